@@ -1,0 +1,18 @@
+#include <gtest/gtest.h>
+
+#include "seam/fake_seam.h"
+
+namespace nubric {
+namespace {
+
+TEST(FakeSeam, UsLayoutKeys) {
+  EXPECT_EQ(UsLayoutVkKeyScan('c'), 0x43);
+  EXPECT_EQ(UsLayoutVkKeyScan('A'), 0x141);
+  EXPECT_EQ(UsLayoutVkKeyScan(')'), 0x130);
+  EXPECT_EQ(UsLayoutVkKeyScan('}'), 0x1DD);
+  EXPECT_EQ(UsLayoutVkKeyScan('\x7F'), -1);
+  EXPECT_EQ(UsLayoutVkKeyScan('\x81'), -1);
+}
+
+}  // namespace
+}  // namespace nubric
