@@ -1,7 +1,30 @@
 #include "main/param_str.h"
 
 namespace nubric {
+namespace {
 
-std::string ParamStrOf(std::string_view, int) { return {}; }
+bool IsSeparator(char c) { return static_cast<unsigned char>(c) <= 0x20; }
+
+}  // namespace
+
+// No backslash rules: unlike the C run time's splitting, a backslash before a quote is an
+// ordinary byte and the quote still opens or closes a stretch.
+std::string ParamStrOf(std::string_view commandLine, int position) {
+  std::size_t i = 0;
+  for (int current = 0;; ++current) {
+    while (i < commandLine.size() && IsSeparator(commandLine[i])) ++i;
+    if (i == commandLine.size()) return {};
+    std::string argument;
+    bool quoted = false;
+    for (; i < commandLine.size() && (quoted || !IsSeparator(commandLine[i])); ++i) {
+      if (commandLine[i] == '"') {
+        quoted = !quoted;
+      } else {
+        argument += commandLine[i];
+      }
+    }
+    if (current == position) return argument;
+  }
+}
 
 }  // namespace nubric

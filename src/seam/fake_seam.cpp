@@ -338,10 +338,10 @@ void FakeSeam::GlobalFree(void* block) {
     return;
   }
   const auto* bytes = static_cast<const unsigned char*>(block);
-  bool allZero = true;
-  if (poisonBlocks) {
-    for (std::size_t i = 0; i < it->second && allZero; ++i) allZero = bytes[i] == 0;
-  }
+  // Every byte equals the first exactly when the block equals itself shifted by one byte; one
+  // memcmp over 600 MiB is seconds faster than a byte loop in the sanitized debug build.
+  const bool allZero = !poisonBlocks || it->second == 0 ||
+                       (bytes[0] == 0 && std::memcmp(bytes, bytes + 1, it->second - 1) == 0);
   Record(std::string("globalfree ") + (poisonBlocks ? (allZero ? "zeroed" : "not-zeroed") : "ok"));
   std::free(block);
   blocks_.erase(it);

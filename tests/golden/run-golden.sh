@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Golden tests of keystring-dump:  run-golden.sh <keystring-dump> <golden-dir>
+#
+# Each <name>.golden holds the key string on line 1, a blank line, then the expected output
+# lines. In the key string, \xHH stands for the byte HH: the files stay UTF-8 while a test
+# feeds the bytes of code page 932 (or a trailing space as \x20). The exit status must be 1
+# exactly when the last expected line starts with "error:", and 0 otherwise.
+set -uo pipefail
+
+if [[ $# -ne 2 ]]; then
+  echo "usage: run-golden.sh <keystring-dump> <golden-dir>" >&2
+  exit 2
+fi
+dump=$1
+dir=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+failures=0
+cases=0
+for file in "$dir"/*.golden; do
+  [[ -e $file ]] || continue
+  cases=$((cases + 1))
+  name=$(basename "$file" .golden)
+  IFS= read -r line <"$file"
+  escaped=$(printf '%s' "$line" | sed -e 's/\\/\\\\/g' -e 's/\\\\x\([0-9A-Fa-f][0-9A-Fa-f]\)/\\x\1/g')
+  printf -v keys '%b' "$escaped"
+
+  tail -n +3 "$file" >"$work/expected"
+  "$dump" "$keys" >"$work/actual" 2>"$work/stderr"
+  status=$?
+  want_status=0
+  if [[ $(tail -n 1 "$work/expected") == error:* ]]; then want_status=1; fi
+
+  if ! diff -u --label "$name (expected)" --label "$name (actual)" "$work/expected" \
+    "$work/actual"; then
+    failures=$((failures + 1))
+  elif [[ $status -ne $want_status ]]; then
+    echo "$name: exit status $status, expected $want_status"
+    failures=$((failures + 1))
+  elif [[ -s $work/stderr ]]; then
+    echo "$name: unexpected output on stderr:"
+    cat "$work/stderr"
+    failures=$((failures + 1))
+  fi
+done
+
+if [[ $cases -eq 0 ]]; then
+  echo "no golden files in $dir"
+  exit 1
+fi
+echo "$((cases - failures)) of $cases golden files match"
+
+"$dump" >"$work/actual" 2>"$work/stderr"
+status=$?
+if [[ $status -ne 2 || -s $work/actual || ! -s $work/stderr ]]; then
+  echo "without an argument: exit status $status (expected 2, a usage line on stderr only)"
+  failures=$((failures + 1))
+fi
+
+[[ $failures -eq 0 ]]

@@ -1,0 +1,380 @@
+#include "vbfunc/vbfunc.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "main/main_unit.h"
+#include "seam/fake_seam.h"
+
+namespace nubric {
+namespace {
+
+struct Case {
+  const char* keys;
+  std::string events;
+};
+
+// The events of count press-and-release pairs of vk, in the fake's notation.
+std::string Taps(int vk, int count) {
+  std::string out;
+  for (int i = 0; i < count; ++i) {
+    if (!out.empty()) out += ", ";
+    out += "down " + std::to_string(vk) + ", up " + std::to_string(vk);
+  }
+  return out;
+}
+
+class SendKeyStringTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetMainUnit(); }
+
+  std::string Run(const char* keys) {
+    fake.ClearLog();
+    SendKeyString(keys);
+    return fake.Keys();
+  }
+
+  // Runs keys that must fail with the range error; returns the events sent before it.
+  std::string RunToRangeError(const char* keys) {
+    fake.ClearLog();
+    try {
+      SendKeyString(keys);
+    } catch (const RangeError& error) {
+      EXPECT_STREQ(error.what(), "範囲チェックエラー");
+      return fake.Keys();
+    }
+    ADD_FAILURE() << "no range error for " << keys;
+    return fake.Keys();
+  }
+
+  // The key events with their scan codes and flags: "vk scan flags", scan in hexadecimal.
+  std::string KeyEventDetails() const {
+    std::string out;
+    for (const auto& event : fake.keyEvents) {
+      char line[32];
+      std::snprintf(line, sizeof line, "%u %02X %u", static_cast<unsigned>(event.vk),
+                    static_cast<unsigned>(event.scan), static_cast<unsigned>(event.flags));
+      if (!out.empty()) out += ", ";
+      out += line;
+    }
+    return out;
+  }
+
+  void ExpectAll(std::initializer_list<Case> cases) {
+    for (const auto& c : cases) EXPECT_EQ(Run(c.keys), c.events) << "keys: " << c.keys;
+  }
+
+  FakeSeam fake;
+  ScopedOs os{fake};
+};
+
+TEST_F(SendKeyStringTest, TheSixKeyStringsOfTheDispatcher) {
+  ExpectAll({
+      {"{DOWN}", "down 40, up 40"},
+      {"{UP}", "down 38, up 38"},
+      {"{BS}", "down 8, up 8"},
+      {"+{RIGHT}", "down 16, down 39, up 39, up 16"},
+      {"^c", "down 17, down 67, up 67, up 17"},
+      {"{CTRL}", "down 17, up 17"},
+  });
+}
+
+TEST_F(SendKeyStringTest, OrdinaryCharactersEnterAndModifierSigns) {
+  ExpectAll({
+      {"", ""},
+      {"ab1", "down 65, up 65, down 66, up 66, down 49, up 49"},
+      {"A", "down 16, down 65, up 65, up 16"},
+      {" ", "down 32, up 32"},
+      {")", "down 16, down 48, up 48, up 16"},
+      {"}", "down 16, down 221, up 221, up 16"},
+      {"~", "down 13, up 13"},
+      {"+a", "down 16, down 65, up 65, up 16"},
+      {"%~", "down 18, down 13, up 13, up 18"},
+      {"+^%a", "down 16, down 17, down 18, down 65, up 65, up 18, up 17, up 16"},
+      {"+ab", "down 16, down 65, up 65, up 16, down 66, up 66"},
+      {"^{DOWN 2}", "down 17, " + Taps(40, 2) + ", up 17"},
+      {"+A", "down 16, down 16, down 65, up 65, up 16, up 16"},
+      {"a+", "down 65, up 65, down 16, up 16"},
+      {"^%", "down 17, down 18, up 18, up 17"},
+  });
+}
+
+TEST_F(SendKeyStringTest, BracedNamesFoldOnlyAsciiLettersAndMatchWholeNames) {
+  ExpectAll({
+      {"{down}", "down 40, up 40"},
+      {"{Down}", "down 40, up 40"},
+      {"{ESC}", "down 27, up 27"},
+      {"{ESCAPE}", "down 27, up 27"},
+      {"{BKSP}", "down 8, up 8"},
+      {"{BACKSPACE}", "down 8, up 8"},
+      {"{Del}", "down 46, up 46"},
+      {"{DELETE}", "down 46, up 46"},
+      {"{SCROLLOCK}", "down 145, up 145"},
+      {"{SCROLLLOCK}", ""},
+      {"{F16}", "down 127, up 127"},
+      {"{f1}", "down 112, up 112"},
+      {"{F17}", ""},
+      {"{ESCAPEX}", ""},
+      {"{DOWN3}", ""},
+      {"{NOSUCH}x", "down 88, up 88"},
+      {"{F}", "down 16, down 70, up 70, up 16"},
+      {"{Henkan}{non}{ime}", "down 28, up 28, down 29, up 29, down 25, up 25"},
+  });
+}
+
+TEST_F(SendKeyStringTest, EveryTableNameInLowerCaseSendsItsCode) {
+  ASSERT_EQ(KeyNameTable.size(), 46u);
+  for (const auto& entry : KeyNameTable) {
+    std::string keys = "{";
+    for (const char* p = entry.name; *p; ++p) keys += static_cast<char>(*p | 0x20);
+    keys += "}";
+    EXPECT_EQ(Run(keys.c_str()), Taps(entry.code, 1)) << "keys: " << keys;
+  }
+}
+
+TEST_F(SendKeyStringTest, OneByteBracedNamesTypeTheirCharacter) {
+  ExpectAll({
+      {"{+}", "down 16, down 187, up 187, up 16"},
+      {"{^}", "down 16, down 54, up 54, up 16"},
+      {"{%}", "down 16, down 53, up 53, up 16"},
+      {"{~}", "down 16, down 192, up 192, up 16"},
+      {"{(}", "down 16, down 57, up 57, up 16"},
+      {"{)}", "down 16, down 48, up 48, up 16"},
+      {"{{}", "down 16, down 219, up 219, up 16"},
+      {"{a}", "down 65, up 65"},
+      {"{A}", "down 16, down 65, up 65, up 16"},
+      {"{a 3}", Taps(65, 3)},
+      {"{A 2}", "down 16, " + Taps(65, 2) + ", up 16"},
+      {"{A 0}", "down 16, up 16"},
+      {"{A -4}", "down 16, up 16"},
+  });
+}
+
+TEST_F(SendKeyStringTest, BraceRightAfterTheOpeningBraceIsTheKey) {
+  const std::string brace = "down 16, down 221, up 221, up 16";
+  ExpectAll({
+      {"{}}", brace},
+      {"{} 3}", "down 16, " + Taps(221, 3) + ", up 16"},
+      {"{}x}", brace},
+      {"{}}}", brace + ", " + brace},
+      {"{}", ""},
+      {"{}x", ""},
+  });
+}
+
+TEST_F(SendKeyStringTest, UnrecognizedAndUnterminatedBracedKeys) {
+  ExpectAll({
+      {"{ }x", "down 88, up 88"},
+      {"{ 3}x", "down 88, up 88"},
+      {"{NOSUCH 3}x", "down 88, up 88"},
+      {"{ab}x", "down 88, up 88"},
+      {"{DOWN", ""},
+      {"{DOWN 3", ""},
+      {"{", ""},
+      {"a{DOWN 3x", "down 65, up 65"},
+      {"{NOSUCH 3", ""},
+      {"{UP}{DOWN", "down 38, up 38"},
+      {"{DOWN}}", "down 40, up 40, down 16, down 221, up 221, up 16"},
+  });
+}
+
+TEST_F(SendKeyStringTest, RepeatCounts) {
+  const struct {
+    const char* keys;
+    int presses;
+  } cases[] = {
+      {"{DOWN 3}", 3},
+      {"{DOWN  3}", 3},
+      {"{DOWN +3}", 3},
+      {"{DOWN 003}", 3},
+      {"{DOWN $3}", 3},
+      {"{DOWN x3}", 3},
+      {"{DOWN X3}", 3},
+      {"{DOWN 0x3}", 3},
+      {"{DOWN 0X3}", 3},
+      {"{DOWN $a}", 10},
+      {"{DOWN 0x0C}", 12},
+      {"{DOWN 12}", 12},
+      {"{DOWN $000000003}", 3},
+      // Every rule that makes the count 0 or less:
+      {"{DOWN 0}", 0},
+      {"{DOWN -1}", 0},
+      {"{DOWN x}", 0},
+      {"{DOWN $}", 0},
+      {"{DOWN 0x}", 0},
+      {"{DOWN }", 0},
+      {"{DOWN   }", 0},
+      {"{DOWN 3 }", 0},
+      {"{DOWN 3x}", 0},
+      {"{DOWN 1 2}", 0},
+      {"{DOWN +}", 0},
+      {"{DOWN -$3}", 0},
+      {"{DOWN +x3}", 0},
+      {"{DOWN 0x3g}", 0},
+      {"{DOWN 03x}", 0},
+      {"{DOWN $FFFFFFFF}", 0},
+      {"{DOWN $100000003}", 0},
+      {"{DOWN 4294967299}", 0},
+      {"{DOWN 2147483648}", 0},
+      {"{DOWN -2147483648}", 0},
+      {"{DOWN \t3}", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Run(c.keys), Taps(40, c.presses)) << "keys: " << c.keys;
+}
+
+TEST_F(SendKeyStringTest, RepeatCountHasNoUpperLimit) {
+  Run("{DOWN 70000}");
+  EXPECT_EQ(fake.keyEvents.size(), 140000u);
+}
+
+// A group's closing ")" belongs to the group: what follows it is sent without the modifier.
+TEST_F(SendKeyStringTest, Groups) {
+  ExpectAll({
+      {"(ab)", "down 65, up 65, down 66, up 66"},
+      {"+(ab)c", "down 16, down 65, up 65, down 66, up 66, up 16, down 67, up 67"},
+      {"(ab", "down 65, up 65, down 66, up 66"},
+      {"+(ab", "down 16, down 65, up 65, down 66, up 66, up 16"},
+      {"+()a", "down 16, up 16, down 65, up 65"},
+      {"^(a(b)c)d",
+       "down 17, down 65, up 65, down 66, up 66, down 67, up 67, up 17, down 68, up 68"},
+      {"(a))", "down 65, up 65, down 16, down 48, up 48, up 16"},
+      {"a)b", "down 65, up 65, down 16, down 48, up 48, up 16, down 66, up 66"},
+      {"({)})x", "down 16, down 48, up 48, up 16, down 88, up 88"},
+      {"(a{DOWN 2)b", "down 65, up 65"},
+      {"(~)", "down 13, up 13"},
+  });
+}
+
+TEST_F(SendKeyStringTest, OnlyTheShiftBitOfTheShiftStateIsHonoured) {
+  fake.layout = [](char ch) -> std::int16_t {
+    if (ch == '@') return 0x0651;  // AltGr (Ctrl+Alt) and Q
+    if (ch == '|') return 0x0751;  // Shift, Ctrl, Alt and Q
+    return UsLayoutVkKeyScan(ch);
+  };
+  ExpectAll({
+      {"@", "down 81, up 81"},
+      {"{@ 2}", Taps(81, 2)},
+      {"|", "down 16, down 81, up 81, up 16"},
+  });
+}
+
+// Every modifier pressed by a sign is released, innermost first, before the error leaves.
+TEST_F(SendKeyStringTest, RangeErrorStopsTheSendWithoutStuckModifiers) {
+  fake.layout = [](char ch) -> std::int16_t {
+    return (ch == 'c' || ch == '}') ? std::int16_t{-1} : UsLayoutVkKeyScan(ch);
+  };
+  const Case cases[] = {
+      {"^c", "down 17, up 17"},
+      {"c{DOWN}", ""},
+      {"{DOWN}c{UP}", "down 40, up 40"},
+      {"+^%c", "down 16, down 17, down 18, up 18, up 17, up 16"},
+      {"+(a^cb)", "down 16, down 65, up 65, down 17, up 17, up 16"},
+      {"^{c}", "down 17, up 17"},
+      {"{c 3", ""},
+      {"{}}", ""},
+      {"{}", ""},
+      {"%{} 3}", "down 18, up 18"},
+      {"\xB1", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RunToRangeError(c.keys), c.events) << "keys: " << c.keys;
+  EXPECT_THROW(SendKeyString("^c"), RangeError);
+  // The name is looked up only once it has ended.
+  EXPECT_EQ(Run("{c"), "");
+}
+
+TEST_F(SendKeyStringTest, KeyEventsCarryScanCodeAndExtendedFlag) {
+  const Case cases[] = {
+      {"{RIGHT}", "39 4D 1, 39 4D 3"},
+      {"a", "65 1E 0, 65 1E 2"},
+      {"+{RIGHT}", "16 2A 0, 39 4D 1, 39 4D 3, 16 2A 2"},
+      {"^c", "17 1D 0, 67 2E 0, 67 2E 2, 17 1D 2"},
+      {"~{F1}", "13 1C 0, 13 1C 2, 112 3B 0, 112 3B 2"},
+      {"{INSERT}{DEL}{HOME}{END}{PGUP}",
+       "45 52 1, 45 52 3, 46 53 1, 46 53 3, 36 47 1, 36 47 3, 35 4F 1, 35 4F 3, 33 49 1, 33 49 3"},
+      {"{PGDN}{LEFT}{UP}{DOWN}",
+       "34 51 1, 34 51 3, 37 4B 1, 37 4B 3, 38 48 1, 38 48 3, 40 50 1, 40 50 3"},
+      {"{NUMLOCK}{BS}", "144 45 0, 144 45 2, 8 0E 0, 8 0E 2"},
+  };
+  for (const auto& c : cases) {
+    Run(c.keys);
+    EXPECT_EQ(KeyEventDetails(), c.events) << "keys: " << c.keys;
+  }
+}
+
+TEST_F(SendKeyStringTest, DoubleByteCharacterIsPostedWhileAttachedToTheForegroundThread) {
+  fake.ClearLog();
+  SendKeyString(
+      "a\x82\xA0"
+      "b");
+  EXPECT_EQ(fake.Log(),
+            "down 65, up 65, attach 100 200 1, openprocess 0x1F0FFF 0 300, waitidle 20480 10000, "
+            "closehandle 20480, post 0x2000 0x102 130 0x10001, post 0x2000 0x102 160 0x10001, "
+            "attach 100 200 0, down 66, up 66");
+  EXPECT_TRUE(fake.openHandles.empty());
+}
+
+TEST_F(SendKeyStringTest, DoubleByteCharacters) {
+  const std::string hiraganaA = "post 0x2000 0x102 130 0x10001, post 0x2000 0x102 160 0x10001";
+  ExpectAll({
+      {"\x82\xA0\x82\xA0", hiraganaA + ", " + hiraganaA},
+      {"\x81+", "post 0x2000 0x102 129 0x10001, post 0x2000 0x102 43 0x10001"},
+      {"\x81}a", "post 0x2000 0x102 129 0x10001, post 0x2000 0x102 125 0x10001, down 65, up 65"},
+      {"+\x82\xA0", "down 16, " + hiraganaA + ", up 16"},
+      {"(\x82\xA0)", hiraganaA},
+  });
+}
+
+TEST_F(SendKeyStringTest, LeadByteBeforeTheEndSendsNothing) {
+  Run("a\x82");
+  EXPECT_EQ(fake.Log(), "down 65, up 65");
+  Run("+\x82");
+  EXPECT_EQ(fake.Log(), "down 16, up 16");
+}
+
+TEST_F(SendKeyStringTest, DoubleByteCharacterIsDroppedWhenAttachFails) {
+  fake.attachSucceeds = false;
+  EXPECT_EQ(Run("\x82\xA0"
+                "b"),
+            "down 66, up 66");
+  EXPECT_EQ(fake.Log(), "attach 100 200 1, down 66, up 66");
+
+  fake.attachSucceeds = true;
+  fake.foregroundWindow = 0;
+  EXPECT_EQ(Run("a\x82\xA0"
+                "b"),
+            "down 65, up 65, down 66, up 66");
+  EXPECT_EQ(fake.Log(), "down 65, up 65, attach 100 0 1, down 66, up 66");
+}
+
+TEST_F(SendKeyStringTest, DoubleByteCharacterIsPostedEvenWithoutProcessOrFocus) {
+  fake.openProcessSucceeds = false;
+  fake.focusWindow = 0;
+  EXPECT_EQ(Run("\x82\xA0"), "post 0x0 0x102 130 0x10001, post 0x0 0x102 160 0x10001");
+  EXPECT_EQ(fake.Log({"attach"}), "attach 100 200 1, attach 100 200 0");
+}
+
+TEST_F(SendKeyStringTest, SingleByteCodePageHasNoDoubleByteCharacters) {
+  fake.leadByte = [](std::uint8_t) { return false; };
+  fake.layout = [](char ch) -> std::int16_t {
+    return ch == '\x82' ? std::int16_t{0xDE} : UsLayoutVkKeyScan(ch);
+  };
+  EXPECT_EQ(Run("\x82"
+                "a"),
+            "down 222, up 222, down 65, up 65");
+}
+
+TEST_F(SendKeyStringTest, TokenAndBracedKeyReturnWhereTheNextTokenBegins) {
+  const char* keys = "+(ab)c";
+  EXPECT_EQ(SendKeyToken(keys), keys + 5);
+  const char* braced = "{DOWN 2}x";
+  EXPECT_EQ(SendBracedKey(braced + 1), braced + 8);
+  const char* open = "{DOWN 2";
+  EXPECT_EQ(SendBracedKey(open + 1), open + 7);
+  const char* lead = "\x82";
+  EXPECT_EQ(SendKeyToken(lead), lead + 1);
+}
+
+}  // namespace
+}  // namespace nubric
