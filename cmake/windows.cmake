@@ -3,11 +3,16 @@ enable_testing()
 
 # Static runtime: the program needs no DLL beyond the system's.
 add_link_options(-static -static-libgcc -static-libstdc++)
+# keystring-dump is defined before this file is read, so the line above misses it.
+target_link_options(keystring-dump PRIVATE -static -static-libgcc -static-libstdc++)
 
 file(GLOB NUBRIC_WIN32_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/win32/*.cpp)
 add_executable(nubric WIN32 ${PROJECT_SOURCE_DIR}/src/app/winmain.cpp ${NUBRIC_WIN32_SOURCES})
 if(EXISTS ${PROJECT_SOURCE_DIR}/src/app/nubric.rc)
+  enable_language(RC)
   target_sources(nubric PRIVATE ${PROJECT_SOURCE_DIR}/src/app/nubric.rc)
+  set_source_files_properties(${PROJECT_SOURCE_DIR}/src/app/nubric.rc PROPERTIES
+                              OBJECT_DEPENDS ${PROJECT_SOURCE_DIR}/src/app/nubric.manifest)
 endif()
 target_link_libraries(nubric PRIVATE nubric_logic)
 target_compile_definitions(nubric PRIVATE UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# Until the program runs under Wine here: the dry run of the six key strings the program sends.
+# Runs build/win64/nubric.exe under Wine in a display of its own, with a key sink as the focused
+# application: presses each button once, shows the toggle, saves build/run/banner.png, ends it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-for keys in '{DOWN}' '{UP}' '{BS}' '+{RIGHT}' '^c' '{CTRL}'; do
-  echo "== $keys"
-  build/native/keystring-dump "$keys"
-done
+exec python3 tests/e2e/harness.py demo --exe build/win64/nubric.exe --helpers build/win64/e2e \
+  --work build/run

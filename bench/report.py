@@ -1,0 +1,138 @@
+#!/usr/bin/env python3
+"""Prints the benchmark figures as one Markdown table: figure, value, target, met?
+
+  report.py --results results.json --exe32 nubric.exe --exe64 nubric.exe
+            [--footprint fp.json | --wine-skipped]
+
+results.json is Google Benchmark's JSON output of nubric_bench (median aggregates); the two exe
+files are stripped into a temporary folder and measured; fp.json comes from footprint.py.
+"""
+
+import argparse
+import json
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+HOT_KEY_BUDGET_NS = 1000.0
+FILL_RATIO_LIMIT = 1.1
+SHIPPED_LIMIT_BYTES = 150 * 1024
+RSS_RATIO_LIMIT = 1.2
+SYSTEM_DLLS = re.compile(r"^(KERNEL32|USER32|GDI32|ADVAPI32|COMCTL32|SHELL32|msvcrt|"
+                         r"api-ms-win-crt-[a-z0-9-]+)\.dll$", re.IGNORECASE)
+KEY_NAMES = {"1": "volume down", "2": "volume up", "3": "volume mute", "4": "key 255"}
+MODE_NAMES = {"0": "default", "1": "-A", "2": "-B"}
+
+rows = []
+
+
+def row(figure, value, target, met):
+    rows.append((figure, value, target, "—" if met is None else ("yes" if met else "**no**")))
+
+
+def medians(results_path):
+    with open(results_path) as f:
+        data = json.load(f)
+    found = {}
+    for bench in data["benchmarks"]:
+        if bench.get("run_type") == "aggregate" and bench.get("aggregate_name") != "median":
+            continue
+        found[bench.get("run_name", bench["name"])] = bench
+    return found
+
+
+def nanoseconds(bench):
+    scale = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}[bench["time_unit"]]
+    return bench["cpu_time"] * scale
+
+
+def hot_key_rows(benches):
+    strings = [(n, b) for n, b in benches.items() if n.startswith("SendKeyString/")]
+    messages = [(n, b) for n, b in benches.items() if n.startswith("WMHotKey/")]
+    for name, bench in strings:
+        ns = nanoseconds(bench)
+        row('SendKeyString("%s"), %g key events' % (name.split("/", 1)[1], bench["events"]),
+            "%.0f ns" % ns, "< 1 µs", ns < HOT_KEY_BUDGET_NS)
+    for name, bench in messages:
+        _, mode, key = name.split("/")
+        ns = nanoseconds(bench)
+        row("WMHotKey, mode %s, %s, %g key events" % (MODE_NAMES[mode[4:]], KEY_NAMES[key[3:]],
+                                                     bench["events"]),
+            "%.0f ns" % ns, "< 1 µs", ns < HOT_KEY_BUDGET_NS)
+    allocations = max(b["allocs"] for _, b in strings + messages)
+    row("heap allocations per call, most of all the above", "%g" % allocations, "0",
+        allocations == 0)
+
+
+def fill_rows(benches):
+    bench = next(b for n, b in benches.items() if n.startswith("TrimFillAgainstMemset"))
+    ratio = bench["ratio"]
+    row("trim fill of 600 MiB / memset of a fresh 600 MiB (%.0f ms / %.0f ms)"
+        % (bench["zerofill_ms"], bench["memset_ms"]), "%.2f×" % ratio, "≤ 1.1×",
+        ratio <= FILL_RATIO_LIMIT)
+
+
+def exe_rows(label, exe, tool_prefix, limit):
+    if not os.path.isfile(exe):
+        row("nubric.exe %s" % label, "missing: %s" % exe, "—", False)
+        return
+    with tempfile.TemporaryDirectory() as tmp:
+        stripped = os.path.join(tmp, "nubric.exe")
+        subprocess.run([tool_prefix + "strip", "-o", stripped, exe], check=True)
+        size = os.path.getsize(stripped)
+    headers = subprocess.run([tool_prefix + "objdump", "-p", exe], check=True, text=True,
+                             capture_output=True).stdout
+    dlls = re.findall(r"DLL Name: (\S+)", headers)
+    row("nubric.exe %s, stripped (as built: %d bytes)" % (label, os.path.getsize(exe)),
+        "%d bytes (%.1f KiB)" % (size, size / 1024), "< 150 KB" if limit else "—",
+        size < limit if limit else None)
+    row("DLLs nubric.exe %s imports" % label, ", ".join(dlls), "system DLLs only",
+        all(SYSTEM_DLLS.match(d) for d in dlls))
+
+
+def footprint_rows(path):
+    with open(path) as f:
+        fp = json.load(f)
+    nubric, minimal = fp["nubric"], fp["minimal"]
+    ratio = nubric["rss_kib"] / minimal["rss_kib"]
+    row("Wine, win64 builds: VmRSS of idle nubric.exe / minimal.exe (%d KiB / %d KiB)"
+        % (nubric["rss_kib"], minimal["rss_kib"]), "%.2f×" % ratio, "≤ 1.2×",
+        ratio <= RSS_RATIO_LIMIT)
+    row("Wine, win64 build: CPU time of idle nubric.exe over %g s (minimal.exe: %g ms)"
+        % (nubric["idle_seconds"], minimal["idle_cpu_ms"]), "%g ms" % nubric["idle_cpu_ms"],
+        "0", nubric["idle_cpu_ms"] == 0)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--results", required=True)
+    parser.add_argument("--exe32", required=True)
+    parser.add_argument("--exe64", required=True)
+    parser.add_argument("--footprint")
+    parser.add_argument("--wine-skipped", action="store_true")
+    args = parser.parse_args()
+
+    benches = medians(args.results)
+    hot_key_rows(benches)
+    fill_rows(benches)
+    exe_rows("win32 (shipped)", args.exe32, "i686-w64-mingw32-", SHIPPED_LIMIT_BYTES)
+    exe_rows("win64", args.exe64, "x86_64-w64-mingw32-", None)
+    if args.footprint and os.path.isfile(args.footprint):
+        footprint_rows(args.footprint)
+    elif args.wine_skipped:
+        row("Wine: idle nubric.exe beside minimal.exe", "skipped", "—", None)
+    else:
+        row("Wine: idle nubric.exe beside minimal.exe", "not measured (see the log)", "—", False)
+
+    print("| figure | value | target | met? |")
+    print("|---|---|---|---|")
+    for figure, value, target, met in rows:
+        print("| %s | %s | %s | %s |" % (figure, value, target, met))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Builds the `bench` preset, runs the benchmarks, measures the two Windows builds and the idle
+# program under Wine, and prints one Markdown table (figure, value, target, met?).
+#   NUBRIC_WIN32_BUILD, NUBRIC_WIN64_BUILD   build folders of the Windows presets (default
+#                                            build/win32, build/win64; built when nubric.exe is
+#                                            missing there)
+#   NUBRIC_BENCH_WINE=0                      skips the measurement under Wine
+set -uo pipefail
+cd "$(dirname "$0")/.."
+
+out=build/bench
+win32=${NUBRIC_WIN32_BUILD:-build/win32}
+win64=${NUBRIC_WIN64_BUILD:-build/win64}
+mkdir -p "$out"
+log=$out/bench.log
+: >"$log"
+
+step() { echo "bench: $*" >&2; }
+
+step "building the bench preset"
+{ cmake --preset bench && cmake --build --preset bench --target nubric_bench; } >>"$log" 2>&1 ||
+  { tail -n 30 "$log" >&2; exit 1; }
+
+for pair in "win32:$win32" "win64:$win64"; do
+  preset=${pair%%:*}
+  dir=${pair#*:}
+  if [[ ! -f $dir/nubric.exe ||
+    ($preset == win64 && ${NUBRIC_BENCH_WINE:-1} != 0 && ! -f $dir/e2e/minimal.exe) ]]; then
+    step "building the $preset preset in $dir"
+    { cmake --preset "$preset" -B "$dir" && cmake --build "$dir" -j2; } >>"$log" 2>&1 ||
+      { tail -n 30 "$log" >&2; exit 1; }
+  fi
+done
+
+step "running the benchmarks (about a minute)"
+# Three runs of each hot-key benchmark, reported as their median; the fill pairs its own rounds.
+"$out/bench/nubric_bench" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
+  --benchmark_out="$out/results.json" --benchmark_out_format=json >>"$log" 2>&1 ||
+  { tail -n 30 "$log" >&2; exit 1; }
+
+footprint=$out/footprint.json
+rm -f "$footprint"
+if [[ ${NUBRIC_BENCH_WINE:-1} != 0 ]]; then
+  step "measuring the idle program under Wine (about a minute)"
+  python3 bench/footprint.py --exe "$win64/nubric.exe" --helpers "$win64/e2e" \
+    --work "$out/wine" --out "$footprint" >>"$log" 2>&1 ||
+    step "the measurement under Wine failed; see $log"
+fi
+
+skipped=()
+if [[ ${NUBRIC_BENCH_WINE:-1} == 0 ]]; then skipped=(--wine-skipped); fi
+python3 bench/report.py --results "$out/results.json" --exe32 "$win32/nubric.exe" \
+  --exe64 "$win64/nubric.exe" --footprint "$footprint" "${skipped[@]}"

@@ -1,0 +1,43 @@
+// TTimer: a periodic WM_TIMER on a form's window, with the rules the form library gives its
+// timers: nothing fires while disabled, and a fire that comes while the handler still runs
+// (a handler that lets a modal loop run) is dropped rather than nested.
+#pragma once
+
+#include <windows.h>
+
+#include "win32/handles.h"
+
+namespace nubric::win32 {
+
+class Timer {
+ public:
+  Timer(HWND window, UINT_PTR id, UINT interval);
+
+  UINT_PTR Id() const { return id_; }
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+
+  // For a WM_TIMER of this timer.
+  template <typename Handler>
+  void Fire(Handler&& handler) {
+    if (!enabled_ || running_) return;
+    running_ = true;
+    const RunningScope scope{running_};
+    handler();
+  }
+
+ private:
+  struct RunningScope {
+    bool& running;
+    ~RunningScope() { running = false; }
+  };
+
+  HWND window_;
+  UINT_PTR id_;
+  UINT interval_;
+  bool enabled_ = false;
+  bool running_ = false;
+  UniqueTimer active_;
+};
+
+}  // namespace nubric::win32

@@ -1,0 +1,114 @@
+#!/usr/bin/env python3
+"""End-to-end tests of nubric.exe under Wine, and the demo that `make run` shows.
+
+  harness.py test --exe nubric.exe --helpers DIR --work DIR   the suite: one line per scenario, then
+                                                              "N passed, N failed"; exit 1 on a failure
+  harness.py demo --exe nubric.exe --helpers DIR --work DIR   presses each button once and tells what
+                                                              the focused application received
+
+DIR of the helpers holds keysink.exe, inject.exe, MGSysCtrl.exe (built by the win64 preset). The work
+folder gets the Wine prefixes (fresh each run), the logs, the key logs and the screenshots.
+"""
+
+import argparse
+import os
+import signal
+import sys
+import threading
+import time
+import traceback
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import demo  # noqa: E402
+import scenarios  # noqa: E402
+from winelab import Lab  # noqa: E402
+
+
+def say(line):
+    print(line, flush=True)
+
+
+def outcome(name, scenario, *args):
+    """(passed, line) of one scenario."""
+    try:
+        return True, "PASS %s: %s" % (name, scenario(*args))
+    except scenarios.Fail as fail:
+        return False, "FAIL %s: %s" % (name, fail)
+    except Exception as error:  # a broken step of the lab is that scenario's failure, not the run's
+        return False, "FAIL %s: %s: %s" % (name, type(error).__name__, error)
+
+
+def run_memory(lab, exe, result):
+    result.append(outcome("option -M memory trim", scenarios.memory_trim, lab, exe))
+
+
+def run_suite(args):
+    started = time.monotonic()
+    results = []
+    memory_result = []
+    main_lab = memory_lab = memory_thread = None
+    try:
+        main_lab = Lab(args.work, args.helpers, "main")
+        try:
+            memory_lab = Lab(args.work, args.helpers, "memory", source=main_lab.prefix)
+            memory_thread = threading.Thread(target=run_memory, daemon=True,
+                                             args=(memory_lab, args.exe, memory_result))
+            memory_thread.start()
+        except Exception as error:
+            memory_result.append((False, "FAIL option -M memory trim: lab: %s" % error))
+
+        ctx = scenarios.Context(main_lab, args.exe)
+        ctx.start_sink()
+        for name, scenario in scenarios.MAIN_SCENARIOS:
+            running = ctx.program is not None and ctx.program.running()
+            if scenario in scenarios.NEEDS_RUNNING and not (running and ctx.program.ready):
+                ok, line = False, "FAIL %s: the program is not up" % name
+            else:
+                if running and scenario in scenarios.STARTS_PROGRAM:
+                    ctx.stop_program()
+                ok, line = outcome(name, scenario, ctx)
+            results.append(ok)
+            say(line)
+        if memory_thread:
+            memory_thread.join(120)
+        ok, line = memory_result[0] if memory_result else (False, "FAIL option -M memory trim: "
+                                                                  "did not finish")
+        results.append(ok)
+        say(line)
+    except Exception:
+        say("FAIL lab: %s" % traceback.format_exc().strip().replace("\n", " | "))
+        results.append(False)
+    finally:
+        for lab in (memory_lab, main_lab):
+            if lab:
+                lab.close(remove_prefix=not args.keep)
+    passed = sum(results)
+    say("run time %.0fs" % (time.monotonic() - started))
+    say("%d passed, %d failed" % (passed, len(results) - passed))
+    return 0 if results and passed == len(results) else 1
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("mode", choices=["test", "demo"])
+    parser.add_argument("--exe", required=True, help="nubric.exe to run")
+    parser.add_argument("--helpers", required=True, help="folder of the helper programs")
+    parser.add_argument("--work", required=True, help="folder for prefixes, logs and pictures")
+    parser.add_argument("--keep", action="store_true", help="keep the Wine prefixes afterwards")
+    args = parser.parse_args()
+    args.exe = os.path.abspath(args.exe)
+    os.makedirs(args.work, exist_ok=True)
+    for path in [args.exe] + [os.path.join(args.helpers, h) for h in
+                              ("keysink.exe", "inject.exe", "MGSysCtrl.exe")]:
+        if not os.path.isfile(path):
+            say("missing %s: build the win64 preset first" % path)
+            return 2
+    # A stop by ctest's timeout or ^C still tears the labs down.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    return run_suite(args) if args.mode == "test" else demo.run(args)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,308 @@
+// The hands and eyes of the end-to-end tests inside Wine: injects key presses, closes, lists and
+// inspects windows, waits for window states, and brings a window to the foreground.
+//
+//   inject.exe <command> [arguments]  one command; exit code 0 on success, 1 on failure or timeout
+//   inject.exe serve                  commands from stdin, one a line; each reply ends with a line
+//                                     ". ok" or ". fail"
+//
+// Commands (a window selector is a class name, "class=NAME" or "title=TEXT"):
+//   key TOKEN...           0xAE or 174: press and release; +VK: press; -VK: release; sleep=MS
+//   close SELECTOR         posts WM_CLOSE to the first matching top-level window
+//   list                   every top-level window, one a line
+//   state SELECTOR         the matching windows and their child windows
+//   count SELECTOR         how many top-level windows match
+//   wait SELECTOR COND MS  polls until COND holds, then prints the matching windows;
+//                          COND: exists, gone, visible, hidden, foreground, top=N
+//   foreground SELECTOR MS [STEADY_MS]
+//                          brings the window to the foreground, taking it back whenever another
+//                          window takes it, until it has stayed there STEADY_MS (default 0)
+//
+// Window lines: "hwnd=H pid=P visible=V rect=L,T,R,B class=C title=T" (texts in UTF-8); child
+// windows follow their owner's line with the prefix "child ". Texts are read with
+// InternalGetWindowText, which sends no message: the program's thread may be asleep (the banner's
+// second) while it is polled.
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr DWORD kPollMs = 2;
+
+std::string Utf8(const std::wstring& text) {
+  if (text.empty()) return {};
+  const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                       nullptr, 0, nullptr, nullptr);
+  std::string result(static_cast<size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(), size,
+                      nullptr, nullptr);
+  return result;
+}
+
+std::wstring Wide(const std::string& text) {
+  if (text.empty()) return {};
+  const int size =
+      MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  std::wstring result(static_cast<size_t>(size), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(), size);
+  return result;
+}
+
+void Print(const std::string& line) {
+  std::fwrite(line.data(), 1, line.size(), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+}
+
+std::wstring ClassOf(HWND window) {
+  wchar_t name[256];
+  const int length = GetClassNameW(window, name, 256);
+  return std::wstring(name, length > 0 ? static_cast<size_t>(length) : 0);
+}
+
+std::wstring TextOf(HWND window) {
+  wchar_t text[512];
+  const int length = InternalGetWindowText(window, text, 512);
+  return std::wstring(text, length > 0 ? static_cast<size_t>(length) : 0);
+}
+
+std::string Describe(HWND window) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(window, &pid);
+  char head[160];
+  std::snprintf(head, sizeof head, "hwnd=%p pid=%lu visible=%d rect=%ld,%ld,%ld,%ld ",
+                static_cast<void*>(window), pid, IsWindowVisible(window) ? 1 : 0, rect.left,
+                rect.top, rect.right, rect.bottom);
+  return head + ("class=" + Utf8(ClassOf(window))) + " title=" + Utf8(TextOf(window));
+}
+
+struct Selector {
+  std::wstring className;
+  std::wstring title;
+  bool byTitle = false;
+
+  bool Matches(HWND window) const {
+    return byTitle ? TextOf(window) == title : ClassOf(window) == className;
+  }
+};
+
+Selector ParseSelector(const std::string& text) {
+  Selector selector;
+  if (text.rfind("title=", 0) == 0) {
+    selector.byTitle = true;
+    selector.title = Wide(text.substr(6));
+  } else {
+    selector.className = Wide(text.rfind("class=", 0) == 0 ? text.substr(6) : text);
+  }
+  return selector;
+}
+
+BOOL CALLBACK CollectWindow(HWND window, LPARAM context) {
+  reinterpret_cast<std::vector<HWND>*>(context)->push_back(window);
+  return TRUE;
+}
+
+std::vector<HWND> TopLevelWindows() {
+  std::vector<HWND> windows;
+  EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&windows));
+  return windows;
+}
+
+std::vector<HWND> ChildWindows(HWND parent) {
+  std::vector<HWND> windows;
+  EnumChildWindows(parent, CollectWindow, reinterpret_cast<LPARAM>(&windows));
+  return windows;
+}
+
+std::vector<HWND> Matching(const Selector& selector) {
+  std::vector<HWND> found;
+  for (HWND window : TopLevelWindows()) {
+    if (selector.Matches(window)) found.push_back(window);
+  }
+  return found;
+}
+
+HWND FirstMatching(const Selector& selector) {
+  const std::vector<HWND> found = Matching(selector);
+  return found.empty() ? nullptr : found.front();
+}
+
+void PrintWithChildren(HWND window) {
+  Print(Describe(window));
+  for (HWND child : ChildWindows(window)) Print("child " + Describe(child));
+}
+
+bool ParseVirtualKey(const std::string& text, BYTE& key) {
+  char* end = nullptr;
+  const unsigned long value = std::strtoul(text.c_str(), &end, 0);
+  if (text.empty() || *end != '\0' || value == 0 || value > 255) return false;
+  key = static_cast<BYTE>(value);
+  return true;
+}
+
+bool Key(const std::vector<std::string>& tokens) {
+  for (const std::string& token : tokens) {
+    BYTE key = 0;
+    if (token.rfind("sleep=", 0) == 0) {
+      Sleep(static_cast<DWORD>(std::strtoul(token.c_str() + 6, nullptr, 10)));
+    } else if ((token[0] == '+' || token[0] == '-') && ParseVirtualKey(token.substr(1), key)) {
+      keybd_event(key, 0, token[0] == '+' ? 0 : KEYEVENTF_KEYUP, 0);
+    } else if (ParseVirtualKey(token, key)) {
+      keybd_event(key, 0, 0, 0);
+      keybd_event(key, 0, KEYEVENTF_KEYUP, 0);
+    } else {
+      Print("bad key token: " + token);
+      return false;
+    }
+  }
+  Print("ok");
+  return true;
+}
+
+bool Close(const Selector& selector) {
+  HWND window = FirstMatching(selector);
+  if (window == nullptr || !PostMessageW(window, WM_CLOSE, 0, 0)) {
+    Print("none");
+    return false;
+  }
+  Print("ok " + Describe(window));
+  return true;
+}
+
+bool Holds(const Selector& selector, const std::string& condition) {
+  HWND window = FirstMatching(selector);
+  if (condition == "gone") return window == nullptr;
+  if (window == nullptr) return false;
+  if (condition == "exists") return true;
+  if (condition == "visible") return IsWindowVisible(window) != FALSE;
+  if (condition == "hidden") return IsWindowVisible(window) == FALSE;
+  if (condition == "foreground") return GetForegroundWindow() == window;
+  if (condition.rfind("top=", 0) == 0) {
+    RECT rect{};
+    return GetWindowRect(window, &rect) &&
+           rect.top == std::strtol(condition.c_str() + 4, nullptr, 10);
+  }
+  return false;
+}
+
+bool Wait(const Selector& selector, const std::string& condition, DWORD timeoutMs) {
+  const DWORD start = GetTickCount();
+  bool held = Holds(selector, condition);
+  while (!held && GetTickCount() - start < timeoutMs) {
+    Sleep(kPollMs);
+    held = Holds(selector, condition);
+  }
+  Print(held ? "ok" : "timeout");
+  for (HWND window : Matching(selector)) PrintWithChildren(window);
+  return held;
+}
+
+bool Foreground(const Selector& selector, DWORD timeoutMs, DWORD steadyMs) {
+  const DWORD start = GetTickCount();
+  HWND window = FirstMatching(selector);
+  DWORD since = start;
+  bool steady = false;
+  while (window != nullptr) {
+    const DWORD now = GetTickCount();
+    if (GetForegroundWindow() != window) {
+      since = now;
+      SetForegroundWindow(window);
+    } else if (now - since >= steadyMs) {
+      steady = true;
+      break;
+    }
+    if (now - start >= timeoutMs) break;
+    Sleep(kPollMs);
+  }
+  Print(steady ? "ok" : "timeout");
+  return steady;
+}
+
+bool Run(const std::vector<std::string>& args) {
+  if (args.empty()) return false;
+  const std::string& command = args[0];
+  const size_t n = args.size();
+  if (command == "key" && n >= 2) return Key({args.begin() + 1, args.end()});
+  if (command == "close" && n == 2) return Close(ParseSelector(args[1]));
+  if (command == "list" && n == 1) {
+    for (HWND window : TopLevelWindows()) Print(Describe(window));
+    return true;
+  }
+  if (command == "state" && n == 2) {
+    const std::vector<HWND> windows = Matching(ParseSelector(args[1]));
+    for (HWND window : windows) PrintWithChildren(window);
+    return !windows.empty();
+  }
+  if (command == "count" && n == 2) {
+    Print(std::to_string(Matching(ParseSelector(args[1])).size()));
+    return true;
+  }
+  if (command == "wait" && n == 4) {
+    return Wait(ParseSelector(args[1]), args[2], std::strtoul(args[3].c_str(), nullptr, 10));
+  }
+  if (command == "foreground" && (n == 3 || n == 4)) {
+    return Foreground(ParseSelector(args[1]), std::strtoul(args[2].c_str(), nullptr, 10),
+                      n == 4 ? std::strtoul(args[3].c_str(), nullptr, 10) : 0);
+  }
+  Print("usage: key | close | list | state | count | wait | foreground | serve");
+  return false;
+}
+
+// Splits a line of the serve mode at spaces; a token in double quotes may hold spaces.
+std::vector<std::string> SplitLine(const std::string& line) {
+  std::vector<std::string> tokens;
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && line[i] == ' ') ++i;
+    if (i == line.size()) break;
+    std::string token;
+    bool quoted = false;
+    while (i < line.size() && (quoted || line[i] != ' ')) {
+      if (line[i] == '"') {
+        quoted = !quoted;
+      } else {
+        token += line[i];
+      }
+      ++i;
+    }
+    tokens.push_back(token);
+  }
+  return tokens;
+}
+
+int Serve() {
+  std::string line;
+  for (int c = std::getchar(); c != EOF; c = std::getchar()) {
+    if (c == '\r') continue;
+    if (c != '\n') {
+      line += static_cast<char>(c);
+      continue;
+    }
+    const std::vector<std::string> tokens = SplitLine(line);
+    line.clear();
+    if (tokens.empty()) continue;
+    if (tokens[0] == "quit") break;
+    Print(Run(tokens) ? ". ok" : ". fail");
+  }
+  return 0;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  // Binary streams: the harness reads exact lines, and the serve mode's input is not a console.
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stdin), _O_BINARY);
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.push_back(Utf8(argv[i]));
+  if (args.size() == 1 && args[0] == "serve") return Serve();
+  return Run(args) ? 0 : 1;
+}

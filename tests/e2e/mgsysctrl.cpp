@@ -1,0 +1,66 @@
+// A stand-in for the tablet vendor's button utility: a process with one hidden window and a message
+// loop, built under the image name MGSysCtrl.exe so that the program's taskkill run has something
+// to end. When the environment variable NUBRIC_E2E_TRACE names a file, each start appends the
+// started image's path and command line to it: a copy placed under another name (taskkill.exe
+// beside the program) then shows whether that copy was run.
+#include <windows.h>
+
+#include <string>
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"MGSysCtrlDecoy";
+
+std::string Utf8(const wchar_t* text) {
+  const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+  if (size <= 1) return {};
+  std::string result(static_cast<size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text, -1, result.data(), size, nullptr, nullptr);
+  result.resize(static_cast<size_t>(size) - 1);
+  return result;
+}
+
+void TraceStart() {
+  wchar_t tracePath[MAX_PATH];
+  const DWORD length = GetEnvironmentVariableW(L"NUBRIC_E2E_TRACE", tracePath, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return;
+  HANDLE trace = CreateFileW(tracePath, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                             nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (trace == INVALID_HANDLE_VALUE) return;
+  wchar_t image[MAX_PATH];
+  const DWORD imageLength = GetModuleFileNameW(nullptr, image, MAX_PATH);
+  image[imageLength < MAX_PATH ? imageLength : 0] = L'\0';
+  const std::string line = "start " + Utf8(image) + " | " + Utf8(GetCommandLineW()) + "\n";
+  DWORD written = 0;
+  WriteFile(trace, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+  CloseHandle(trace);
+}
+
+LRESULT CALLBACK DecoyProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_DESTROY) {
+    PostQuitMessage(0);
+    return 0;
+  }
+  return DefWindowProcW(window, message, wparam, lparam);
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+  TraceStart();
+  WNDCLASSW windowClass{};
+  windowClass.lpfnWndProc = DecoyProc;
+  windowClass.hInstance = instance;
+  windowClass.lpszClassName = kClassName;
+  RegisterClassW(&windowClass);
+  if (CreateWindowExW(0, kClassName, L"MGSysCtrl", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr,
+                      nullptr, instance, nullptr) == nullptr) {
+    return 1;
+  }
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return 0;
+}

@@ -1,0 +1,71 @@
+"""nubric.exe under Wine: starting it, knowing when it is up, closing it, its exit code."""
+
+import subprocess
+
+from winelab import LabError
+
+MAIN_CLASS = "TForm1"
+BANNER_CLASS = "Tfrm_msg"
+MEMORY_BANNER_CLASS = "Tfrm_msg2"
+OFFSCREEN_TOP = -10000
+
+VK_VOLUME_MUTE, VK_VOLUME_DOWN, VK_VOLUME_UP, VK_255 = 0xAD, 0xAE, 0xAF, 0xFF
+
+
+class Program:
+    def __init__(self, lab, exe, args=(), cwd=None, extra_env=None):
+        self.lab = lab
+        self.proc = lab.prefix.start(exe, list(args), cwd=cwd, extra_env=extra_env,
+                                     log_name="nubric.log")
+        self.ready = False
+
+    @property
+    def pid(self):
+        return self.proc.pid
+
+    def running(self):
+        return self.proc.poll() is None
+
+    def wait_exit(self, timeout):
+        """The exit code, or None when the program is still running after `timeout` seconds."""
+        try:
+            return self.proc.wait(timeout)
+        except subprocess.TimeoutExpired:
+            return None
+
+    def wait_ready(self, timeout=30.0):
+        """Up once FormShow has moved Form1 out of sight (after registering the hot keys) and
+        the window is shown; returns Form1's window."""
+        injector = self.lab.injector
+        reply = injector.wait(MAIN_CLASS, "top=%d" % OFFSCREEN_TOP, timeout)
+        if reply.ok:
+            reply = injector.wait(MAIN_CLASS, "visible", timeout)
+        if not reply.ok:
+            code = self.proc.poll()
+            state = "exited with %s" % code if code is not None else "running"
+            raise LabError("Form1 not shown at top %d within %ds (%s; %s)" % (
+                OFFSCREEN_TOP, timeout, state, reply.windows or "no TForm1 window"))
+        self.ready = True
+        return reply.windows[0]
+
+    def kill(self):
+        if self.running():
+            self.proc.kill()
+            self.proc.wait()
+
+    def close(self, timeout=20.0):
+        """WM_CLOSE to Form1; returns the exit code."""
+        if not self.lab.injector.close(MAIN_CLASS):
+            raise LabError("no TForm1 window to close")
+        code = self.wait_exit(timeout)
+        if code is None:
+            raise LabError("still running %ds after WM_CLOSE" % timeout)
+        return code
+
+    def memory_peak_kib(self):
+        """VmHWM of the Linux process that runs nubric.exe (wine64 becomes that process)."""
+        with open("/proc/%d/status" % self.proc.pid) as status:
+            for line in status:
+                if line.startswith("VmHWM:"):
+                    return int(line.split()[1])
+        raise LabError("no VmHWM for process %d" % self.proc.pid)

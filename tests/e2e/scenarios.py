@@ -1,0 +1,315 @@
+"""The end-to-end scenarios: each drives the program under Wine and asserts on what the key sink
+received, on the windows, on the processes and on the exit codes."""
+
+import os
+import shutil
+import subprocess
+import time
+
+from program import (BANNER_CLASS, MAIN_CLASS, MEMORY_BANNER_CLASS, VK_255, VK_VOLUME_DOWN,
+                     VK_VOLUME_MUTE, VK_VOLUME_UP, Program)
+from shot import shows_banner
+from sink import SINK_CLASS, KeySink, describe, scan_faults
+from winelab import SCREEN, LabError, win_path
+
+DOWN, UP, BACKSPACE = "down 40, up 40", "down 38, up 38", "down 8, up 8"
+SHIFT_RIGHT = "down 16, down 39, up 39, up 16"
+CTRL_C = "down 17, down 67, up 67, up 17"
+CTRL_TAP = "down 17, up 17"
+DECOY_CLASS = "MGSysCtrlDecoy"
+TOGGLE_GUARD_S = 2.0
+MEMORY_BLOCK_KIB = 629145600 // 1024
+
+
+class Fail(Exception):
+    pass
+
+
+def expect(condition, why):
+    if not condition:
+        raise Fail(why)
+
+
+def unremapped(vk):
+    return "down %d, up %d" % (vk, vk)
+
+
+class Context:
+    """What the scenarios of the main lab share: the lab, the sink, the program running now."""
+
+    def __init__(self, lab, exe):
+        self.lab = lab
+        self.exe = exe
+        self.injector = lab.injector
+        self.sink = None
+        self.program = None
+        self.toggle_shots = []
+
+    def start_sink(self):
+        self.sink = KeySink(self.lab)
+        if not self.injector.wait(SINK_CLASS, "foreground", 30).ok:
+            raise LabError("the key sink did not come up in the foreground")
+
+    def start(self, args=(), exe=None, cwd=None, extra_env=None):
+        """Starts the program, waits until it is up, and gives the foreground back to the sink,
+        since Form1 takes it when it is shown and activated."""
+        self.program = Program(self.lab, exe or self.exe, args, cwd, extra_env)
+        self.program.wait_ready()
+        self.sink.take_foreground()
+        return self.program
+
+    def press(self, keys, count, timeout=20.0):
+        """Presses the keys; returns the key events the sink got, at least `count` of them."""
+        mark = self.sink.mark()
+        self.injector.keys(*keys)
+        return self.sink.collect(mark, count, timeout)
+
+    def expect_keys(self, keys, expected, label):
+        events = self.press(keys, expected.count(",") + 1)
+        got = describe(events)
+        expect(got == expected, "%s: the sink got [%s], expected [%s]" % (label, got or "nothing",
+                                                                          expected))
+        faults = scan_faults(events)
+        expect(not faults, "%s: %s" % (label, "; ".join(faults)))
+
+    def stop_program(self):
+        """Ends a program that a failed scenario left running, so the next starts afresh."""
+        if self.program.ready:
+            self.injector.close(MAIN_CLASS)
+        if not self.program.ready or self.program.wait_exit(20) is None:
+            self.program.kill()
+
+    def close_program(self):
+        code = self.program.close()
+        expect(code == 0, "exit code %s after WM_CLOSE" % code)
+
+
+def taskkill_ends_decoy(ctx):
+    """The activation's taskkill ends a running MGSysCtrl.exe, and it is the system's taskkill:
+    a taskkill.exe of ours beside the program (and in its current directory) is never run."""
+    app_dir = os.path.join(ctx.lab.work_dir, "app")
+    shutil.rmtree(app_dir, ignore_errors=True)
+    os.makedirs(app_dir)
+    exe = os.path.join(app_dir, "nubric.exe")
+    shutil.copy(ctx.exe, exe)
+    shutil.copy(ctx.lab.helper("MGSysCtrl.exe"), os.path.join(app_dir, "taskkill.exe"))
+    trace = os.path.join(ctx.lab.log_dir, "decoy-trace.log")
+    env = {"NUBRIC_E2E_TRACE": win_path(trace)}
+
+    decoy = ctx.lab.prefix.start(ctx.lab.helper("MGSysCtrl.exe"), extra_env=env,
+                                 log_name="decoy.log")
+    expect(ctx.injector.wait(DECOY_CLASS, "exists", 30).ok, "the decoy MGSysCtrl.exe did not start")
+    started = time.monotonic()
+    ctx.start(exe=exe, cwd=app_dir, extra_env=env)
+    try:
+        decoy.wait(30)
+    except subprocess.TimeoutExpired:
+        raise Fail("MGSysCtrl.exe still running 30s after the program started")
+    ended = time.monotonic() - started
+    with open(trace) as f:
+        wrong = [line.strip() for line in f if "taskkill" in line.lower()]
+    expect(not wrong, "the taskkill.exe beside the program ran: %s" % wrong)
+    return "decoy ended %.1fs after start; the taskkill.exe beside the program never ran" % ended
+
+
+def default_keys(ctx):
+    """Default mode: each button's key string, with the keyboard's scan codes and extended bits."""
+    ctx.expect_keys([VK_VOLUME_DOWN], DOWN, "volume down")
+    ctx.expect_keys([VK_VOLUME_UP], UP, "volume up")
+    ctx.expect_keys([VK_255], BACKSPACE, "key 255")
+    ctx.expect_keys([VK_VOLUME_MUTE], ", ".join([DOWN] * 5), "mute")
+    return "0xAE Down, 0xAF Up, 0xFF Backspace, 0xAD five Downs (arrows extended, scan codes right)"
+
+
+def repeat_filter(ctx):
+    """Presses far quicker than 150 ms apart: fewer sends than presses."""
+    presses = 12
+    events = ctx.press([VK_VOLUME_UP] * presses, 2)
+    sends = describe(events).count("down 38")
+    expect(describe(events) == ", ".join([UP] * sends),
+           "rapid volume up: the sink got [%s]" % describe(events))
+    expect(1 <= sends < presses, "%d rapid presses gave %d sends" % (presses, sends))
+    return "%d rapid presses -> %d sends" % (presses, sends)
+
+
+def _toggle(ctx, caption, shoot):
+    """Mute then key 255 at once; returns when the banner has hidden again, with the time at
+    which it was seen to show (the toggle itself was a little earlier)."""
+    mark = ctx.sink.mark()
+    ctx.injector.keys(VK_VOLUME_MUTE, VK_255)
+    reply = ctx.injector.wait(BANNER_CLASS, "visible", 15)
+    seen = time.monotonic()
+    expect(reply.ok, "the banner did not show after mute + key 255")
+    banner = reply.windows[0]
+    panels = [w.title for w in banner.children]
+    expect(panels == [caption], "the banner shows %s, expected [%r]" % (panels, caption))
+    if shoot:
+        _shoot_banner(ctx)
+    expect(ctx.injector.wait(BANNER_CLASS, "hidden", 10).ok, "the banner did not hide again")
+    got = describe(ctx.sink.collect(mark, 10))
+    expect(got == ", ".join([DOWN] * 5),
+           "mute + key 255: the sink got [%s], expected mute's five Downs only" % got)
+    return seen, banner
+
+
+def _shoot_banner(ctx):
+    """Screenshots while the banner is up, until one shows it (it is up for one second)."""
+    for attempt in range(5):
+        path = os.path.join(ctx.lab.log_dir, "banner-%d-%d.png" % (len(ctx.toggle_shots), attempt))
+        ctx.lab.display.screenshot(path)
+        ok, detail = shows_banner(path)
+        if ok or not ctx.injector.wait(BANNER_CLASS, "visible", 0).ok:
+            ctx.toggle_shots.append((ok, detail, path))
+            return
+    ctx.toggle_shots.append((False, detail, path))
+
+
+def toggle_gesture(ctx):
+    """OFF: the banner says so and the volume keys reach the sink as themselves; the next gesture,
+    more than 2 s later, says ON and takes them back."""
+    seen, banner = _toggle(ctx, "OFF", shoot=True)
+    ctx.expect_keys([VK_VOLUME_DOWN, VK_VOLUME_UP],
+                    unremapped(VK_VOLUME_DOWN) + ", " + unremapped(VK_VOLUME_UP), "volume keys in OFF")
+    time.sleep(max(0.0, seen + TOGGLE_GUARD_S + 0.3 - time.monotonic()))
+    _toggle(ctx, "ON", shoot=not any(ok for ok, _, _ in ctx.toggle_shots))
+    ctx.expect_keys([VK_VOLUME_DOWN], DOWN, "volume down in ON")
+    return "OFF banner %r, volume keys unremapped, then ON and remapped again" % banner
+
+
+def banner_screenshot(ctx):
+    """The ON/OFF banner at the centre of the screen: yellow, with red text."""
+    expect(ctx.toggle_shots, "no banner was shown to take a picture of")
+    for ok, detail, path in ctx.toggle_shots:
+        if ok:
+            return "%s (%s)" % (detail, os.path.basename(path))
+    raise Fail("; ".join("%s: %s" % (os.path.basename(p), d) for _, d, p in ctx.toggle_shots))
+
+
+def second_instance(ctx):
+    """A second start exits 0 at once; the first keeps its window and its hot keys."""
+    before = ctx.injector.windows(MAIN_CLASS)
+    started = time.monotonic()
+    code = Program(ctx.lab, ctx.exe).wait_exit(30)
+    took = time.monotonic() - started
+    expect(code == 0, "the second instance's exit code is %s" % code)
+    after = ctx.injector.windows(MAIN_CLASS)
+    expect([w.hwnd for w in after] == [w.hwnd for w in before],
+           "Form1 windows changed: %s -> %s" % (before, after))
+    expect(ctx.program.running(), "the first instance ended")
+    ctx.sink.take_foreground()
+    ctx.expect_keys([VK_VOLUME_DOWN], DOWN, "volume down after the second start")
+    return "exit code 0 after %.1fs; the first still runs and remaps" % took
+
+
+def close_ends_program(ctx):
+    """WM_CLOSE: exit code 0, the hot keys are gone, the buttons reach the sink as themselves."""
+    ctx.close_program()
+    expect(ctx.injector.count(MAIN_CLASS) == 0, "a TForm1 window is left after the exit")
+    keys = [VK_VOLUME_DOWN, VK_VOLUME_UP, VK_VOLUME_MUTE, VK_255]
+    ctx.sink.take_foreground()
+    ctx.expect_keys(keys, ", ".join(unremapped(k) for k in keys), "buttons after the exit")
+    return "exit code 0; 0xAE, 0xAF, 0xAD, 0xFF reach the sink unremapped"
+
+
+def instances_together(ctx):
+    """Several starts at the same moment leave exactly one running."""
+    starts = 4
+    programs = [Program(ctx.lab, ctx.exe) for _ in range(starts)]
+    try:
+        deadline = time.monotonic() + 60
+        while sum(p.running() for p in programs) > 1 and time.monotonic() < deadline:
+            time.sleep(0.05)
+        running = [p for p in programs if p.running()]
+        codes = [p.proc.returncode for p in programs if not p.running()]
+        expect(len(running) == 1, "%d of %d still running" % (len(running), starts))
+        expect(codes == [0] * (starts - 1), "exit codes of the others: %s" % codes)
+        ctx.program = running[0]
+        ctx.program.wait_ready()
+        count = ctx.injector.count(MAIN_CLASS)
+        expect(count == 1, "%d TForm1 windows" % count)
+        ctx.close_program()
+    finally:
+        for program in programs:
+            if program is not ctx.program:
+                program.kill()
+    return "%d started, %d exited 0, one ran and closed with 0" % (starts, starts - 1)
+
+
+def mode(ctx, option, key_255, key_255_name):
+    """A mode's key strings; key 255 first, since mute then key 255 within 500 ms toggles."""
+    ctx.start([option])
+    ctx.expect_keys([VK_255], key_255, "key 255 in %s" % option)
+    ctx.expect_keys([VK_VOLUME_MUTE], SHIFT_RIGHT, "mute in %s" % option)
+    ctx.expect_keys([VK_VOLUME_DOWN], DOWN, "volume down in %s" % option)
+    ctx.close_program()
+    return "mute -> Shift+Right, 0xFF -> %s, volume down -> Down" % key_255_name
+
+
+def mode_a(ctx):
+    return mode(ctx, "-A", CTRL_C, "Ctrl+C")
+
+
+def mode_b(ctx):
+    return mode(ctx, "-B", CTRL_TAP, "a Ctrl tap")
+
+
+def resource_monitor(ctx):
+    """-R where Wine has no resmon.exe: the program still starts and takes the buttons."""
+    system32 = os.path.join(ctx.lab.prefix.path, "drive_c", "windows", "system32")
+    present = any(name.lower() == "resmon.exe" for name in os.listdir(system32))
+    ctx.start(["-R"])
+    ctx.expect_keys([VK_VOLUME_DOWN], DOWN, "volume down with -R")
+    ctx.close_program()
+    return "up and remapping%s; exit code 0" % (" (resmon.exe exists here)" if present else
+                                                " without resmon.exe")
+
+
+MAIN_SCENARIOS = [
+    ("taskkill ends MGSysCtrl.exe", taskkill_ends_decoy),
+    ("default mode keys", default_keys),
+    ("repeat filter", repeat_filter),
+    ("toggle gesture", toggle_gesture),
+    ("banner screenshot", banner_screenshot),
+    ("second instance", second_instance),
+    ("WM_CLOSE", close_ends_program),
+    ("instances started together", instances_together),
+    ("mode -A", mode_a),
+    ("mode -B", mode_b),
+    ("option -R", resource_monitor),
+]
+
+# Scenarios that go on with the program that the one before them started.
+NEEDS_RUNNING = {default_keys, repeat_filter, toggle_gesture, second_instance, close_ends_program}
+# Scenarios that start a program of their own: one left running by a failure is ended first.
+STARTS_PROGRAM = {taskkill_ends_decoy, instances_together, mode_a, mode_b, resource_monitor}
+
+
+def memory_trim(lab, exe):
+    """-M: about 30 s after start the memory banner shows at the top right while the process's
+    peak memory passes the 600 MiB block; runs in a lab of its own (it takes half a minute)."""
+    started = time.monotonic()
+    program = Program(lab, exe, ["-M"])
+    try:
+        program.wait_ready()
+        reply = lab.injector.wait(MEMORY_BANNER_CLASS, "visible", 50)
+        shown = time.monotonic() - started
+        expect(reply.ok, "the memory banner did not show within 50s")
+        banner = reply.windows[0]
+        width = 115
+        expect(banner.rect[:2] == (SCREEN[0] - width - 10, 10),
+               "the memory banner stands at %s" % (banner.rect[:2],))
+        panels = [w.title for w in banner.children]
+        expect(panels == ["メモリー整理中"], "the memory banner shows %s" % panels)
+        expect(lab.injector.wait(MEMORY_BANNER_CLASS, "hidden", 60).ok,
+               "the memory banner did not hide")
+        peak = program.memory_peak_kib()
+        expect(peak >= MEMORY_BLOCK_KIB, "peak memory %d KiB, below the block's %d KiB" %
+               (peak, MEMORY_BLOCK_KIB))
+        expect(25 <= shown <= 45, "the memory banner showed %.1fs after start" % shown)
+        code = program.close()
+        expect(code == 0, "exit code %s after WM_CLOSE" % code)
+        return "banner %r %.1fs after start; peak memory %d MiB; exit code 0" % (
+            banner, shown, peak // 1024)
+    finally:
+        if program.running():
+            lab.injector.close(MAIN_CLASS)

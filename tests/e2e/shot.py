@@ -1,0 +1,54 @@
+"""Colours in a screenshot: does the ON/OFF banner show at the centre of the screen?"""
+
+import subprocess
+
+from winelab import SCREEN
+
+
+def centre_rect(width=149, height=48):
+    left = SCREEN[0] // 2 - width // 2
+    top = SCREEN[1] // 2 - height // 2
+    return left, top, left + width, top + height
+
+
+def read_ppm(data):
+    """(width, height, rgb bytes) of a binary PPM with 8-bit samples."""
+    fields, pos = [], 0
+    while len(fields) < 4:
+        while data[pos:pos + 1].isspace():
+            pos += 1
+        if data[pos:pos + 1] == b"#":
+            pos = data.index(b"\n", pos)
+            continue
+        end = pos
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(data[pos:end])
+        pos = end
+    if fields[0] != b"P6" or int(fields[3]) != 255:
+        raise ValueError("not an 8-bit binary PPM")
+    return int(fields[1]), int(fields[2]), data[pos + 1:]
+
+
+def colour_counts(png_path, rect):
+    """Pixels of (yellow, red, all) inside rect = (left, top, right, bottom) of the screenshot."""
+    left, top, right, bottom = rect
+    crop = "%dx%d+%d+%d" % (right - left, bottom - top, left, top)
+    ppm = subprocess.run(["convert", png_path, "-crop", crop, "+repage", "ppm:-"],
+                         capture_output=True, check=True, timeout=60).stdout
+    width, height, rgb = read_ppm(ppm)
+    yellow = red = 0
+    for i in range(0, width * height * 3, 3):
+        r, g, b = rgb[i], rgb[i + 1], rgb[i + 2]
+        if r >= 200 and g >= 200 and b <= 100:
+            yellow += 1
+        elif r >= 150 and g <= 90 and b <= 90:
+            red += 1
+    return yellow, red, width * height
+
+
+def shows_banner(png_path):
+    """(verdict, detail): mostly yellow with some red text at the centre of the screen."""
+    yellow, red, total = colour_counts(png_path, centre_rect())
+    detail = "centre %d%% yellow, %d red pixels" % (100 * yellow // max(total, 1), red)
+    return yellow * 2 >= total and red >= 20, detail

@@ -1,0 +1,269 @@
+"""Wine in a private X display: the pieces that the end-to-end suite and the demo are built from.
+
+A Lab is one Xvfb display of our own plus one Wine prefix of our own. Everything that it starts runs
+with that display and that prefix, and its teardown ends exactly those processes: the prefix's
+wineserver takes its programs down with it, and the Xvfb is the one whose process we hold.
+"""
+
+import os
+import re
+import select
+import shutil
+import subprocess
+import time
+
+WINE = "/usr/lib/wine/wine64"
+WINESERVER = "/usr/lib/wine/wineserver"
+SCREEN = (1280, 800)
+
+
+class LabError(Exception):
+    """A step of the set-up or of a scenario that did not happen in time."""
+
+
+def win_path(path):
+    """The Windows name of a host path: Wine maps the host's root to drive Z:."""
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
+def read_line(stream_fd, buffer, deadline):
+    """Reads one line from a pipe without blocking past deadline; returns (line, rest of buffer)."""
+    while b"\n" not in buffer:
+        left = deadline - time.monotonic()
+        if left <= 0:
+            raise LabError("no answer in time")
+        ready, _, _ = select.select([stream_fd], [], [], left)
+        if ready:
+            chunk = os.read(stream_fd, 65536)
+            if not chunk:
+                raise LabError("the pipe closed")
+            buffer += chunk
+    line, _, rest = buffer.partition(b"\n")
+    return line.decode("utf-8", "replace").rstrip("\r"), rest
+
+
+class Display:
+    """An Xvfb of our own on a display number that the X server picks free at start."""
+
+    def __init__(self, log_path):
+        read_fd, write_fd = os.pipe()
+        with open(log_path, "ab") as log:
+            self.proc = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "%dx%dx24" % SCREEN,
+                 "-nolisten", "tcp"],
+                pass_fds=(write_fd,), stdin=subprocess.DEVNULL, stdout=log, stderr=log)
+        os.close(write_fd)
+        try:
+            number, _ = read_line(read_fd, b"", time.monotonic() + 30)
+        except LabError:
+            self.close()
+            raise LabError("Xvfb did not report its display")
+        finally:
+            os.close(read_fd)
+        self.name = ":" + number.strip()
+
+    def screenshot(self, path):
+        subprocess.run(["import", "-display", self.name, "-window", "root", path], check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=30)
+
+    def close(self):
+        if self.proc.poll() is None:
+            self.proc.terminate()
+            try:
+                self.proc.wait(10)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
+
+
+class Prefix:
+    """A Wine prefix of our own, and the Windows processes started in it."""
+
+    def __init__(self, path, display, log_dir):
+        self.path = os.path.abspath(path)
+        self.display = display
+        self.log_dir = log_dir
+        self.procs = []
+
+    def env(self, extra=None):
+        env = dict(os.environ)
+        env.update(WINEPREFIX=self.path, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=",
+                   DISPLAY=self.display.name)
+        env.update(extra or {})
+        return env
+
+    def create(self):
+        """A cold prefix: wineboot fills it, and the wineserver's exit says it is complete."""
+        shutil.rmtree(self.path, ignore_errors=True)
+        self._tool([WINE, "wineboot", "-i"], 180)
+        self._tool([WINESERVER, "-w"], 180)
+
+    def clone(self, path, display, log_dir):
+        """A copy of this (idle) prefix: its own wineserver, so its own mutexes and hot keys."""
+        shutil.rmtree(path, ignore_errors=True)
+        subprocess.run(["cp", "-a", self.path, path], check=True, timeout=300)
+        return Prefix(path, display, log_dir)
+
+    def _tool(self, argv, timeout):
+        with open(os.path.join(self.log_dir, "wine-setup.log"), "ab") as log:
+            subprocess.run(argv, env=self.env(), stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+                           timeout=timeout, check=False)
+
+    def start(self, exe, args=(), cwd=None, extra_env=None, pipes=False, log_name=None):
+        """Starts a Windows program; `wine64 prog.exe` turns into that program's own process."""
+        log_name = log_name or os.path.basename(exe) + ".log"
+        with open(os.path.join(self.log_dir, log_name), "ab") as log:
+            proc = subprocess.Popen(
+                [WINE, exe, *args], cwd=cwd or self.log_dir, env=self.env(extra_env),
+                stdin=subprocess.PIPE if pipes else subprocess.DEVNULL,
+                stdout=subprocess.PIPE if pipes else log, stderr=log)
+        self.procs.append(proc)
+        return proc
+
+    def shutdown(self):
+        subprocess.run([WINESERVER, "-k"], env=self.env(), stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, timeout=60, check=False)
+        for proc in self.procs:
+            try:
+                proc.wait(20)
+            except subprocess.TimeoutExpired:
+                proc.kill()
+                proc.wait()
+        subprocess.run([WINESERVER, "-w"], env=self.env(), stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, timeout=60, check=False)
+
+
+WINDOW_LINE = re.compile(
+    r"(?P<child>child )?hwnd=(?P<hwnd>\S+) pid=(?P<pid>\d+) visible=(?P<visible>\d) "
+    r"rect=(?P<l>-?\d+),(?P<t>-?\d+),(?P<r>-?\d+),(?P<b>-?\d+) class=(?P<cls>\S*) title=(?P<title>.*)$")
+
+
+class Window:
+    def __init__(self, match):
+        self.hwnd = match["hwnd"]
+        self.pid = int(match["pid"])
+        self.visible = match["visible"] == "1"
+        self.rect = tuple(int(match[k]) for k in "ltrb")
+        self.cls = match["cls"]
+        self.title = match["title"]
+        self.children = []
+
+    def __repr__(self):
+        return "%s %r %s at %d,%d size %dx%d" % (
+            self.cls, self.title, "visible" if self.visible else "hidden", self.rect[0],
+            self.rect[1], self.rect[2] - self.rect[0], self.rect[3] - self.rect[1])
+
+
+def parse_windows(lines):
+    windows = []
+    for line in lines:
+        match = WINDOW_LINE.match(line)
+        if not match:
+            continue
+        if match["child"] and windows:
+            windows[-1].children.append(Window(match))
+        elif not match["child"]:
+            windows.append(Window(match))
+    return windows
+
+
+class Reply:
+    def __init__(self, ok, lines):
+        self.ok = ok
+        self.lines = lines
+
+    @property
+    def windows(self):
+        return parse_windows(self.lines)
+
+
+class Injector:
+    """inject.exe in its serve mode: one Wine process answers every request of a lab."""
+
+    def __init__(self, prefix, helpers):
+        self.proc = prefix.start(os.path.join(helpers, "inject.exe"), ["serve"], pipes=True)
+        self.buffer = b""
+
+    def call(self, *tokens, timeout=15.0):
+        line = " ".join('"%s"' % t if " " in str(t) else str(t) for t in tokens)
+        self.proc.stdin.write((line + "\n").encode("utf-8"))
+        self.proc.stdin.flush()
+        deadline = time.monotonic() + timeout
+        lines = []
+        while True:
+            text, self.buffer = read_line(self.proc.stdout.fileno(), self.buffer, deadline)
+            if text.startswith(". "):
+                return Reply(text == ". ok", lines)
+            lines.append(text)
+
+    def keys(self, *keys):
+        self.call("key", *("0x%X" % k if isinstance(k, int) else k for k in keys))
+
+    def wait(self, selector, condition, seconds):
+        return self.call("wait", selector, condition, int(seconds * 1000), timeout=seconds + 15)
+
+    def foreground(self, selector, seconds, steady_seconds=0.0):
+        return self.call("foreground", selector, int(seconds * 1000), int(steady_seconds * 1000),
+                         timeout=seconds + 15).ok
+
+    def windows(self, selector):
+        return self.call("state", selector).windows
+
+    def count(self, selector):
+        return int(self.call("count", selector).lines[0])
+
+    def close(self, selector):
+        return self.call("close", selector).ok
+
+    def quit(self):
+        if self.proc.poll() is None:
+            try:
+                self.proc.stdin.write(b"quit\n")
+                self.proc.stdin.close()
+            except OSError:
+                pass
+
+
+class Lab:
+    """A display, a prefix and an injector, torn down together."""
+
+    def __init__(self, work_dir, helpers, name, source=None):
+        self.work_dir = os.path.abspath(work_dir)
+        self.helpers = os.path.abspath(helpers)
+        self.log_dir = os.path.join(self.work_dir, name + "-logs")
+        shutil.rmtree(self.log_dir, ignore_errors=True)
+        os.makedirs(self.log_dir)
+        self.display = None
+        self.prefix = None
+        self._injector = None
+        try:
+            self.display = Display(os.path.join(self.log_dir, "xvfb.log"))
+            prefix_path = os.path.join(self.work_dir, name + "-prefix")
+            if source is None:
+                self.prefix = Prefix(prefix_path, self.display, self.log_dir)
+                self.prefix.create()
+            else:
+                self.prefix = source.clone(prefix_path, self.display, self.log_dir)
+        except BaseException:
+            self.close()
+            raise
+
+    @property
+    def injector(self):
+        """Started at first use, so that a prefix stays idle (and copyable) until then."""
+        if self._injector is None:
+            self._injector = Injector(self.prefix, self.helpers)
+        return self._injector
+
+    def helper(self, name):
+        return os.path.join(self.helpers, name)
+
+    def close(self, remove_prefix=False):
+        if self._injector:
+            self._injector.quit()
+        if self.prefix:
+            self.prefix.shutdown()
+            if remove_prefix:
+                shutil.rmtree(self.prefix.path, ignore_errors=True)
+        if self.display:
+            self.display.close()
