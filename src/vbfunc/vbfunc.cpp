@@ -7,8 +7,6 @@
 
 namespace nubric {
 
-RangeError::RangeError() : std::runtime_error(kRangeErrorText) {}
-
 const std::array<KeyNameEntry, 46> KeyNameTable = {{
     {20, "CAPSLOCK"}, {144, "NUMLOCK"}, {145, "SCROLLOCK"}, {27, "ESCAPE"}, {27, "ESC"},
     {13, "ENTER"},    {47, "HELP"},     {44, "PRTSC"},      {9, "TAB"},     {3, "BREAK"},

@@ -4,17 +4,18 @@
 
 #include <array>
 #include <cstdint>
-#include <stdexcept>
+#include <exception>
 
 namespace nubric {
 
-// The range error: the keyboard layout has no key for a character. Its text is UTF-8.
-class RangeError : public std::runtime_error {
- public:
-  RangeError();
-};
-
 inline constexpr const char* kRangeErrorText = "範囲チェックエラー";
+
+// The range error: the keyboard layout has no key for a character. Its text is UTF-8 and
+// constant, so the error carries no string of its own (and copying it cannot fail).
+class RangeError : public std::exception {
+ public:
+  const char* what() const noexcept override { return kRangeErrorText; }
+};
 
 struct KeyNameEntry {
   std::int32_t code;
