@@ -13,9 +13,9 @@ add_test(NAME keystring_dump_golden
          COMMAND ${PROJECT_SOURCE_DIR}/tests/golden/run-golden.sh $<TARGET_FILE:keystring-dump>
                  ${PROJECT_SOURCE_DIR}/tests/golden)
 
-if(NUBRIC_BENCH AND EXISTS ${PROJECT_SOURCE_DIR}/bench/CMakeLists.txt)
+if(NUBRIC_BENCH)
   add_subdirectory(${PROJECT_SOURCE_DIR}/bench ${CMAKE_BINARY_DIR}/bench)
 endif()
-if(NUBRIC_FUZZ AND EXISTS ${PROJECT_SOURCE_DIR}/fuzz/CMakeLists.txt)
+if(NUBRIC_FUZZ)
   add_subdirectory(${PROJECT_SOURCE_DIR}/fuzz ${CMAKE_BINARY_DIR}/fuzz)
 endif()

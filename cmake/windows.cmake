@@ -1,27 +1,18 @@
 # Windows builds (mingw-w64): the program itself and the helpers of the end-to-end tests.
 enable_testing()
 
-# Static runtime: the program needs no DLL beyond the system's.
-add_link_options(-static -static-libgcc -static-libstdc++)
-# keystring-dump is defined before this file is read, so the line above misses it.
-target_link_options(keystring-dump PRIVATE -static -static-libgcc -static-libstdc++)
-
 file(GLOB NUBRIC_WIN32_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/win32/*.cpp)
-add_executable(nubric WIN32 ${PROJECT_SOURCE_DIR}/src/app/winmain.cpp ${NUBRIC_WIN32_SOURCES})
-if(EXISTS ${PROJECT_SOURCE_DIR}/src/app/nubric.rc)
-  enable_language(RC)
-  target_sources(nubric PRIVATE ${PROJECT_SOURCE_DIR}/src/app/nubric.rc)
-  set_source_files_properties(${PROJECT_SOURCE_DIR}/src/app/nubric.rc PROPERTIES
-                              OBJECT_DEPENDS ${PROJECT_SOURCE_DIR}/src/app/nubric.manifest)
-endif()
+enable_language(RC)
+add_executable(nubric WIN32 ${PROJECT_SOURCE_DIR}/src/app/winmain.cpp ${NUBRIC_WIN32_SOURCES}
+                            ${PROJECT_SOURCE_DIR}/src/app/nubric.rc)
+set_source_files_properties(${PROJECT_SOURCE_DIR}/src/app/nubric.rc PROPERTIES
+                            OBJECT_DEPENDS ${PROJECT_SOURCE_DIR}/src/app/nubric.manifest)
 target_link_libraries(nubric PRIVATE nubric_logic)
 target_compile_definitions(nubric PRIVATE UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
 target_compile_options(nubric PRIVATE -ffunction-sections -fdata-sections)
 target_link_options(nubric PRIVATE -municode -Wl,--gc-sections -s)
 
-if(EXISTS ${PROJECT_SOURCE_DIR}/tests/e2e/CMakeLists.txt)
-  add_subdirectory(${PROJECT_SOURCE_DIR}/tests/e2e ${CMAKE_BINARY_DIR}/e2e)
-endif()
+add_subdirectory(${PROJECT_SOURCE_DIR}/tests/e2e ${CMAKE_BINARY_DIR}/e2e)
 
 add_test(NAME pe_imports_system_dlls_only
          COMMAND ${PROJECT_SOURCE_DIR}/tests/pe/check-pe.sh $<TARGET_FILE:nubric> ${CMAKE_OBJDUMP})

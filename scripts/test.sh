@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# Runs every test of every preset; exits non-zero when any fails.
+# Runs every test of every preset (unit and golden on the host, the PE checks, the Wine end-to-end
+# suite) and a one-minute fuzz run; exits non-zero when any suite fails.
 set -uo pipefail
 cd "$(dirname "$0")/.."
-status=0
+passed=0
+failed=0
+suite() {
+  echo "== $*"
+  if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
+}
 for preset in native win32 win64; do
-  echo "== ctest --preset $preset"
-  ctest --preset "$preset" || status=1
+  suite ctest --preset "$preset"
 done
-if [[ -f fuzz/CMakeLists.txt ]]; then
-  echo "== fuzz (short run)"
-  bash scripts/fuzz.sh 60 || status=1
-fi
-exit $status
+suite bash scripts/fuzz.sh 60
+echo "suites: $passed passed, $failed failed"
+((failed == 0))

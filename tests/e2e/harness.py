@@ -5,6 +5,8 @@
                                                               "N passed, N failed"; exit 1 on a failure
   harness.py demo --exe nubric.exe --helpers DIR --work DIR   presses each button once and tells what
                                                               the focused application received
+  harness.py screenshots --exe nubric.exe --helpers DIR --work DIR
+                                                              pictures of the two banners, to docs/
 
 DIR of the helpers holds keysink.exe, inject.exe, MGSysCtrl.exe (built by the win64 preset). The work
 folder gets the Wine prefixes (fresh each run), the logs, the key logs and the screenshots.
@@ -22,6 +24,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import demo  # noqa: E402
 import scenarios  # noqa: E402
+import screenshots  # noqa: E402
 from winelab import Lab  # noqa: E402
 
 
@@ -92,7 +95,7 @@ def run_suite(args):
 def main():
     parser = argparse.ArgumentParser(description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("mode", choices=["test", "demo"])
+    parser.add_argument("mode", choices=["test", "demo", "screenshots"])
     parser.add_argument("--exe", required=True, help="nubric.exe to run")
     parser.add_argument("--helpers", required=True, help="folder of the helper programs")
     parser.add_argument("--work", required=True, help="folder for prefixes, logs and pictures")
@@ -107,7 +110,8 @@ def main():
             return 2
     # A stop by ctest's timeout or ^C still tears the labs down.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
-    return run_suite(args) if args.mode == "test" else demo.run(args)
+    modes = {"test": run_suite, "demo": demo.run, "screenshots": screenshots.run}
+    return modes[args.mode](args)
 
 
 if __name__ == "__main__":
