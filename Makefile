@@ -1,5 +1,6 @@
 # The README's commands: `make run` builds and runs the program, `make test` runs every test.
 PRESETS := native win32 win64
+MAKEFLAGS += --no-print-directory
 
 .PHONY: all deps build run test bench fuzz format clean
 

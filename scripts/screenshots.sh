@@ -4,5 +4,5 @@
 # WORK (default build/screenshots) gets the Wine prefix and the logs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-exec python3 tests/e2e/harness.py screenshots --exe build/win64/nubric.exe --helpers build/win64/e2e \
-  --work "${WORK:-build/screenshots}"
+exec python3 tests/e2e/harness.py screenshots --exe build/win64/nubric.exe \
+  --helpers build/win64/e2e --work "${WORK:-build/screenshots}"
