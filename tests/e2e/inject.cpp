@@ -4,23 +4,29 @@
 //   inject.exe <command> [arguments]  one command; exit code 0 on success, 1 on failure or timeout
 //   inject.exe serve                  commands from stdin, one a line; each reply ends with a line
 //                                     ". ok" or ". fail"
+//   inject.exe launch SHOW EXE [ARG...]
+//                                     starts EXE with the show command SHOW in its start-up record
+//                                     (as a shortcut's "Run" setting gives it), waits until it ends
+//                                     and exits with its exit code; killing this process ends EXE
 //
 // Commands (a window selector is a class name, "class=NAME" or "title=TEXT"):
 //   key TOKEN...           0xAE or 174: press and release; +VK: press; -VK: release; sleep=MS
 //   close SELECTOR         posts WM_CLOSE to the first matching top-level window
+//   restore SELECTOR       posts WM_SYSCOMMAND SC_RESTORE to it, as a click on a minimized
+//                          window's taskbar entry does
 //   list                   every top-level window, one a line
 //   state SELECTOR         the matching windows and their child windows
 //   count SELECTOR         how many top-level windows match
 //   wait SELECTOR COND MS  polls until COND holds, then prints the matching windows;
-//                          COND: exists, gone, visible, hidden, foreground, top=N
+//                          COND: exists, gone, visible, hidden, minimized, foreground, top=N
 //   foreground SELECTOR MS [STEADY_MS]
 //                          brings the window to the foreground, taking it back whenever another
 //                          window takes it, until it has stayed there STEADY_MS (default 0)
 //
-// Window lines: "hwnd=H pid=P visible=V rect=L,T,R,B class=C title=T" (texts in UTF-8); child
-// windows follow their owner's line with the prefix "child ". Texts are read with
-// InternalGetWindowText, which sends no message: the program's thread may be asleep (the banner's
-// second) while it is polled.
+// Window lines: "hwnd=H pid=P visible=V rect=L,T,R,B client=W,H style=S exstyle=X class=C title=T"
+// (texts in UTF-8, styles in hex); child windows follow their owner's line with the prefix
+// "child ". Texts are read with InternalGetWindowText, which sends no message: the program's
+// thread may be asleep (the banner's second) while it is polled.
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -75,12 +81,18 @@ std::wstring TextOf(HWND window) {
 std::string Describe(HWND window) {
   RECT rect{};
   GetWindowRect(window, &rect);
+  RECT client{};
+  GetClientRect(window, &client);
   DWORD pid = 0;
   GetWindowThreadProcessId(window, &pid);
-  char head[160];
-  std::snprintf(head, sizeof head, "hwnd=%p pid=%lu visible=%d rect=%ld,%ld,%ld,%ld ",
+  char head[256];
+  std::snprintf(head, sizeof head,
+                "hwnd=%p pid=%lu visible=%d rect=%ld,%ld,%ld,%ld client=%ld,%ld style=0x%08lX "
+                "exstyle=0x%08lX ",
                 static_cast<void*>(window), pid, IsWindowVisible(window) ? 1 : 0, rect.left,
-                rect.top, rect.right, rect.bottom);
+                rect.top, rect.right, rect.bottom, client.right, client.bottom,
+                static_cast<unsigned long>(GetWindowLongW(window, GWL_STYLE)),
+                static_cast<unsigned long>(GetWindowLongW(window, GWL_EXSTYLE)));
   return head + ("class=" + Utf8(ClassOf(window))) + " title=" + Utf8(TextOf(window));
 }
 
@@ -167,9 +179,9 @@ bool Key(const std::vector<std::string>& tokens) {
   return true;
 }
 
-bool Close(const Selector& selector) {
+bool Post(const Selector& selector, UINT message, WPARAM wparam) {
   HWND window = FirstMatching(selector);
-  if (window == nullptr || !PostMessageW(window, WM_CLOSE, 0, 0)) {
+  if (window == nullptr || !PostMessageW(window, message, wparam, 0)) {
     Print("none");
     return false;
   }
@@ -184,6 +196,7 @@ bool Holds(const Selector& selector, const std::string& condition) {
   if (condition == "exists") return true;
   if (condition == "visible") return IsWindowVisible(window) != FALSE;
   if (condition == "hidden") return IsWindowVisible(window) == FALSE;
+  if (condition == "minimized") return IsIconic(window) != FALSE;
   if (condition == "foreground") return GetForegroundWindow() == window;
   if (condition.rfind("top=", 0) == 0) {
     RECT rect{};
@@ -231,7 +244,10 @@ bool Run(const std::vector<std::string>& args) {
   const std::string& command = args[0];
   const size_t n = args.size();
   if (command == "key" && n >= 2) return Key({args.begin() + 1, args.end()});
-  if (command == "close" && n == 2) return Close(ParseSelector(args[1]));
+  if (command == "close" && n == 2) return Post(ParseSelector(args[1]), WM_CLOSE, 0);
+  if (command == "restore" && n == 2) {
+    return Post(ParseSelector(args[1]), WM_SYSCOMMAND, SC_RESTORE);
+  }
   if (command == "list" && n == 1) {
     for (HWND window : TopLevelWindows()) Print(Describe(window));
     return true;
@@ -252,8 +268,51 @@ bool Run(const std::vector<std::string>& args) {
     return Foreground(ParseSelector(args[1]), std::strtoul(args[2].c_str(), nullptr, 10),
                       n == 4 ? std::strtoul(args[3].c_str(), nullptr, 10) : 0);
   }
-  Print("usage: key | close | list | state | count | wait | foreground | serve");
+  Print("usage: key | close | restore | list | state | count | wait | foreground | serve | launch");
   return false;
+}
+
+std::wstring QuotedCommandLine(const std::vector<std::string>& words) {
+  std::wstring line;
+  for (const std::string& word : words) {
+    if (!line.empty()) line += L' ';
+    line += word.find(' ') == std::string::npos ? Wide(word) : L'"' + Wide(word) + L'"';
+  }
+  return line;
+}
+
+// The program runs in a job that ends it when the job's last handle closes, which is when this
+// process ends, however it ends: a harness that kills the launcher leaves no program behind.
+int Launch(const std::string& show, const std::vector<std::string>& command) {
+  HANDLE job = CreateJobObjectW(nullptr, nullptr);
+  JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+  limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+  if (job == nullptr ||
+      !SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof limits)) {
+    Print("no job object");
+    return 1;
+  }
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESHOWWINDOW;
+  startup.wShowWindow = static_cast<WORD>(std::strtoul(show.c_str(), nullptr, 0));
+  PROCESS_INFORMATION process{};
+  std::wstring line = QuotedCommandLine(command);
+  if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
+                      nullptr, &startup, &process)) {
+    Print("cannot start: " + Utf8(line));
+    return 1;
+  }
+  AssignProcessToJobObject(job, process.hProcess);
+  ResumeThread(process.hThread);
+  CloseHandle(process.hThread);
+  Print("started pid=" + std::to_string(process.dwProcessId));
+  WaitForSingleObject(process.hProcess, INFINITE);
+  DWORD code = 1;
+  GetExitCodeProcess(process.hProcess, &code);
+  CloseHandle(process.hProcess);
+  CloseHandle(job);
+  return static_cast<int>(code);
 }
 
 // Splits a line of the serve mode at spaces; a token in double quotes may hold spaces.
@@ -304,5 +363,7 @@ int wmain(int argc, wchar_t** argv) {
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.push_back(Utf8(argv[i]));
   if (args.size() == 1 && args[0] == "serve") return Serve();
+  if (args.size() >= 3 && args[0] == "launch")
+    return Launch(args[1], {args.begin() + 2, args.end()});
   return Run(args) ? 0 : 1;
 }

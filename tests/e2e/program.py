@@ -2,21 +2,34 @@
 
 import subprocess
 
-from winelab import LabError
+from winelab import LabError, win_path
 
+APPLICATION_CLASS = "TApplication"
+APPLICATION_TITLE = "NUBRIC(QV508用)"
 MAIN_CLASS = "TForm1"
+MAIN_CAPTION = "NUBRIC Ver1.00"
 BANNER_CLASS = "Tfrm_msg"
 MEMORY_BANNER_CLASS = "Tfrm_msg2"
 OFFSCREEN_TOP = -10000
+SW_SHOWMINNOACTIVE = 7
 
 VK_VOLUME_MUTE, VK_VOLUME_DOWN, VK_VOLUME_UP, VK_255 = 0xAD, 0xAE, 0xAF, 0xFF
 
 
 class Program:
-    def __init__(self, lab, exe, args=(), cwd=None, extra_env=None):
+    def __init__(self, lab, exe, args=(), cwd=None, extra_env=None, show=None):
+        """`show`: the show command of the start-up record, as a shortcut's "Run" setting gives
+        it. The program is then started by `inject.exe launch`, whose process stands for it here:
+        it ends with the program, passes on its exit code and takes the program down when killed
+        (so memory_peak_kib is not the program's)."""
         self.lab = lab
-        self.proc = lab.prefix.start(exe, list(args), cwd=cwd, extra_env=extra_env,
-                                     log_name="nubric.log")
+        if show is None:
+            self.proc = lab.prefix.start(exe, list(args), cwd=cwd, extra_env=extra_env,
+                                         log_name="nubric.log")
+        else:
+            self.proc = lab.prefix.start(lab.helper("inject.exe"),
+                                         ["launch", str(show), win_path(exe), *args], cwd=cwd,
+                                         extra_env=extra_env, log_name="nubric.log")
         self.ready = False
 
     @property

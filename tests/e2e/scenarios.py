@@ -6,8 +6,9 @@ import shutil
 import subprocess
 import time
 
-from program import (BANNER_CLASS, MAIN_CLASS, MEMORY_BANNER_CLASS, VK_255, VK_VOLUME_DOWN,
-                     VK_VOLUME_MUTE, VK_VOLUME_UP, Program)
+from program import (APPLICATION_CLASS, APPLICATION_TITLE, BANNER_CLASS, MAIN_CAPTION, MAIN_CLASS,
+                     MEMORY_BANNER_CLASS, OFFSCREEN_TOP, SW_SHOWMINNOACTIVE, VK_255,
+                     VK_VOLUME_DOWN, VK_VOLUME_MUTE, VK_VOLUME_UP, Program)
 from shot import shows_banner
 from sink import SINK_CLASS, KeySink, describe, scan_faults
 from winelab import SCREEN, LabError, win_path
@@ -19,6 +20,7 @@ CTRL_TAP = "down 17, up 17"
 DECOY_CLASS = "MGSysCtrlDecoy"
 TOGGLE_GUARD_S = 2.0
 MEMORY_BLOCK_KIB = 629145600 // 1024
+WS_EX_TOPMOST, WS_EX_TOOLWINDOW = 0x8, 0x80
 
 
 class Fail(Exception):
@@ -110,6 +112,37 @@ def taskkill_ends_decoy(ctx):
         wrong = [line.strip() for line in f if "taskkill" in line.lower()]
     expect(not wrong, "the taskkill.exe beside the program ran: %s" % wrong)
     return "decoy ended %.1fs after start; the taskkill.exe beside the program never ran" % ended
+
+
+def _expect_out_of_sight(form):
+    """Form1 as FormShow leaves it: shown, topmost, a tool window, its top far above every screen
+    and a client area 10 high. Wine widens it to its minimum tracking width."""
+    expect(form.title == MAIN_CAPTION, "Form1's caption is %r" % form.title)
+    expect(form.visible, "Form1 is hidden")
+    expect(form.exstyle & WS_EX_TOPMOST, "Form1 is not topmost (exstyle 0x%X)" % form.exstyle)
+    expect(form.exstyle & WS_EX_TOOLWINDOW, "Form1 is no tool window (exstyle 0x%X)" % form.exstyle)
+    width, height = form.client
+    expect(form.rect[1] == OFFSCREEN_TOP and height == 10 and width >= 10,
+           "Form1's top is %d and its client area %dx%d" % (form.rect[1], width, height))
+    return "Form1 %r topmost tool window at top %d, client %dx%d" % (form.title, form.rect[1],
+                                                                     width, height)
+
+
+def startup_windows(ctx):
+    """After start-up: the taskbar entry's window, with the application title, shown; Form1 shown
+    out of sight; both banners created hidden; all of one process."""
+    apps = ctx.injector.windows(APPLICATION_CLASS)
+    expect(len(apps) == 1, "TApplication windows: %s" % apps)
+    expect(apps[0].title == APPLICATION_TITLE and apps[0].visible,
+           "the taskbar entry's window is %r" % apps[0])
+    forms = ctx.injector.windows(MAIN_CLASS)
+    expect(len(forms) == 1, "TForm1 windows: %s" % forms)
+    form1 = _expect_out_of_sight(forms[0])
+    banners = [ctx.injector.windows(cls) for cls in (BANNER_CLASS, MEMORY_BANNER_CLASS)]
+    expect(all(len(b) == 1 and not b[0].visible for b in banners), "the banners: %s" % banners)
+    pids = {w.pid for w in apps + forms + banners[0] + banners[1]}
+    expect(len(pids) == 1, "the windows belong to the processes %s" % sorted(pids))
+    return "taskbar entry %r shown; %s; both banners hidden" % (apps[0].title, form1)
 
 
 def default_keys(ctx):
@@ -264,8 +297,32 @@ def resource_monitor(ctx):
                                                 " without resmon.exe")
 
 
+def minimized_start(ctx):
+    """Started minimized without activation, as a shortcut set to "Minimized" starts it: only the
+    minimized taskbar entry, the foreground left alone and no hot key, until the user restores it
+    from the taskbar; then Form1 shows out of sight and the option and the hot keys take effect."""
+    ctx.sink.take_foreground()
+    ctx.program = Program(ctx.lab, ctx.exe, ["-A"], show=SW_SHOWMINNOACTIVE)
+    reply = ctx.injector.wait(APPLICATION_CLASS, "minimized", 30)
+    expect(reply.ok, "no minimized taskbar entry: %s" % (reply.windows or "no TApplication window"))
+    expect(ctx.injector.wait(SINK_CLASS, "foreground", 0).ok,
+           "the start took the foreground from the sink")
+    ctx.expect_keys([VK_VOLUME_DOWN], unremapped(VK_VOLUME_DOWN), "volume down while minimized")
+    forms = ctx.injector.windows(MAIN_CLASS)
+    expect(len(forms) == 1 and not forms[0].visible, "Form1 while minimized: %s" % forms)
+    expect(ctx.injector.call("restore", APPLICATION_CLASS).ok, "no taskbar entry to restore")
+    form1 = _expect_out_of_sight(ctx.program.wait_ready())
+    ctx.sink.take_foreground()
+    ctx.expect_keys([VK_255], CTRL_C, "key 255 with -A after the restore")
+    ctx.expect_keys([VK_VOLUME_DOWN], DOWN, "volume down after the restore")
+    ctx.close_program()
+    return ("0xAE unremapped while minimized; restored: %s, 0xFF -> Ctrl+C, 0xAE -> Down; "
+            "exit code 0" % form1)
+
+
 MAIN_SCENARIOS = [
     ("taskkill ends MGSysCtrl.exe", taskkill_ends_decoy),
+    ("start-up windows", startup_windows),
     ("default mode keys", default_keys),
     ("repeat filter", repeat_filter),
     ("toggle gesture", toggle_gesture),
@@ -276,12 +333,15 @@ MAIN_SCENARIOS = [
     ("mode -A", mode_a),
     ("mode -B", mode_b),
     ("option -R", resource_monitor),
+    ("started minimized", minimized_start),
 ]
 
 # Scenarios that go on with the program that the one before them started.
-NEEDS_RUNNING = {default_keys, repeat_filter, toggle_gesture, second_instance, close_ends_program}
+NEEDS_RUNNING = {startup_windows, default_keys, repeat_filter, toggle_gesture, second_instance,
+                 close_ends_program}
 # Scenarios that start a program of their own: one left running by a failure is ended first.
-STARTS_PROGRAM = {taskkill_ends_decoy, instances_together, mode_a, mode_b, resource_monitor}
+STARTS_PROGRAM = {taskkill_ends_decoy, instances_together, mode_a, mode_b, resource_monitor,
+                  minimized_start}
 
 
 def memory_trim(lab, exe):

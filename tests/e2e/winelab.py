@@ -135,7 +135,9 @@ class Prefix:
 
 WINDOW_LINE = re.compile(
     r"(?P<child>child )?hwnd=(?P<hwnd>\S+) pid=(?P<pid>\d+) visible=(?P<visible>\d) "
-    r"rect=(?P<l>-?\d+),(?P<t>-?\d+),(?P<r>-?\d+),(?P<b>-?\d+) class=(?P<cls>\S*) title=(?P<title>.*)$")
+    r"rect=(?P<l>-?\d+),(?P<t>-?\d+),(?P<r>-?\d+),(?P<b>-?\d+) client=(?P<cw>\d+),(?P<ch>\d+) "
+    r"style=(?P<style>0x[0-9A-F]+) exstyle=(?P<exstyle>0x[0-9A-F]+) class=(?P<cls>\S*) "
+    r"title=(?P<title>.*)$")
 
 
 class Window:
@@ -144,6 +146,9 @@ class Window:
         self.pid = int(match["pid"])
         self.visible = match["visible"] == "1"
         self.rect = tuple(int(match[k]) for k in "ltrb")
+        self.client = (int(match["cw"]), int(match["ch"]))
+        self.style = int(match["style"], 16)
+        self.exstyle = int(match["exstyle"], 16)
         self.cls = match["cls"]
         self.title = match["title"]
         self.children = []
