@@ -16,9 +16,9 @@ std::int16_t UsLayoutVkKeyScan(char ch) {
     char plain, shifted;
     std::int16_t vk;
   } kPunctuation[] = {
-      {'`', '~', 0xC0}, {'-', '_', 0xBD}, {'=', '+', 0xBB}, {'[', '{', 0xDB},
+      {'`', '~', 0xC0}, {'-', '_', 0xBD},  {'=', '+', 0xBB}, {'[', '{', 0xDB},
       {']', '}', 0xDD}, {'\\', '|', 0xDC}, {';', ':', 0xBA}, {'\'', '"', 0xDE},
-      {',', '<', 0xBC}, {'.', '>', 0xBE}, {'/', '?', 0xBF},
+      {',', '<', 0xBC}, {'.', '>', 0xBE},  {'/', '?', 0xBF},
   };
   for (const auto& p : kPunctuation) {
     if (ch == p.plain) return p.vk;
@@ -38,12 +38,9 @@ bool Cp932IsLeadByte(std::uint8_t byte) {
 
 const char* FormName(FormId form) {
   switch (form) {
-    case FormId::Form1:
-      return "Form1";
-    case FormId::frm_msg:
-      return "frm_msg";
-    case FormId::frm_msg2:
-      return "frm_msg2";
+    case FormId::Form1: return "Form1";
+    case FormId::frm_msg: return "frm_msg";
+    case FormId::frm_msg2: return "frm_msg2";
   }
   return "?";
 }
@@ -107,10 +104,9 @@ void FakeSeam::KeybdEvent(std::uint8_t vk, std::uint8_t scan, std::uint32_t flag
 // MapVirtualKeyA gives for keys the layout lacks.
 std::uint8_t FakeSeam::MapVirtualKeyToScan(std::uint8_t vk) {
   if (vk >= 'A' && vk <= 'Z') {
-    static constexpr std::uint8_t kLetters[] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22,
-                                                0x23, 0x17, 0x24, 0x25, 0x26, 0x32, 0x31,
-                                                0x18, 0x19, 0x10, 0x13, 0x1F, 0x14, 0x16,
-                                                0x2F, 0x11, 0x2D, 0x15, 0x2C};
+    static constexpr std::uint8_t kLetters[] = {
+        0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32,
+        0x31, 0x18, 0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
     return kLetters[vk - 'A'];
   }
   if (vk >= '1' && vk <= '9') return static_cast<std::uint8_t>(0x02 + (vk - '1'));
@@ -171,8 +167,7 @@ std::uint32_t FakeSeam::GetWindowThreadProcessId(WindowRef window, std::uint32_t
 std::uint32_t FakeSeam::GetCurrentThreadId() { return currentThread; }
 
 bool FakeSeam::AttachThreadInput(std::uint32_t from, std::uint32_t to, bool attach) {
-  Record("attach " + std::to_string(from) + " " + std::to_string(to) + " " +
-         (attach ? "1" : "0"));
+  Record("attach " + std::to_string(from) + " " + std::to_string(to) + " " + (attach ? "1" : "0"));
   if (to == 0 || from == to) return false;
   return attachSucceeds;
 }
@@ -372,9 +367,7 @@ void FakeSeam::RunApplication() {
   Record("loopend");
 }
 
-WindowRef FakeSeam::FormHandle(FormId form) {
-  return 0x100 + static_cast<WindowRef>(form) * 0x10;
-}
+WindowRef FakeSeam::FormHandle(FormId form) { return 0x100 + static_cast<WindowRef>(form) * 0x10; }
 
 void FakeSeam::SetClientWidth(FormId form, std::int32_t width) {
   auto& f = Form(form);

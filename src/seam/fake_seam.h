@@ -97,13 +97,13 @@ class FakeSeam : public Seam {
     std::string name;
     int references;
   };
-  std::map<std::uint16_t, Atom> atoms;                    // global atom table
-  std::map<std::int32_t, Registration> registrations;     // hot keys by id
-  std::set<HandleRef> openHandles;                        // handles not yet closed
+  std::map<std::uint16_t, Atom> atoms;                 // global atom table
+  std::map<std::int32_t, Registration> registrations;  // hot keys by id
+  std::set<HandleRef> openHandles;                     // handles not yet closed
   std::array<FormState, 3> forms;
   bool timer1Enabled = false;
   std::string applicationTitle;
-  StartupRecord lastStartup;  // the record the latest CreateProcessA was given
+  StartupRecord lastStartup;    // the record the latest CreateProcessA was given
   int deleteAtomOfUnknown = 0;  // GlobalDeleteAtom of an atom that had no reference left
   FormState& Form(FormId id) { return forms[static_cast<std::size_t>(id)]; }
   int AtomReferences(std::string_view name) const;
