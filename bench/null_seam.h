@@ -81,7 +81,6 @@ class NullSeam : public Seam {
   void PaintPanelNow(FormId) override {}
   void SetTopmostNoActivate(FormId) override {}
   void SetTimer1Enabled(bool) override {}
-  bool Timer1Enabled() override { return false; }
   std::int32_t ScreenWidth() override { return 1280; }
   std::int32_t ScreenHeight() override { return 800; }
 };

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "main/form1.h"
-#include "main/system_command.h"
 #include "seam/seam.h"
 
 namespace nubric {
@@ -36,11 +35,24 @@ std::uint32_t LaunchProgram(const char* commandLine, std::int32_t styleIndex) {
   return info.dwProcessId;
 }
 
+// CreateProcessA looks a bare program name up in the program's own folder and the current
+// directory before the system directory, so a "taskkill.exe" dropped beside nubric.exe would
+// run at every activation. The full path leaves the search out; the quotes keep a system
+// directory with blanks in it one token.
+std::uint32_t LaunchSystemProgram(const char* program, const char* arguments,
+                                  std::int32_t styleIndex) {
+  const std::string directory = Os().GetSystemDirectoryA();
+  // A relative "\program" would resolve against the root of the current drive.
+  if (directory.empty()) return 0;
+  std::string commandLine = "\"" + directory + "\\" + program + "\"";
+  if (*arguments != '\0') commandLine += std::string(" ") + arguments;
+  return LaunchProgram(commandLine.c_str(), styleIndex);
+}
+
 // Runs at every activation whether or not the vendor's button utility is running; the
 // termination command's own result is of no interest.
 void TForm1::FormActivate() {
-  const std::string commandLine = SystemCommandLine("taskkill.exe", "/im MGSysCtrl.exe /f");
-  if (!commandLine.empty()) LaunchProgram(commandLine.c_str(), kHiddenStyle);
+  LaunchSystemProgram("taskkill.exe", "/im MGSysCtrl.exe /f", kHiddenStyle);
 }
 
 }  // namespace nubric

@@ -4,7 +4,6 @@
 
 #include "main/launcher.h"
 #include "main/main_unit.h"
-#include "main/system_command.h"
 #include "seam/seam.h"
 
 namespace nubric {
@@ -21,11 +20,6 @@ std::string UpperArgument(int position) {
   return argument;
 }
 
-void StartResourceMonitor() {
-  const std::string commandLine = SystemCommandLine("resmon.exe", "");
-  if (!commandLine.empty()) LaunchProgram(commandLine.c_str(), kNormalStyle);
-}
-
 }  // namespace
 
 void ScanOptions1() {
@@ -40,7 +34,7 @@ void ScanOptions2() {
     const std::string argument = UpperArgument(position);
     if (argument == "-A") RemapMode = 1;
     if (argument == "-B") RemapMode = 2;
-    if (argument == "-R") StartResourceMonitor();
+    if (argument == "-R") LaunchSystemProgram("resmon.exe", "", kNormalStyle);
   }
 }
 

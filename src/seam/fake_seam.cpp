@@ -4,6 +4,8 @@
 #include <cstring>
 #include <utility>
 
+#include "win32/form_rules.h"
+
 namespace nubric {
 
 std::int16_t UsLayoutVkKeyScan(char ch) {
@@ -36,6 +38,8 @@ bool Cp932IsLeadByte(std::uint8_t byte) {
   return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
+namespace {
+
 const char* FormName(FormId form) {
   switch (form) {
     case FormId::Form1: return "Form1";
@@ -44,6 +48,8 @@ const char* FormName(FormId form) {
   }
   return "?";
 }
+
+}  // namespace
 
 FakeSeam::FakeSeam() {
   auto& form1 = Form(FormId::Form1);
@@ -251,7 +257,7 @@ std::uint32_t FakeSeam::GetTickCount() { return tick; }
 
 void FakeSeam::Sleep(std::uint32_t milliseconds) {
   Record("sleep " + std::to_string(milliseconds));
-  if (sleepAdvancesTick) tick += milliseconds;
+  tick += milliseconds;
 }
 
 StartupRecord FakeSeam::GetStartupInfoA() { return startupRecord; }
@@ -272,7 +278,7 @@ bool FakeSeam::CreateProcessA(const char* applicationName, const char* commandLi
   if (!createProcessSucceeds || commandLine == nullptr || *commandLine == '\0') return false;
   info->hProcess = NewHandle();
   info->hThread = NewHandle();
-  info->dwProcessId = nextProcessId++;
+  info->dwProcessId = nextProcessId_++;
   info->dwThreadId = info->dwProcessId + 1;
   return true;
 }
@@ -401,8 +407,8 @@ std::int32_t FakeSeam::Height(FormId form) { return Form(form).height; }
 void FakeSeam::ShowForm(FormId form) {
   auto& f = Form(form);
   if (form == FormId::frm_msg && !f.shownBefore) {
-    f.left = std::max(0, (screenWidth - f.width) / 2);
-    f.top = std::max(0, (screenHeight - f.height) / 2);
+    f.left = win32::CentredOrigin(screenWidth, f.width);
+    f.top = win32::CentredOrigin(screenHeight, f.height);
   }
   f.visible = true;
   f.shownBefore = true;
@@ -431,8 +437,6 @@ void FakeSeam::SetTimer1Enabled(bool enabled) {
   if (enabled != timer1Enabled) Record(std::string("timer1 ") + (enabled ? "on" : "off"));
   timer1Enabled = enabled;
 }
-
-bool FakeSeam::Timer1Enabled() { return timer1Enabled; }
 
 std::int32_t FakeSeam::ScreenWidth() { return screenWidth; }
 

@@ -3,7 +3,6 @@
 // Queries (VkKeyScanA, GetTickCount, Width...) answer from the fake's state and are not logged.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -72,13 +71,11 @@ class FakeSeam : public Seam {
   WindowRef focusWindow = 0x2000;
   bool attachSucceeds = true;
   bool openProcessSucceeds = true;
-  std::uint32_t tick = 0;
-  bool sleepAdvancesTick = true;
+  std::uint32_t tick = 0;                        // GetTickCount; Sleep advances it
   std::set<std::uint32_t> hotKeysHeldElsewhere;  // virtual-key codes another program holds
   bool atomsFail = false;
   StartupRecord startupRecord;
   bool createProcessSucceeds = true;
-  std::uint32_t nextProcessId = 4000;
   std::string systemDirectory = "C:\\windows\\system32";
   std::set<std::string> existingMutexes;
   bool createMutexReportsExisting = false;
@@ -159,7 +156,6 @@ class FakeSeam : public Seam {
   void PaintPanelNow(FormId form) override;
   void SetTopmostNoActivate(FormId form) override;
   void SetTimer1Enabled(bool enabled) override;
-  bool Timer1Enabled() override;
   std::int32_t ScreenWidth() override;
   std::int32_t ScreenHeight() override;
 
@@ -168,9 +164,8 @@ class FakeSeam : public Seam {
   HandleRef NewHandle();
   HandleRef nextHandle_ = 0x5000;
   std::uint16_t nextAtom_ = 0xC000;
+  std::uint32_t nextProcessId_ = 4000;
   std::map<void*, std::size_t> blocks_;
 };
-
-const char* FormName(FormId form);
 
 }  // namespace nubric

@@ -164,7 +164,6 @@ class Seam {
   // SetWindowPos(HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE).
   virtual void SetTopmostNoActivate(FormId form) = 0;
   virtual void SetTimer1Enabled(bool enabled) = 0;
-  virtual bool Timer1Enabled() = 0;
   virtual std::int32_t ScreenWidth() = 0;
   virtual std::int32_t ScreenHeight() = 0;
 };

@@ -14,7 +14,6 @@ class Timer {
   Timer(HWND window, UINT_PTR id, UINT interval);
 
   UINT_PTR Id() const { return id_; }
-  bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
 
   // For a WM_TIMER of this timer.

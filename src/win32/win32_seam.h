@@ -79,7 +79,6 @@ class Win32Seam final : public Seam {
   void PaintPanelNow(FormId form) override;
   void SetTopmostNoActivate(FormId form) override;
   void SetTimer1Enabled(bool enabled) override;
-  bool Timer1Enabled() override;
   std::int32_t ScreenWidth() override;
   std::int32_t ScreenHeight() override;
 

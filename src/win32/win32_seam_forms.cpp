@@ -81,12 +81,6 @@ void Win32Seam::SetTimer1Enabled(bool enabled) {
   if (Timer* timer = window ? window->Timer1() : nullptr) timer->SetEnabled(enabled);
 }
 
-bool Win32Seam::Timer1Enabled() {
-  FormWindow* window = application_.Form(FormId::Form1);
-  const Timer* timer = window ? window->Timer1() : nullptr;
-  return timer != nullptr && timer->Enabled();
-}
-
 std::int32_t Win32Seam::ScreenWidth() { return ::GetSystemMetrics(SM_CXSCREEN); }
 
 std::int32_t Win32Seam::ScreenHeight() { return ::GetSystemMetrics(SM_CYSCREEN); }
