@@ -13,7 +13,7 @@
 #include <limits>
 #include <new>
 
-#include "main/zero_fill.h"
+#include "trim/zero_fill.h"
 
 namespace nubric::bench {
 namespace {

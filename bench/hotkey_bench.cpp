@@ -8,11 +8,11 @@
 #include <string>
 
 #include "allocation_count.h"
-#include "main/form1.h"
-#include "main/hotkeys.h"
-#include "main/main_unit.h"
+#include "shell/main_window.h"
+#include "remap/hot_key_set.h"
+#include "shell/main_unit.h"
 #include "null_seam.h"
-#include "vbfunc/vbfunc.h"
+#include "keystring/send_key_string.h"
 
 namespace nubric::bench {
 namespace {

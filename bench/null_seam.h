@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "seam/seam.h"
+#include "platform/seam.h"
 
 namespace nubric::bench {
 

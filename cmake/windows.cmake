@@ -3,10 +3,10 @@ enable_testing()
 
 file(GLOB NUBRIC_WIN32_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/win32/*.cpp)
 enable_language(RC)
-add_executable(nubric WIN32 ${PROJECT_SOURCE_DIR}/src/app/winmain.cpp ${NUBRIC_WIN32_SOURCES}
-                            ${PROJECT_SOURCE_DIR}/src/app/nubric.rc)
-set_source_files_properties(${PROJECT_SOURCE_DIR}/src/app/nubric.rc PROPERTIES
-                            OBJECT_DEPENDS ${PROJECT_SOURCE_DIR}/src/app/nubric.manifest)
+add_executable(nubric WIN32 ${NUBRIC_WIN32_SOURCES}
+                            ${PROJECT_SOURCE_DIR}/src/resources/nubric.rc)
+set_source_files_properties(${PROJECT_SOURCE_DIR}/src/resources/nubric.rc PROPERTIES
+                            OBJECT_DEPENDS ${PROJECT_SOURCE_DIR}/src/resources/nubric.manifest)
 target_link_libraries(nubric PRIVATE nubric_logic)
 target_compile_definitions(nubric PRIVATE UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
 target_compile_options(nubric PRIVATE -ffunction-sections -fdata-sections)

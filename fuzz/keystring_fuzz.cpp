@@ -20,8 +20,8 @@
 #include <memory>
 #include <string>
 
-#include "seam/fake_seam.h"
-#include "vbfunc/vbfunc.h"
+#include "fake/fake_seam.h"
+#include "keystring/send_key_string.h"
 
 namespace {
 

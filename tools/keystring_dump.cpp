@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <optional>
 
-#include "seam/fake_seam.h"
-#include "vbfunc/vbfunc.h"
+#include "fake/fake_seam.h"
+#include "keystring/send_key_string.h"
 
 namespace {
 

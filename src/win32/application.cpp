@@ -3,7 +3,7 @@
 #include <exception>
 #include <utility>
 
-#include "win32/form_rules.h"
+#include "platform/form_rules.h"
 #include "win32/form_settings.h"
 #include "win32/panel.h"
 #include "win32/text.h"

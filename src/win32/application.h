@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "seam/seam.h"
+#include "platform/seam.h"
 #include "win32/form_window.h"
 #include "win32/handles.h"
 

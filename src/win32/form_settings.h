@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "seam/seam.h"
+#include "platform/seam.h"
 #include "win32/panel.h"
 
 namespace nubric::win32 {

@@ -1,7 +1,7 @@
 #include "win32/form_window.h"
 
 #include "win32/application.h"
-#include "win32/form_rules.h"
+#include "platform/form_rules.h"
 #include "win32/window_procedure.h"
 
 namespace nubric::win32 {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "seam/seam.h"
+#include "platform/seam.h"
 #include "win32/form_settings.h"
 #include "win32/handles.h"
 #include "win32/panel.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "main/param_str.h"
+#include "shell/command_line.h"
 
 namespace nubric::win32 {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "seam/seam.h"
+#include "platform/seam.h"
 #include "win32/application.h"
 
 namespace nubric::win32 {

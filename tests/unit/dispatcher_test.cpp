@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "main/form1.h"
-#include "main/hotkeys.h"
-#include "main/main_unit.h"
-#include "seam/fake_seam.h"
-#include "vbfunc/vbfunc.h"
+#include "shell/main_window.h"
+#include "remap/hot_key_set.h"
+#include "shell/main_unit.h"
+#include "fake/fake_seam.h"
+#include "keystring/send_key_string.h"
 
 namespace nubric {
 namespace {

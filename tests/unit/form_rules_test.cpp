@@ -1,4 +1,4 @@
-#include "win32/form_rules.h"
+#include "platform/form_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "main/launcher.h"
+#include "shell/launcher.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <string>
 
-#include "main/form1.h"
-#include "main/main_unit.h"
-#include "seam/fake_seam.h"
+#include "shell/main_window.h"
+#include "shell/main_unit.h"
+#include "fake/fake_seam.h"
 
 namespace nubric {
 namespace {

@@ -1,13 +1,13 @@
-#include "main/options.h"
+#include "shell/options.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "main/main_unit.h"
-#include "main/param_str.h"
-#include "seam/fake_seam.h"
+#include "shell/main_unit.h"
+#include "shell/command_line.h"
+#include "fake/fake_seam.h"
 
 namespace nubric {
 namespace {

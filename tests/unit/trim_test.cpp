@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "main/form1.h"
-#include "main/main_unit.h"
-#include "seam/fake_seam.h"
+#include "shell/main_window.h"
+#include "shell/main_unit.h"
+#include "fake/fake_seam.h"
 
 namespace nubric {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "seam/fake_seam.h"
+#include "fake/fake_seam.h"
 
 namespace nubric {
 namespace {

@@ -1,4 +1,4 @@
-#include "seam/seam.h"
+#include "platform/seam.h"
 
 namespace nubric {
 namespace {

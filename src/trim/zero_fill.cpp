@@ -1,4 +1,4 @@
-#include "main/zero_fill.h"
+#include "trim/zero_fill.h"
 
 #include <cstring>
 

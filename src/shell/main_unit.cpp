@@ -1,6 +1,6 @@
-#include "main/main_unit.h"
+#include "shell/main_unit.h"
 
-#include "main/hotkeys.h"
+#include "remap/hot_key_set.h"
 
 namespace nubric {
 

@@ -1,10 +1,10 @@
-#include "seam/fake_seam.h"
+#include "fake/fake_seam.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <utility>
 
-#include "win32/form_rules.h"
+#include "platform/form_rules.h"
 
 namespace nubric {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "seam/seam.h"
+#include "platform/seam.h"
 
 namespace nubric {
 

@@ -1,9 +1,9 @@
-#include "main/launcher.h"
+#include "shell/launcher.h"
 
 #include <string>
 
-#include "main/form1.h"
-#include "seam/seam.h"
+#include "shell/main_window.h"
+#include "platform/seam.h"
 
 namespace nubric {
 namespace {

@@ -1,12 +1,12 @@
-#include "vbfunc/vbfunc.h"
+#include "keystring/send_key_string.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
-#include "main/main_unit.h"
-#include "seam/fake_seam.h"
+#include "shell/main_unit.h"
+#include "fake/fake_seam.h"
 
 namespace nubric {
 namespace {

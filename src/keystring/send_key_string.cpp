@@ -1,9 +1,9 @@
-#include "vbfunc/vbfunc.h"
+#include "keystring/send_key_string.h"
 
 #include <cstddef>
 #include <string_view>
 
-#include "seam/seam.h"
+#include "platform/seam.h"
 
 namespace nubric {
 

@@ -1,8 +1,8 @@
 // The program entry: installs the Win32 backend under the seam and runs the program on it.
 #include <windows.h>
 
-#include "main/program.h"
-#include "seam/seam.h"
+#include "shell/program.h"
+#include "platform/seam.h"
 #include "win32/win32_seam.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "seam/seam.h"
+#include "platform/seam.h"
 
 namespace nubric {
 

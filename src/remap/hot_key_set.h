@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "seam/seam.h"
+#include "platform/seam.h"
 
 namespace nubric {
 

@@ -1,12 +1,12 @@
-#include "main/hotkeys.h"
+#include "remap/hot_key_set.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "main/main_unit.h"
-#include "seam/fake_seam.h"
+#include "shell/main_unit.h"
+#include "fake/fake_seam.h"
 
 namespace nubric {
 namespace {

@@ -1,8 +1,8 @@
-#include "main/form1.h"
+#include "shell/main_window.h"
 
-#include "main/hotkeys.h"
-#include "main/main_unit.h"
-#include "main/options.h"
+#include "remap/hot_key_set.h"
+#include "shell/main_unit.h"
+#include "shell/options.h"
 
 namespace nubric {
 

@@ -1,8 +1,8 @@
-#include "main/hotkeys.h"
+#include "remap/hot_key_set.h"
 
 #include <array>
 
-#include "main/main_unit.h"
+#include "shell/main_unit.h"
 
 namespace nubric {
 namespace {

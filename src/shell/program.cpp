@@ -1,7 +1,7 @@
-#include "main/program.h"
+#include "shell/program.h"
 
-#include "main/form1.h"
-#include "seam/seam.h"
+#include "shell/main_window.h"
+#include "platform/seam.h"
 
 namespace nubric {
 namespace {

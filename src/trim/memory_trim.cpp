@@ -1,10 +1,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "main/form1.h"
-#include "main/main_unit.h"
-#include "main/zero_fill.h"
-#include "seam/seam.h"
+#include "shell/main_window.h"
+#include "shell/main_unit.h"
+#include "trim/zero_fill.h"
+#include "platform/seam.h"
 
 namespace nubric {
 namespace {

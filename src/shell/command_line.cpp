@@ -1,4 +1,4 @@
-#include "main/param_str.h"
+#include "shell/command_line.h"
 
 namespace nubric {
 namespace {

@@ -1,9 +1,9 @@
 #include <cstdint>
 
-#include "main/form1.h"
-#include "main/hotkeys.h"
-#include "main/main_unit.h"
-#include "vbfunc/vbfunc.h"
+#include "shell/main_window.h"
+#include "remap/hot_key_set.h"
+#include "shell/main_unit.h"
+#include "keystring/send_key_string.h"
 
 namespace nubric {
 namespace {

@@ -1,10 +1,10 @@
-#include "main/options.h"
+#include "shell/options.h"
 
 #include <string>
 
-#include "main/launcher.h"
-#include "main/main_unit.h"
-#include "seam/seam.h"
+#include "shell/launcher.h"
+#include "shell/main_unit.h"
+#include "platform/seam.h"
 
 namespace nubric {
 namespace {
