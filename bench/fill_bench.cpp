@@ -13,12 +13,13 @@
 #include <limits>
 #include <new>
 
+#include "platform/form_facts.h"
 #include "trim/zero_fill.h"
 
 namespace nubric::bench {
 namespace {
 
-constexpr std::size_t kTrimBlockBytes = std::size_t{600} << 20;
+constexpr std::size_t kTrimBlockBytes = form_facts::kTrimBlockBytes;
 
 void* FreshBlock() {
   void* block =

@@ -1,10 +1,9 @@
 # Windows builds (mingw-w64): the program itself and the helpers of the end-to-end tests.
 enable_testing()
 
-file(GLOB NUBRIC_WIN32_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/win32/*.cpp)
 enable_language(RC)
-add_executable(nubric WIN32 ${NUBRIC_WIN32_SOURCES}
-                            ${PROJECT_SOURCE_DIR}/src/resources/nubric.rc)
+list(TRANSFORM NUBRIC_WIN32_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/)
+add_executable(nubric WIN32 ${NUBRIC_WIN32_SOURCES})
 set_source_files_properties(${PROJECT_SOURCE_DIR}/src/resources/nubric.rc PROPERTIES
                             OBJECT_DEPENDS ${PROJECT_SOURCE_DIR}/src/resources/nubric.manifest)
 target_link_libraries(nubric PRIVATE nubric_logic)

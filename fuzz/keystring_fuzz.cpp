@@ -1,5 +1,5 @@
 // libFuzzer target of the key-string sender: arbitrary bytes as a key string, on the recording
-// fake with a keyboard layout that lacks some keys and an input attachment that sometimes fails.
+// fake keyboard with a layout that lacks some keys and an input attachment that sometimes fails.
 //
 // Input: the first byte sets up the fake, the rest (cut at the first NUL) is the key string.
 //   bit 0     the attachment of a double-byte character fails
@@ -9,8 +9,9 @@
 // After every input, besides the sanitizers, the target checks that
 //   - no key is left down: every press has its release, also when the range error stopped
 //     the send, and no key is released that is not down;
-//   - every position SendKeyToken returns lies after the token's start and at most at the NUL;
-//   - SendKeyString sends exactly what the loop over SendKeyToken sends.
+//   - every position SendKeyToken returns lies after the token's start and at most at the NUL,
+//     and a token that returns none (the range error) ends the send;
+//   - SendKeyString sends exactly what the loop over SendKeyToken sends, with the same outcome.
 // A finding prints the reason and the key string and aborts, which libFuzzer reports as a crash.
 #include <cstddef>
 #include <cstdint>
@@ -20,7 +21,7 @@
 #include <memory>
 #include <string>
 
-#include "fake/fake_seam.h"
+#include "fake/fake_keyboard.h"
 #include "keystring/send_key_string.h"
 
 namespace {
@@ -29,16 +30,17 @@ namespace {
 // seen this many events, so that one input costs a millisecond at most. No input of at most
 // -max_len (512) bytes gets there without a large repeat count: a byte sends at most 4 events.
 // The key-state check is skipped for an input ended this way: the fuzzer cut the send off, not
-// the sender.
+// the sender. The sender reports its own errors as values; this exception is the fuzzer's only
+// way to leave a send midway, and the sender holds nothing that it would need to give back.
 constexpr std::size_t kEventCap = 5000;
 
 struct EventCapReached {};
 
-class FuzzSeam : public nubric::FakeSeam {
+class FuzzKeyboard : public nubric::FakeKeyboard {
  public:
-  void KeybdEvent(std::uint8_t vk, std::uint8_t scan, std::uint32_t flags) override {
+  void SendKeyEvent(std::uint8_t vk, std::uint8_t scanCode, std::uint32_t flags) override {
     if (keyEvents.size() >= kEventCap) throw EventCapReached{};
-    FakeSeam::KeybdEvent(vk, scan, flags);
+    FakeKeyboard::SendKeyEvent(vk, scanCode, flags);
   }
 };
 
@@ -49,7 +51,7 @@ struct Setup {
   int missingByte;  // -1: none besides the US layout's
 };
 
-void Configure(FuzzSeam& fake, const Setup& setup) {
+void Configure(FuzzKeyboard& fake, const Setup& setup) {
   fake.attachSucceeds = !setup.attachFails;
   const int missing = setup.missingByte;
   fake.layout = [missing](char ch) -> std::int16_t {
@@ -68,16 +70,13 @@ void Configure(FuzzSeam& fake, const Setup& setup) {
 template <typename Send>
 Outcome Run(Send send) {
   try {
-    send();
-    return Outcome::Completed;
-  } catch (const nubric::RangeError&) {
-    return Outcome::RangeError;
+    return send() == nubric::SendResult::Sent ? Outcome::Completed : Outcome::RangeError;
   } catch (const EventCapReached&) {
     return Outcome::Capped;
   }
 }
 
-void CheckEveryKeyReleased(const FuzzSeam& fake, const std::string& keys) {
+void CheckEveryKeyReleased(const FuzzKeyboard& fake, const std::string& keys) {
   int down[256] = {};
   for (const auto& event : fake.keyEvents) {
     if (event.flags & nubric::kKeyEventKeyUp) {
@@ -108,28 +107,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const char* const begin = text.get();
   const char* const nul = begin + length;
 
-  FuzzSeam whole;
+  FuzzKeyboard whole;
   Configure(whole, setup);
-  Outcome wholeOutcome;
-  {
-    nubric::ScopedOs os(whole);
-    wholeOutcome = Run([&] { nubric::SendKeyString(begin); });
-  }
+  const Outcome wholeOutcome = Run([&] { return nubric::SendKeyString(whole, begin); });
 
-  FuzzSeam tokens;
+  FuzzKeyboard tokens;
   Configure(tokens, setup);
-  Outcome tokensOutcome;
-  {
-    nubric::ScopedOs os(tokens);
-    tokensOutcome = Run([&] {
-      const char* pos = begin;
-      while (*pos != '\0') {
-        const char* next = nubric::SendKeyToken(pos);
-        if (next <= pos || next > nul) Finding("SendKeyToken returned a position outside", keys);
-        pos = next;
-      }
-    });
-  }
+  const Outcome tokensOutcome = Run([&] {
+    const char* pos = begin;
+    while (*pos != '\0') {
+      const char* next = nubric::SendKeyToken(tokens, pos);
+      if (next == nullptr) return nubric::SendResult::RangeError;
+      if (next <= pos || next > nul) Finding("SendKeyToken returned a position outside", keys);
+      pos = next;
+    }
+    return nubric::SendResult::Sent;
+  });
 
   if (wholeOutcome != tokensOutcome || whole.calls != tokens.calls) {
     Finding("SendKeyString and the token loop differ", keys);

@@ -7,33 +7,32 @@
 #include <cstdio>
 #include <optional>
 
-#include "fake/fake_seam.h"
+#include "fake/fake_keyboard.h"
 #include "keystring/send_key_string.h"
 
 namespace {
 
-class DumpSeam : public nubric::FakeSeam {
+class DumpKeyboard : public nubric::FakeKeyboard {
  public:
-  void KeybdEvent(std::uint8_t vk, std::uint8_t scan, std::uint32_t flags) override {
-    FakeSeam::KeybdEvent(vk, scan, flags);
+  void SendKeyEvent(std::uint8_t vk, std::uint8_t scanCode, std::uint32_t flags) override {
+    FakeKeyboard::SendKeyEvent(vk, scanCode, flags);
     std::printf("%s %u\n", (flags & nubric::kKeyEventKeyUp) ? "up" : "down",
                 static_cast<unsigned>(vk));
   }
 
   // The sender posts a double-byte character as its lead byte and then its trail byte.
-  void PostMessageA(nubric::WindowRef window, std::uint32_t message, std::uintptr_t wParam,
-                    std::intptr_t lParam) override {
-    FakeSeam::PostMessageA(window, message, wParam, lParam);
+  void PostCharacter(nubric::WindowRef window, std::uint8_t byte, std::int32_t keyData) override {
+    FakeKeyboard::PostCharacter(window, byte, keyData);
     if (!lead_) {
-      lead_ = wParam;
+      lead_ = byte;
       return;
     }
-    std::printf("char %u %u\n", static_cast<unsigned>(*lead_), static_cast<unsigned>(wParam));
+    std::printf("char %u %u\n", static_cast<unsigned>(*lead_), static_cast<unsigned>(byte));
     lead_.reset();
   }
 
  private:
-  std::optional<std::uintptr_t> lead_;
+  std::optional<std::uint8_t> lead_;
 };
 
 }  // namespace
@@ -43,12 +42,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: keystring-dump KEYS\n");
     return 2;
   }
-  DumpSeam seam;
-  nubric::ScopedOs scoped(seam);
-  try {
-    nubric::SendKeyString(argv[1]);
-  } catch (const nubric::RangeError& error) {
-    std::printf("error: %s\n", error.what());
+  DumpKeyboard keyboard;
+  if (nubric::SendKeyString(keyboard, argv[1]) == nubric::SendResult::RangeError) {
+    std::printf("error: %s\n", nubric::kRangeErrorText);
     return 1;
   }
   return 0;

@@ -1,35 +1,26 @@
-// vbfunc: the key-string sender. Reads the small key-string language ("{DOWN}", "+{RIGHT}",
-// "^c") and turns it into synthesized key events through the seam.
+// The key-string sender: reads the small key-string language ("{DOWN}", "+{RIGHT}", "^c") and
+// turns it into key events on a keyboard.
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <exception>
+
+#include "keystring/keyboard.h"
 
 namespace nubric {
 
+// The text of the range error: the keyboard layout has no key for a character.
 inline constexpr const char* kRangeErrorText = "範囲チェックエラー";
 
-// The range error: the keyboard layout has no key for a character. Its text is UTF-8 and
-// constant, so the error carries no string of its own (and copying it cannot fail).
-class RangeError : public std::exception {
- public:
-  const char* what() const noexcept override { return kRangeErrorText; }
-};
+enum class SendResult : std::uint8_t { Sent, RangeError };
 
-struct KeyNameEntry {
-  std::int32_t code;
-  const char* name;
-};
-
-extern const std::array<KeyNameEntry, 46> KeyNameTable;
-
-// Sends every token of a NUL-terminated key string. Throws RangeError.
-void SendKeyString(const char* keys);
-// Sends the token at pos (never the NUL) and returns where the next token begins.
-const char* SendKeyToken(const char* pos);
-// Sends the braced key whose "{" is just before pos; returns the position after its "}",
-// or that of the NUL when it is unterminated.
-const char* SendBracedKey(const char* pos);
+// Sends every token of a NUL-terminated key string. A range error stops the send at the failing
+// character; the events before it stand, and every modifier the string pressed is released.
+[[nodiscard]] SendResult SendKeyString(Keyboard& keyboard, const char* keys);
+// Sends the token at pos (never the NUL) and returns where the next token begins, or nullptr
+// when a range error stopped it.
+[[nodiscard]] const char* SendKeyToken(Keyboard& keyboard, const char* pos);
+// Sends the braced key whose "{" is just before pos; returns the position after its "}", that
+// of the NUL when it is unterminated, or nullptr after a range error.
+[[nodiscard]] const char* SendBracedKey(Keyboard& keyboard, const char* pos);
 
 }  // namespace nubric

@@ -1,17 +1,15 @@
-// Rules of the form layer that need no window, kept apart so that they can be checked on any
-// host: where a form centred by the layer goes, and which start-up show commands leave the
-// main form unshown.
+// Rules of the form layer that need no window, so that the backend, the fakes and the logic
+// share them and any host can check them.
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 
-namespace nubric::win32 {
+namespace nubric {
 
-// The origin on one axis of a form of the given outer size centred on a screen of the given
-// size: (screen - size) div 2, raised to 0 when the form is larger than the screen.
+// The origin on one axis of a window of the given outer size centred on a screen of the given
+// size: each half taken toward zero, so a window larger than the screen starts before its edge.
 constexpr std::int32_t CentredOrigin(std::int32_t screen, std::int32_t size) {
-  return std::max<std::int32_t>(0, (screen - size) / 2);
+  return screen / 2 - size / 2;
 }
 
 // A program started minimized (a shortcut set to "Minimized" gives SW_SHOWMINNOACTIVE) shows
@@ -24,4 +22,4 @@ constexpr bool StartsMinimized(int showCommand) {
          showCommand == kShowMinNoActive;
 }
 
-}  // namespace nubric::win32
+}  // namespace nubric

@@ -1,33 +1,47 @@
 #include "shell/main_window.h"
 
-#include "remap/hot_key_set.h"
-#include "shell/main_unit.h"
+#include "platform/form_facts.h"
 #include "shell/options.h"
 
 namespace nubric {
 
-TForm1* Form1 = nullptr;
+MainWindow::MainWindow(const Platform& platform)
+    : commandLine_(platform.commandLine),
+      mainForm_(platform.mainForm),
+      hotKeys_(platform.hotKeys, platform.mainForm),
+      dispatcher_(platform.keyboard, platform.clock, hotKeys_, platform.toggleBanner,
+                  platform.screen, platform.errorBox),
+      trim_(platform.mainForm, platform.memoryBanner, platform.screen, platform.memory),
+      launcher_(platform.processes) {}
 
-void TForm1::FormClose() { SetHotKeys(2); }
-
-// Runs before Form1 is first displayed, so the window is never seen where it was placed.
-void TForm1::FormShow() {
-  LastToggleTick = 0;
-  RemapMode = 0;
-  ScanOptions1();
-  ScanOptions2();
-  SetHotKeys(1);
-  Os().SetClientWidth(FormId::Form1, 10);
-  Os().SetClientHeight(FormId::Form1, 10);
-  Os().SetTop(FormId::Form1, -10000);
+// Runs before the window is first displayed, so it is never seen where the system placed it.
+// The timer starts before any resource monitor, and the mode is final before the hot keys can
+// bring a message.
+void MainWindow::FormShow() {
+  RemapState& state = dispatcher_.State();
+  state.lastToggleTick = 0;
+  const Options options = ReadOptions(commandLine_);
+  if (options.memoryTrim) mainForm_.SetTrimTimerEnabled(true);
+  state.mode = options.mode;
+  for (int i = 0; i < options.resourceMonitors; ++i) {
+    launcher_.LaunchSystemProgram("resmon.exe", "", kStyleNormal);
+  }
+  hotKeys_.SetHotKeys(HotKeySetOp::RegisterAll);
+  mainForm_.SetClientWidth(form_facts::kMainFormHiddenClientSize);
+  mainForm_.SetClientHeight(form_facts::kMainFormHiddenClientSize);
+  mainForm_.SetTop(form_facts::kMainFormHiddenTop);
 }
 
-void TForm1::FormKeyDown(std::uint16_t& /*key*/, TShiftState /*shift*/) {}
-
-bool TForm1::Dispatch(TMessage& message) {
-  if (message.Msg != WM_HOTKEY_MSG) return false;
-  WMHotKey(message);
-  return true;
+// Ends the tablet vendor's button utility, which would take the same buttons, at every
+// activation, whether or not it runs; the termination command's own result is of no interest.
+void MainWindow::FormActivate() {
+  launcher_.LaunchSystemProgram("taskkill.exe", "/im MGSysCtrl.exe /f", kStyleHidden);
 }
+
+void MainWindow::FormClose() { hotKeys_.SetHotKeys(HotKeySetOp::ReleaseAll); }
+
+void MainWindow::Timer1Timer() { trim_.Fire(); }
+
+void MainWindow::WMHotKey(std::uint32_t id) { dispatcher_.HandleHotKey(id); }
 
 }  // namespace nubric

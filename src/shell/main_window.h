@@ -1,30 +1,38 @@
-// TForm1: the hidden main window's handlers. The form layer below the seam owns the window
-// and calls these through FormEvents.
+// The handlers of the hidden main window (TForm1), all in one place: each hands its event to
+// the part of the program that does the work.
 #pragma once
 
 #include <cstdint>
 
-#include "platform/seam.h"
+#include "platform/platform.h"
+#include "remap/dispatcher.h"
+#include "remap/hot_key_set.h"
+#include "shell/launcher.h"
+#include "trim/memory_trim.h"
 
 namespace nubric {
 
-class TForm1 : public FormEvents {
+class MainWindow final : public MainFormEvents {
  public:
-  void FormClose();
-  void FormShow();
-  void FormKeyDown(std::uint16_t& key, TShiftState shift);
-  void FormActivate();
-  void Timer1Timer();
-  void WMHotKey(TMessage& message);
+  explicit MainWindow(const Platform& platform);
 
-  void OnShow() override { FormShow(); }
-  void OnActivate() override { FormActivate(); }
-  void OnClose() override { FormClose(); }
-  void OnKeyDown(std::uint16_t& key, TShiftState shift) override { FormKeyDown(key, shift); }
-  void OnTimer1() override { Timer1Timer(); }
-  bool Dispatch(TMessage& message) override;
+  void FormShow() override;
+  void FormActivate() override;
+  void FormClose() override;
+  void Timer1Timer() override;
+  void WMHotKey(std::uint32_t id) override;
+
+  HotKeySet& HotKeys() { return hotKeys_; }
+  Dispatcher& HotKeyDispatcher() { return dispatcher_; }
+  MemoryTrim& Trim() { return trim_; }
+
+ private:
+  CommandLine& commandLine_;
+  MainForm& mainForm_;
+  HotKeySet hotKeys_;
+  Dispatcher dispatcher_;
+  MemoryTrim trim_;
+  Launcher launcher_;
 };
-
-extern TForm1* Form1;
 
 }  // namespace nubric

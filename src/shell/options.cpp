@@ -1,41 +1,44 @@
 #include "shell/options.h"
 
-#include <string>
+#include <cstring>
 
-#include "shell/launcher.h"
-#include "shell/main_unit.h"
-#include "platform/seam.h"
+#include "shell/command_line.h"
 
 namespace nubric {
 namespace {
 
 constexpr int kFirstPosition = 1;
 constexpr int kLastPosition = 4;
-constexpr std::int32_t kNormalStyle = 1;
+constexpr std::size_t kOptionLength = 2;
 
 // Whole and byte for byte after the user's ANSI upper-casing: "-a" is "-A", "-AX" is nothing.
-std::string UpperArgument(int position) {
-  std::string argument = Os().ParamStr(position);
-  Os().CharUpperBuffA(argument);
-  return argument;
-}
+class UpperArgument {
+ public:
+  UpperArgument(CommandLine& commandLine, int position) {
+    length_ = ArgumentAt(commandLine.CommandLineText(), position, text_, sizeof text_);
+    if (length_ == kOptionLength) commandLine.ToUpperAnsi(text_, length_);
+  }
+  bool Is(const char* option) const {
+    return length_ == kOptionLength && std::memcmp(text_, option, kOptionLength) == 0;
+  }
+
+ private:
+  char text_[kOptionLength];
+  std::size_t length_;
+};
 
 }  // namespace
 
-void ScanOptions1() {
+Options ReadOptions(CommandLine& commandLine) {
+  Options options;
   for (int position = kFirstPosition; position <= kLastPosition; ++position) {
-    if (UpperArgument(position) == "-M") Os().SetTimer1Enabled(true);
+    const UpperArgument argument(commandLine, position);
+    if (argument.Is("-M")) options.memoryTrim = true;
+    if (argument.Is("-A")) options.mode = RemapMode::OptionA;
+    if (argument.Is("-B")) options.mode = RemapMode::OptionB;
+    if (argument.Is("-R")) ++options.resourceMonitors;
   }
-}
-
-// The last of -A and -B wins; each -R starts one more monitor, waiting for each in turn.
-void ScanOptions2() {
-  for (int position = kFirstPosition; position <= kLastPosition; ++position) {
-    const std::string argument = UpperArgument(position);
-    if (argument == "-A") RemapMode = 1;
-    if (argument == "-B") RemapMode = 2;
-    if (argument == "-R") LaunchSystemProgram("resmon.exe", "", kNormalStyle);
-  }
+  return options;
 }
 
 }  // namespace nubric

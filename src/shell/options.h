@@ -1,9 +1,17 @@
-// The command-line option scans run inside FormShow.
+// The command-line options: whole arguments at positions 1 to 4, in any letter case.
 #pragma once
+
+#include "platform/system.h"
+#include "remap/key_table.h"
 
 namespace nubric {
 
-void ScanOptions1();  // -M
-void ScanOptions2();  // -A, -B, -R
+struct Options {
+  bool memoryTrim = false;              // -M
+  RemapMode mode = RemapMode::Default;  // -A, -B: the last of them
+  int resourceMonitors = 0;             // -R: one monitor for each
+};
+
+Options ReadOptions(CommandLine& commandLine);
 
 }  // namespace nubric

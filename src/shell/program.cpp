@@ -1,34 +1,31 @@
 #include "shell/program.h"
 
+#include "platform/form_facts.h"
 #include "shell/main_window.h"
-#include "platform/seam.h"
 
 namespace nubric {
 namespace {
 constexpr std::uint32_t kMutexAllAccess = 0x1F0001;
 constexpr const char* kMutexName = "NUBRIC_EXE";
-constexpr const char* kApplicationTitle = "NUBRIC(QV508用)";
 }  // namespace
 
-int RunProgram() {
-  Seam& os = Os();
-  if (const HandleRef other = os.OpenMutexA(kMutexAllAccess, false, kMutexName)) {
-    os.CloseHandle(other);
+int RunProgram(const Platform& platform) {
+  InstanceMutex& mutex = platform.mutex;
+  if (const HandleRef other = mutex.OpenExistingMutex(kMutexAllAccess, kMutexName)) {
+    mutex.CloseHandle(other);
     return 0;
   }
-  // The handle is deliberately never closed: the mutex must live as long as the process.
   // A create that finds the mutex already there lost a race with another start.
-  if (os.CreateMutexA(kMutexName).alreadyExisted) return 0;
+  if (mutex.CreateInstanceMutex(kMutexName) == MutexCreation::FoundExisting) return 0;
 
-  os.ApplicationInitialize();
-  os.SetApplicationTitle(kApplicationTitle);
-  TForm1 form1;
-  Form1 = &form1;
-  os.CreateForm(FormId::Form1, &form1);
-  os.CreateForm(FormId::frm_msg, nullptr);
-  os.CreateForm(FormId::frm_msg2, nullptr);
-  os.RunApplication();
-  Form1 = nullptr;
+  Application& application = platform.application;
+  application.Initialize();
+  application.SetTitle(form_facts::kApplicationTitle);
+  MainWindow mainWindow(platform);
+  application.CreateMainForm(mainWindow);
+  application.CreateToggleBanner();
+  application.CreateMemoryBanner();
+  application.Run();
   return 0;
 }
 

@@ -1,12 +1,7 @@
 #include "win32/application.h"
 
-#include <exception>
-#include <utility>
-
+#include "platform/form_facts.h"
 #include "platform/form_rules.h"
-#include "win32/form_settings.h"
-#include "win32/panel.h"
-#include "win32/text.h"
 #include "win32/window_procedure.h"
 
 namespace nubric::win32 {
@@ -15,61 +10,75 @@ namespace {
 constexpr DWORD kApplicationWindowStyle =
     WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX;
 
-constexpr FormId kForms[] = {FormId::Form1, FormId::frm_msg, FormId::frm_msg2};
-
-WNDCLASSEXW ApplicationWindowClass(HINSTANCE instance) {
-  WNDCLASSEXW wc{};
-  wc.cbSize = sizeof wc;
-  wc.lpfnWndProc = WindowProcedure<Application>;
-  wc.hInstance = instance;
-  wc.hIcon = ::LoadIconW(nullptr, IDI_APPLICATION);
-  wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-  wc.lpszClassName = Application::kClassName;
-  return wc;
-}
-
 }  // namespace
 
-Application::Application(HINSTANCE instance, int showCommand)
-    : instance_(instance), showCommand_(showCommand) {}
+ApplicationWindow::ApplicationWindow(HINSTANCE instance, int showCommand)
+    : instance_(instance),
+      showCommand_(showCommand),
+      main_(*this),
+      toggleBanner_(*this, form_facts::kToggleBanner, form_facts::kToggleBannerPanel, true),
+      memoryBanner_(*this, form_facts::kMemoryBanner, form_facts::kMemoryBannerPanel, false) {}
 
-Application::~Application() { DestroyWindows(); }
+ApplicationWindow::~ApplicationWindow() { DestroyWindows(); }
 
-void Application::AddWindowClass(const WNDCLASSEXW& windowClass) {
-  if (const ATOM atom = ::RegisterClassExW(&windowClass)) {
-    classes_.emplace_back(WindowClassKey{atom, instance_});
-  }
+ATOM ApplicationWindow::AddWindowClass(WindowClass which, const WNDCLASSEXW& windowClass) {
+  const ATOM atom = ::RegisterClassExW(&windowClass);
+  if (atom != 0) classes_[which].Reset(WindowClassKey{atom, instance_});
+  return atom;
 }
 
-void Application::Initialize() {
+void ApplicationWindow::Initialize() {
   if (window_) return;
-  AddWindowClass(ApplicationWindowClass(instance_));
-  AddWindowClass(Panel::WindowClass(instance_));
-  for (const FormId id : kForms) AddWindowClass(FormWindow::WindowClass(SettingsOf(id), instance_));
+  const WideText applicationClass(form_facts::kApplicationClass);
+  WNDCLASSEXW application = WindowClassOf<ApplicationWindow>(instance_, applicationClass.Get());
+  application.hIcon = ::LoadIconW(nullptr, IDI_APPLICATION);
+  const ATOM atom = AddWindowClass(kApplicationClass, application);
+  const WideText panelClass(form_facts::kPanelClass);
+  AddWindowClass(kPanelClass, Panel::WindowClass(instance_, panelClass.Get()));
+  const WideText mainClass(form_facts::kMainForm.className);
+  AddWindowClass(kMainFormClass, FormWindow::WindowClass<MainFormWindow>(
+                                     form_facts::kMainForm, mainClass.Get(), instance_));
+  const WideText toggleClass(form_facts::kToggleBanner.className);
+  AddWindowClass(kToggleBannerClass, FormWindow::WindowClass<BannerWindow>(
+                                         form_facts::kToggleBanner, toggleClass.Get(), instance_));
+  const WideText memoryClass(form_facts::kMemoryBanner.className);
+  AddWindowClass(kMemoryBannerClass, FormWindow::WindowClass<BannerWindow>(
+                                         form_facts::kMemoryBanner, memoryClass.Get(), instance_));
   // The taskbar entry's window has no size, so nothing of it is seen even while it is shown.
   // It stands at the centre of the primary screen, so that what the platform places by it
   // (the error box it owns) comes up there.
-  ::CreateWindowExW(0, kClassName, title_.c_str(), kApplicationWindowStyle,
+  ::CreateWindowExW(0, MAKEINTATOM(atom), title_.Get(), kApplicationWindowStyle,
                     ::GetSystemMetrics(SM_CXSCREEN) / 2, ::GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0,
                     nullptr, nullptr, instance_, this);
 }
 
-void Application::SetTitle(std::wstring title) {
-  title_ = std::move(title);
-  if (window_) ::SetWindowTextW(window_.Get(), title_.c_str());
+void ApplicationWindow::SetTitle(const char* utf8) {
+  title_ = WideText(utf8);
+  if (window_) ::SetWindowTextW(window_.Get(), title_.Get());
 }
 
-void Application::CreateForm(FormId id, FormEvents* events) {
+void ApplicationWindow::CreateMainForm(MainFormEvents& events) {
   Initialize();
-  auto& slot = forms_[static_cast<std::size_t>(id)];
-  if (slot) return;
-  slot = std::make_unique<FormWindow>(*this, id, events, window_.Get());
-  if (main_ == nullptr) main_ = slot.get();
+  if (mainCreated_) return;
+  mainCreated_ = true;
+  main_.Create(classes_[kMainFormClass].Get().atom, events);
 }
 
-void Application::Run() {
+void ApplicationWindow::CreateToggleBanner() {
   Initialize();
-  if (main_ != nullptr) {
+  if (toggleBanner_.FormWindow::Handle() != nullptr) return;
+  toggleBanner_.Create(classes_[kToggleBannerClass].Get().atom, classes_[kPanelClass].Get().atom);
+}
+
+void ApplicationWindow::CreateMemoryBanner() {
+  Initialize();
+  if (memoryBanner_.FormWindow::Handle() != nullptr) return;
+  memoryBanner_.Create(classes_[kMemoryBannerClass].Get().atom, classes_[kPanelClass].Get().atom);
+}
+
+void ApplicationWindow::Run() {
+  Initialize();
+  if (mainCreated_) {
     if (StartsMinimized(showCommand_)) {
       awaitingRestore_ = true;
       ::ShowWindow(window_.Get(), showCommand_);
@@ -86,66 +95,44 @@ void Application::Run() {
   DestroyWindows();
 }
 
-// OnShow runs before the form is first displayed, so whatever it does to the form's size and
+// FormShow runs before the form is first displayed, so whatever it does to the form's size and
 // place is never seen; the ordinary show that follows activates the form.
-void Application::ShowMainForm() {
-  if (mainShown_ || main_ == nullptr) return;
+void ApplicationWindow::ShowMainForm() {
+  if (mainShown_ || !mainCreated_) return;
   mainShown_ = true;
-  if (FormEvents* events = main_->Events()) {
-    try {
-      events->OnShow();
-    } catch (...) {
-      ReportError();
-    }
-  }
-  main_->ShowActivated();
+  main_.Events()->FormShow();
+  main_.ShowActivated();
 }
 
-void Application::FormActivated(FormWindow& form) {
+void ApplicationWindow::FormActivated(FormWindow& form) {
   if (&form == focused_ || closing_) return;
   focused_ = &form;
-  if (FormEvents* events = form.Events()) events->OnActivate();
+  if (&form == &main_) main_.Events()->FormActivate();
 }
 
-void Application::EndRun() {
+void ApplicationWindow::EndRun() {
   if (closing_) return;
   closing_ = true;
   ::PostQuitMessage(0);
 }
 
 // Forms before the window that owns them; the classes outlive both (classes_ is destroyed last).
-void Application::DestroyWindows() {
+void ApplicationWindow::DestroyWindows() {
   closing_ = true;
   focused_ = nullptr;
-  main_ = nullptr;
-  for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) it->reset();
+  memoryBanner_.Destroy();
+  toggleBanner_.Destroy();
+  main_.Destroy();
   window_.Reset();
 }
 
-void Application::ReportError() noexcept {
-  try {
-    throw;
-  } catch (const std::exception& error) {
-    ShowError(error.what());
-  } catch (...) {
-    ShowError("Unknown error");
-  }
+void ApplicationWindow::ShowError(const char* utf8Text) {
+  WideText text(utf8Text);
+  text.Append(L'.');
+  ::MessageBoxW(window_.Get(), text.Get(), title_.Get(), MB_OK | MB_ICONERROR);
 }
 
-void Application::ShowError(std::string_view utf8Text) noexcept {
-  try {
-    const std::wstring text = Widen(utf8Text) + L".";
-    ::MessageBoxW(window_.Get(), text.c_str(), title_.c_str(), MB_OK | MB_ICONERROR);
-  } catch (...) {
-    // No memory left even for the text: there is nothing more to show.
-  }
-}
-
-void Application::Attach(HWND window) { window_.Reset(window); }
-
-void Application::Detach() { window_.Release(); }
-
-LRESULT Application::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT ApplicationWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SIZE: OnSize(wParam); break;
     case WM_SETFOCUS: OnSetFocus(); return 0;
@@ -160,7 +147,7 @@ LRESULT Application::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 // the minimized state; posted, so that the restore is complete when the form appears. The
 // window also gets a SIZE_RESTORED before it was ever minimized (its first WM_SIZE), hence the
 // look at the state it is actually in.
-void Application::OnSize(WPARAM wParam) {
+void ApplicationWindow::OnSize(WPARAM wParam) {
   if (wParam == SIZE_RESTORED && awaitingRestore_ && !::IsIconic(window_.Get())) {
     awaitingRestore_ = false;
     ::PostMessageW(window_.Get(), kShowMainForm, 0, 0);
@@ -168,17 +155,17 @@ void Application::OnSize(WPARAM wParam) {
 }
 
 // The taskbar entry was activated: the keyboard goes on to the application's focused form.
-void Application::OnSetFocus() { ::PostMessageW(window_.Get(), kFocusActiveForm, 0, 0); }
+void ApplicationWindow::OnSetFocus() { ::PostMessageW(window_.Get(), kFocusActiveForm, 0, 0); }
 
-void Application::FocusActiveForm() {
+void ApplicationWindow::FocusActiveForm() {
   if (closing_ || focused_ == nullptr || ::GetFocus() != window_.Get()) return;
   const HWND form = focused_->Handle();
   if (::IsWindowVisible(form) && ::IsWindowEnabled(form)) ::SetActiveWindow(form);
 }
 
 // The Close command of the taskbar entry closes the main form.
-void Application::OnClose() {
-  if (main_ != nullptr) ::SendMessageW(main_->Handle(), WM_CLOSE, 0, 0);
+void ApplicationWindow::OnClose() {
+  if (mainCreated_) ::SendMessageW(main_.FormWindow::Handle(), WM_CLOSE, 0, 0);
 }
 
 }  // namespace nubric::win32

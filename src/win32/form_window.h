@@ -1,36 +1,35 @@
-// TForm: the window of one form, created hidden from the form's stored settings, with the
-// events the program's handlers hang on (OnActivate, OnClose, OnKeyDown with key preview,
-// Timer1's OnTimer) and WM_HOTKEY handed to the form's message methods.
+// TForm: what every form's window has, whichever form it is: created hidden from the form's
+// facts, its size and place, showing and hiding, and its activation reported to the
+// application.
 #pragma once
 
 #include <windows.h>
 
-#include <memory>
-#include <optional>
-
-#include "platform/seam.h"
-#include "win32/form_settings.h"
+#include "platform/form_facts.h"
 #include "win32/handles.h"
-#include "win32/panel.h"
-#include "win32/timer.h"
+#include "win32/window_procedure.h"
 
 namespace nubric::win32 {
 
-class Application;
+class ApplicationWindow;
+
+// The window styles of a form: what its facts say in Win32 terms.
+struct FormStyle {
+  DWORD style;
+  DWORD exStyle;
+  bool systemChoosesPlace;  // CW_USEDEFAULT; otherwise created at 0, 0
+};
 
 class FormWindow {
  public:
-  static WNDCLASSEXW WindowClass(const FormSettings& settings, HINSTANCE instance);
-
-  FormWindow(Application& application, FormId id, FormEvents* events, HWND owner);
-  ~FormWindow();
   FormWindow(const FormWindow&) = delete;
   FormWindow& operator=(const FormWindow&) = delete;
 
   HWND Handle() const { return window_.Get(); }
-  FormEvents* Events() const { return events_; }
-  Panel* Panel1() const { return panel_.get(); }
-  Timer* Timer1() { return timer1_ ? &*timer1_ : nullptr; }
+  // The class of the form's window; its procedure is Owner's.
+  template <typename Owner>
+  static WNDCLASSEXW WindowClass(const form_facts::FormFacts& facts, const wchar_t* className,
+                                 HINSTANCE instance);
 
   void SetClientWidth(int width);
   void SetClientHeight(int height);
@@ -38,38 +37,54 @@ class FormWindow {
   void SetTop(int top);
   int Width() const;
   int Height() const;
-
   // The ordinary show of the main form: visible and activated.
   void ShowActivated();
   // Visible and in front, leaving the activation and the keyboard focus where they are.
   void ShowWithoutActivation();
   void Hide();
-  void SetTopmostNoActivate();
+  void MakeTopmost();
+  // Gives the window back; the form can be created again afterwards.
+  void Destroy() { window_.Reset(); }
 
-  void Attach(HWND window);
-  void Detach();
-  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
-  void ReportError() noexcept;
+  void Attach(HWND window) { window_.Reset(window); }
+  void Detach() { window_.Release(); }
 
- private:
+ protected:
+  FormWindow(ApplicationWindow& application, const form_facts::FormFacts& facts,
+             const FormStyle& style)
+      : application_(application), facts_(facts), style_(style) {}
+  ~FormWindow() = default;
+
+  // Creates the window, hidden, with a client area of the facts' size, owned by the
+  // application's window; creator is the object the window procedure hands messages to.
+  void Create(ATOM windowClass, void* creator);
   LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam);
+  // The platform's activation first (it gives the form the keyboard focus), then the
+  // application hears of it.
   LRESULT OnActivate(WPARAM wParam, LPARAM lParam);
-  LRESULT OnMouseActivate(WPARAM wParam, LPARAM lParam);
-  LRESULT OnKeyDown(UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT OnHotKey(WPARAM wParam, LPARAM lParam);
-  void OnTimer(WPARAM wParam);
-  void OnClose();
-  RECT OuterRect() const;
-  void Resize(int width, int height);
+  bool ShownBefore() const { return shownBefore_; }
+  ApplicationWindow& Application() { return application_; }
   void MoveTo(int left, int top);
 
-  Application& application_;
-  const FormSettings& settings_;
-  FormEvents* events_;
+ private:
+  RECT OuterRect() const;
+  void Resize(int width, int height);
+
+  ApplicationWindow& application_;
+  const form_facts::FormFacts& facts_;
+  FormStyle style_;
   bool shownBefore_ = false;
-  std::optional<Timer> timer1_;
-  std::unique_ptr<Panel> panel_;
   UniqueWindow window_;
 };
+
+template <typename Owner>
+WNDCLASSEXW FormWindow::WindowClass(const form_facts::FormFacts& facts, const wchar_t* className,
+                                    HINSTANCE instance) {
+  WNDCLASSEXW wc = WindowClassOf<Owner>(instance, className);
+  wc.hbrBackground = facts.background == form_facts::Background::Black
+                         ? static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH))
+                         : ::GetSysColorBrush(COLOR_BTNFACE);
+  return wc;
+}
 
 }  // namespace nubric::win32

@@ -1,17 +1,16 @@
 #include "win32/panel.h"
 
-#include "win32/application.h"
+#include "win32/text.h"
 #include "win32/window_procedure.h"
 
 namespace nubric::win32 {
 namespace {
 
-constexpr const wchar_t* kFontFace = L"ＭＳ Ｐゴシック";
-
 HFONT CreatePanelFont(int height) {
+  const WideText face(form_facts::kPanelFontFace);
   return ::CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_DONTCARE, kFontFace);
+                       DEFAULT_PITCH | FF_DONTCARE, face.Get());
 }
 
 void FillStrip(HDC dc, LONG left, LONG top, LONG right, LONG bottom, int colour) {
@@ -28,52 +27,51 @@ void DrawRaisedBevel(HDC dc, const RECT& r) {
   FillStrip(dc, r.right - 1, r.top, r.right, r.bottom, COLOR_BTNSHADOW);
 }
 
+// The caption as the window holds it, cut at a WideText's length.
+int ReadCaption(HWND window, wchar_t (&text)[WideText::kCapacity]) {
+  return ::GetWindowTextW(window, text, WideText::kCapacity);
+}
+
 }  // namespace
 
-WNDCLASSEXW Panel::WindowClass(HINSTANCE instance) {
-  WNDCLASSEXW wc{};
-  wc.cbSize = sizeof wc;
+WNDCLASSEXW Panel::WindowClass(HINSTANCE instance, const wchar_t* className) {
+  WNDCLASSEXW wc = WindowClassOf<Panel>(instance, className);
   wc.style = CS_HREDRAW | CS_VREDRAW;
-  wc.lpfnWndProc = WindowProcedure<Panel>;
-  wc.hInstance = instance;
-  wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-  wc.lpszClassName = kClassName;
   return wc;
 }
 
-Panel::Panel(Application& application, HWND parent, const PanelSettings& settings)
-    : application_(application),
-      textColour_(settings.textColour),
-      background_(::CreateSolidBrush(settings.background)),
-      font_(CreatePanelFont(settings.fontHeight)) {
+void Panel::Create(ATOM windowClass, HWND parent, HINSTANCE instance,
+                   const form_facts::PanelFacts& facts) {
+  textColour_ = facts.fontColour;
+  background_.Reset(::CreateSolidBrush(facts.colour));
+  font_.Reset(CreatePanelFont(facts.fontHeight));
   RECT client{};
   ::GetClientRect(parent, &client);
-  ::CreateWindowExW(0, kClassName, settings.caption, WS_CHILD | WS_VISIBLE, 0, 0, client.right,
-                    client.bottom, parent, nullptr, application.Instance(), this);
+  const WideText caption(facts.caption);
+  ::CreateWindowExW(0, MAKEINTATOM(windowClass), caption.Get(), WS_CHILD | WS_VISIBLE, 0, 0,
+                    client.right, client.bottom, parent, nullptr, instance, this);
 }
 
-// The window goes first: its last messages may still paint with the brush and the font.
-Panel::~Panel() { window_.Reset(); }
+Panel::~Panel() { Destroy(); }
 
-std::wstring Panel::Caption() const {
-  const HWND window = window_.Get();
-  std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
-  const int length = ::GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
-  text.resize(static_cast<std::size_t>(length));
-  return text;
+void Panel::Destroy() {
+  window_.Reset();
+  font_.Reset();
+  background_.Reset();
 }
 
-void Panel::SetCaption(const std::wstring& caption) {
-  ::SetWindowTextW(window_.Get(), caption.c_str());
+std::size_t Panel::Caption(char* buffer, std::size_t capacity) const {
+  wchar_t text[WideText::kCapacity];
+  const int length = ReadCaption(window_.Get(), text);
+  return ToUtf8(text, length, buffer, capacity);
+}
+
+void Panel::SetCaption(const char* utf8) {
+  const WideText caption(utf8);
+  ::SetWindowTextW(window_.Get(), caption.Get());
 }
 
 void Panel::PaintNow() { ::UpdateWindow(window_.Get()); }
-
-void Panel::Attach(HWND window) { window_.Reset(window); }
-
-void Panel::Detach() { window_.Release(); }
-
-void Panel::ReportError() noexcept { application_.ReportError(); }
 
 LRESULT Panel::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
@@ -104,9 +102,9 @@ void Panel::OnPaint() {
   const UniqueSelection font(SelectionKey{dc, ::SelectObject(dc, font_.Get())});
   ::SetBkMode(dc, TRANSPARENT);
   ::SetTextColor(dc, textColour_);
-  const std::wstring caption = Caption();
-  ::DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &area,
-              DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  wchar_t caption[WideText::kCapacity];
+  const int length = ReadCaption(window, caption);
+  ::DrawTextW(dc, caption, length, &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }
 
 }  // namespace nubric::win32

@@ -5,48 +5,42 @@
 
 #include <windows.h>
 
-#include <string>
+#include <cstddef>
 
+#include "platform/form_facts.h"
 #include "win32/handles.h"
 
 namespace nubric::win32 {
 
-class Application;
-
-struct PanelSettings {
-  const wchar_t* caption;
-  COLORREF background;
-  COLORREF textColour;
-  int fontHeight;  // negative: the height of the characters in pixels
-};
-
 class Panel {
  public:
-  static constexpr const wchar_t* kClassName = L"TPanel";
-  static WNDCLASSEXW WindowClass(HINSTANCE instance);
+  static WNDCLASSEXW WindowClass(HINSTANCE instance, const wchar_t* className);
 
-  Panel(Application& application, HWND parent, const PanelSettings& settings);
+  Panel() = default;
   ~Panel();
   Panel(const Panel&) = delete;
   Panel& operator=(const Panel&) = delete;
 
-  HWND Handle() const { return window_.Get(); }
-  std::wstring Caption() const;
-  void SetCaption(const std::wstring& caption);
+  // Creates the panel's window over the whole client area of parent.
+  void Create(ATOM windowClass, HWND parent, HINSTANCE instance,
+              const form_facts::PanelFacts& facts);
+  // The caption in UTF-8: as much as fits into buffer, and its whole length.
+  std::size_t Caption(char* buffer, std::size_t capacity) const;
+  void SetCaption(const char* utf8);
   // Carries out a repaint that is due before returning.
   void PaintNow();
+  // The window first: its last messages may still paint with the brush and the font.
+  void Destroy();
 
-  void Attach(HWND window);
-  void Detach();
+  void Attach(HWND window) { window_.Reset(window); }
+  void Detach() { window_.Release(); }
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
-  void ReportError() noexcept;
 
  private:
   LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
   void OnPaint();
 
-  Application& application_;
-  COLORREF textColour_;
+  COLORREF textColour_ = 0;
   UniqueBrush background_;
   UniqueFont font_;
   UniqueWindow window_;

@@ -1,26 +1,29 @@
 #include "win32/text.h"
 
-#include <windows.h>
+#include <cstring>
 
 namespace nubric::win32 {
 
-std::wstring Widen(std::string_view utf8) {
-  if (utf8.empty()) return {};
-  const int size = static_cast<int>(utf8.size());
-  const int length = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
-  std::wstring out(static_cast<std::size_t>(length), L'\0');
-  ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, out.data(), length);
-  return out;
+WideText::WideText(const char* utf8) {
+  if (::MultiByteToWideChar(CP_UTF8, 0, utf8, -1, text_, kCapacity) == 0) text_[0] = L'\0';
 }
 
-std::string Narrow(std::wstring_view utf16) {
-  if (utf16.empty()) return {};
-  const int size = static_cast<int>(utf16.size());
-  const int length =
-      ::WideCharToMultiByte(CP_UTF8, 0, utf16.data(), size, nullptr, 0, nullptr, nullptr);
-  std::string out(static_cast<std::size_t>(length), '\0');
-  ::WideCharToMultiByte(CP_UTF8, 0, utf16.data(), size, out.data(), length, nullptr, nullptr);
-  return out;
+void WideText::Append(wchar_t ch) {
+  const std::size_t length = ::wcslen(text_);
+  if (length + 1 >= kCapacity) return;
+  text_[length] = ch;
+  text_[length + 1] = L'\0';
+}
+
+// A caption read from a window is at most a WideText long, so it always fits the scratch buffer.
+std::size_t ToUtf8(const wchar_t* text, int length, char* buffer, std::size_t capacity) {
+  char whole[WideText::kCapacity * 3];
+  const int size =
+      ::WideCharToMultiByte(CP_UTF8, 0, text, length, whole, sizeof whole, nullptr, nullptr);
+  if (size <= 0) return 0;
+  const auto wholeLength = static_cast<std::size_t>(size);
+  std::memcpy(buffer, whole, wholeLength < capacity ? wholeLength : capacity);
+  return wholeLength;
 }
 
 }  // namespace nubric::win32

@@ -1,13 +1,31 @@
-// UI texts cross the seam as UTF-8 and go to the wide Windows functions as UTF-16, so that they
-// show right whatever the system's ANSI code page is.
+// UI texts cross the platform's interfaces as UTF-8 and go to the wide Windows functions as
+// UTF-16, so that they show right whatever the system's ANSI code page is. Each lives in a
+// buffer of its own: the texts are short, and the program keeps no heap strings.
 #pragma once
 
-#include <string>
-#include <string_view>
+#include <windows.h>
+
+#include <cstddef>
 
 namespace nubric::win32 {
 
-std::wstring Widen(std::string_view utf8);
-std::string Narrow(std::wstring_view utf16);
+class WideText {
+ public:
+  static constexpr int kCapacity = 128;
+
+  WideText() = default;
+  // A text that does not fit reads as empty.
+  explicit WideText(const char* utf8);
+  // Adds one character when there is room for it.
+  void Append(wchar_t ch);
+  const wchar_t* Get() const { return text_; }
+
+ private:
+  wchar_t text_[kCapacity] = {};
+};
+
+// Writes as much of the UTF-16 text (at most WideText::kCapacity characters) as fits into buffer
+// as UTF-8 and returns its whole length.
+std::size_t ToUtf8(const wchar_t* text, int length, char* buffer, std::size_t capacity);
 
 }  // namespace nubric::win32

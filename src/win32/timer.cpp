@@ -2,9 +2,6 @@
 
 namespace nubric::win32 {
 
-Timer::Timer(HWND window, UINT_PTR id, UINT interval)
-    : window_(window), id_(id), interval_(interval) {}
-
 // KillTimer leaves a WM_TIMER already queued in place; Fire checks enabled_ for that one.
 void Timer::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;

@@ -11,8 +11,10 @@ namespace nubric::win32 {
 
 class Timer {
  public:
-  Timer(HWND window, UINT_PTR id, UINT interval);
+  Timer(UINT_PTR id, UINT interval) : id_(id), interval_(interval) {}
 
+  // The window whose WM_TIMER it is; set once the window exists.
+  void Bind(HWND window) { window_ = window; }
   UINT_PTR Id() const { return id_; }
   void SetEnabled(bool enabled);
 
@@ -31,7 +33,7 @@ class Timer {
     ~RunningScope() { running = false; }
   };
 
-  HWND window_;
+  HWND window_ = nullptr;
   UINT_PTR id_;
   UINT interval_;
   bool enabled_ = false;

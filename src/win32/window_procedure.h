@@ -12,9 +12,6 @@ namespace nubric::win32 {
 //   void Attach(HWND)             at WM_NCCREATE: the object takes ownership of the window;
 //   void Detach()                 at WM_NCDESTROY: the window is gone, whoever destroyed it;
 //   LRESULT OnMessage(UINT, WPARAM, LPARAM);
-//   void ReportError() noexcept   inside a catch block: shows the error the platform's way.
-// No C++ exception leaves the procedure: a handler's error is reported and the message loop
-// goes on with the next message.
 template <typename Owner>
 LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   Owner* self = nullptr;
@@ -32,12 +29,19 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     self->Detach();
     return ::DefWindowProcW(window, message, wParam, lParam);
   }
-  try {
-    return self->OnMessage(message, wParam, lParam);
-  } catch (...) {
-    self->ReportError();
-    return 0;
-  }
+  return self->OnMessage(message, wParam, lParam);
+}
+
+// The class of a form layer's window: its procedure is Owner's.
+template <typename Owner>
+WNDCLASSEXW WindowClassOf(HINSTANCE instance, const wchar_t* name) {
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof wc;
+  wc.lpfnWndProc = WindowProcedure<Owner>;
+  wc.hInstance = instance;
+  wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+  wc.lpszClassName = name;
+  return wc;
 }
 
 }  // namespace nubric::win32

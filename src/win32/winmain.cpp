@@ -1,19 +1,26 @@
-// The program entry: installs the Win32 backend under the seam and runs the program on it.
+// The program entry: the Win32 backend under the program's logic.
 #include <windows.h>
 
 #include "shell/program.h"
-#include "platform/seam.h"
-#include "win32/win32_seam.h"
+#include "win32/application.h"
+#include "win32/win32_keyboard.h"
+#include "win32/win32_system.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
-  nubric::win32::Win32Seam backend(instance, showCommand);
-  const nubric::ScopedOs installed(backend);
-  // The program ends with exit code 0 on every path; an error that escapes it is still shown
-  // the way the platform shows an error of a handler.
-  try {
-    return nubric::RunProgram();
-  } catch (...) {
-    backend.ReportError();
-  }
-  return 0;
+  nubric::win32::Win32Keyboard keyboard;
+  nubric::win32::Win32System system;
+  nubric::win32::ApplicationWindow application(instance, showCommand);
+  return nubric::RunProgram({.keyboard = keyboard,
+                             .hotKeys = system,
+                             .clock = system,
+                             .processes = system,
+                             .mutex = system,
+                             .commandLine = system,
+                             .memory = system,
+                             .application = application,
+                             .mainForm = application.Main(),
+                             .toggleBanner = application.ToggleBanner(),
+                             .memoryBanner = application.MemoryBanner(),
+                             .screen = application,
+                             .errorBox = application});
 }

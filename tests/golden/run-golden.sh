@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Golden tests of keystring-dump:  run-golden.sh <keystring-dump> <golden-dir>
 #
+# The golden files hold the six key strings the program itself sends and what only the tool
+# shows (a double-byte character, the range error with its exit status, an empty key string);
+# the edge cases of the key-string language are the tables of the sender's unit tests.
+#
 # Each <name>.golden holds the key string on line 1, a blank line, then the expected output
 # lines. In the key string, \xHH stands for the byte HH: the files stay UTF-8 while a test
 # feeds the bytes of code page 932 (or a trailing space as \x20). The exit status must be 1

@@ -7,18 +7,24 @@
 namespace nubric {
 namespace {
 
+std::string Argument(std::string_view commandLine, int position) {
+  std::string argument(ArgumentAt(commandLine, position, nullptr, 0), '\0');
+  ArgumentAt(commandLine, position, argument.data(), argument.size());
+  return argument;
+}
+
 // Positions 0, 1, ... up to the first that reads "", joined as [a][b].
 std::string Split(std::string_view commandLine) {
   std::string out;
   for (int position = 0; position < 16; ++position) {
-    const std::string argument = ParamStrOf(commandLine, position);
+    const std::string argument = Argument(commandLine, position);
     if (argument.empty()) break;
     out += "[" + argument + "]";
   }
   return out;
 }
 
-TEST(ParamStrOf, Splitting) {
+TEST(ArgumentAt, Splitting) {
   const struct {
     std::string_view commandLine;
     const char* arguments;
@@ -46,16 +52,24 @@ TEST(ParamStrOf, Splitting) {
   }
 }
 
-TEST(ParamStrOf, AnEmptyQuotedArgumentTakesAPosition) {
-  EXPECT_EQ(ParamStrOf("nubric.exe \"\" -A", 1), "");
-  EXPECT_EQ(ParamStrOf("nubric.exe \"\" -A", 2), "-A");
+TEST(ArgumentAt, AnEmptyQuotedArgumentTakesAPosition) {
+  EXPECT_EQ(Argument("nubric.exe \"\" -A", 1), "");
+  EXPECT_EQ(Argument("nubric.exe \"\" -A", 2), "-A");
 }
 
-TEST(ParamStrOf, PositionsOutsideTheListReadEmpty) {
+TEST(ArgumentAt, PositionsOutsideTheListReadEmpty) {
   for (const int position : {-1, 3, 100}) {
     SCOPED_TRACE(position);
-    EXPECT_EQ(ParamStrOf("nubric.exe -A -B", position), "");
+    EXPECT_EQ(Argument("nubric.exe -A -B", position), "");
   }
+}
+
+// An argument longer than the buffer fills it and reports its whole length; the buffer's end
+// is never passed.
+TEST(ArgumentAt, ALongArgumentFillsTheBufferAndReportsItsLength) {
+  char buffer[4] = {'.', '.', '.', '#'};
+  EXPECT_EQ(ArgumentAt("nubric.exe \"a b\"cdef", 1, buffer, 3), 7u);
+  EXPECT_EQ(std::string(buffer, 4), "a b#");
 }
 
 }  // namespace

@@ -1,20 +1,18 @@
+#include "remap/dispatcher.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "fake/fake_platform.h"
 #include "shell/main_window.h"
-#include "remap/hot_key_set.h"
-#include "shell/main_unit.h"
-#include "fake/fake_seam.h"
-#include "keystring/send_key_string.h"
 
 namespace nubric {
 namespace {
 
 constexpr std::uint32_t kWrap = 0xFFFFFFFF;  // the last tick before the counter wraps to 0
-constexpr std::uint16_t kNoKey = 0xBEEF;     // a hot-key id that none of the four holds
 
 const std::string kDown = "down 40, up 40";
 const std::string kUp = "down 38, up 38";
@@ -26,61 +24,74 @@ const std::string kDownFiveTimes =
     kDown + ", " + kDown + ", " + kDown + ", " + kDown + ", " + kDown;
 
 // A keyboard that takes time: each key event moves the clock on.
-class TimedFake : public FakeSeam {
+class TimedFake : public FakePlatform {
  public:
   std::uint32_t msPerKeyEvent = 0;
-  void KeybdEvent(std::uint8_t vk, std::uint8_t scan, std::uint32_t flags) override {
-    FakeSeam::KeybdEvent(vk, scan, flags);
+  void SendKeyEvent(std::uint8_t vk, std::uint8_t scanCode, std::uint32_t flags) override {
+    FakePlatform::SendKeyEvent(vk, scanCode, flags);
     tick += msPerKeyEvent;
   }
 };
 
 // The program just started: all four hot keys registered, the banner reading "ON".
-class Dispatcher : public ::testing::Test {
- protected:
-  Dispatcher() {
-    ResetMainUnit();
-    SetHotKeys(1);
-  }
+struct Started {
+  Started() { window.HotKeys().SetHotKeys(HotKeySetOp::RegisterAll); }
 
-  // Hot key `key` (1-4; 0 for an id that matches none) handled at tick `at`: the keys sent.
+  // Hot key `key` (1-4; 0 for an id that none of the four holds) handled at tick `at`: the keys
+  // sent.
   std::string Press(int key, std::uint32_t at) {
-    const std::uint16_t ids[] = {kNoKey, HotKeyId1, HotKeyId2, HotKeyId3, HotKeyId4};
+    constexpr std::uint16_t kNoKey = 0xBEEF;
+    const std::uint16_t ids[] = {kNoKey, Id(Button::VolumeDown), Id(Button::VolumeUp),
+                                 Id(Button::Mute), Id(Button::Key255)};
     fake.ClearLog();
     fake.tick = at;
-    TMessage message{WM_HOTKEY_MSG, ids[key], 0, 0};
-    form.WMHotKey(message);
+    window.WMHotKey(ids[key]);
     return fake.Keys();
   }
+  std::uint16_t Id(Button button) { return window.HotKeys().Id(button); }
   bool Toggled() const { return !fake.Log({"caption"}).empty(); }
-  std::string Banner() { return fake.Form(FormId::frm_msg).caption; }
+  RemapState& State() { return window.HotKeyDispatcher().State(); }
 
   TimedFake fake;
-  ScopedOs os{fake};
-  TForm1 form;
+  MainWindow window{fake.Bundle()};
 };
 
-TEST_F(Dispatcher, KeyTableByMode) {
+class DispatcherTest : public ::testing::Test, public Started {};
+
+TEST_F(DispatcherTest, KeyTableByMode) {
   const struct {
-    std::int32_t mode;
+    RemapMode mode;
     int key;
     std::string sent;
   } table[] = {
-      {0, 1, kDown}, {0, 2, kUp}, {0, 3, kDownFiveTimes}, {0, 4, kBackspace},
-      {1, 1, kDown}, {1, 2, kUp}, {1, 3, kShiftRight},    {1, 4, kCtrlC},
-      {2, 1, kDown}, {2, 2, kUp}, {2, 3, kShiftRight},    {2, 4, kCtrl},
+      {RemapMode::Default, 1, kDown},          {RemapMode::Default, 2, kUp},
+      {RemapMode::Default, 3, kDownFiveTimes}, {RemapMode::Default, 4, kBackspace},
+      {RemapMode::OptionA, 1, kDown},          {RemapMode::OptionA, 2, kUp},
+      {RemapMode::OptionA, 3, kShiftRight},    {RemapMode::OptionA, 4, kCtrlC},
+      {RemapMode::OptionB, 1, kDown},          {RemapMode::OptionB, 2, kUp},
+      {RemapMode::OptionB, 3, kShiftRight},    {RemapMode::OptionB, 4, kCtrl},
   };
   std::uint32_t at = 0;
   for (const auto& row : table) {
-    SCOPED_TRACE("mode " + std::to_string(row.mode) + ", key " + std::to_string(row.key));
-    RemapMode = row.mode;
+    SCOPED_TRACE("mode " + std::to_string(static_cast<int>(row.mode)) + ", key " +
+                 std::to_string(row.key));
+    State().mode = row.mode;
     at += 10000;
     EXPECT_EQ(Press(row.key, at), row.sent);
     EXPECT_EQ(fake.Log(), row.sent) << "keys only";
   }
 }
 
-TEST_F(Dispatcher, RepeatFilterMeasuresFromTheLastMessageThatPassed) {
+// Each send of a repeated entry is a send of its own, and the mute time is taken after the last.
+TEST_F(DispatcherTest, AReplacedEntryIsReadAtTheNextPress) {
+  window.HotKeyDispatcher().Table().SetAction(RemapMode::Default, Button::Mute, {"{UP}", 2});
+  window.HotKeyDispatcher().Table().SetAction(RemapMode::Default, Button::Key255, {"x", 0});
+  EXPECT_EQ(Press(3, 10000), kUp + ", " + kUp);
+  EXPECT_EQ(State().lastMuteTick, 10000u);
+  EXPECT_EQ(Press(4, 20000), "");
+}
+
+TEST_F(DispatcherTest, RepeatFilterMeasuresFromTheLastMessageThatPassed) {
   const struct {
     const char* what;
     int firstKey;
@@ -99,21 +110,32 @@ TEST_F(Dispatcher, RepeatFilterMeasuresFromTheLastMessageThatPassed) {
   };
   for (const auto& row : table) {
     SCOPED_TRACE(row.what);
-    ResetMainUnit();
-    SetHotKeys(1);
-    Press(row.firstKey, row.firstAt);
-    EXPECT_EQ(Press(row.secondKey, row.secondAt), row.secondSends);
+    Started run;
+    run.Press(row.firstKey, row.firstAt);
+    EXPECT_EQ(run.Press(row.secondKey, row.secondAt), row.secondSends);
   }
 }
 
-TEST_F(Dispatcher, AMessageOfNoKeyPassesTheFilterAndSendsNothing) {
+TEST_F(DispatcherTest, AMessageOfNoKeyPassesTheFilterAndSendsNothing) {
   EXPECT_EQ(Press(0, 10000), "");
   EXPECT_EQ(fake.Log(), "");
-  EXPECT_EQ(LastHotKeyTick, 10000u);
+  EXPECT_EQ(State().lastHotKeyTick, 10000u);
+}
+
+// Without atoms every identifier is 0, and a message of id 0 is each of the four buttons.
+TEST_F(DispatcherTest, EveryButtonWhoseIdentifierMatchesSends) {
+  Started run;
+  run.fake.atomsFail = true;
+  run.window.HotKeys().SetHotKeys(HotKeySetOp::ReleaseAll);
+  run.window.HotKeys().SetHotKeys(HotKeySetOp::RegisterAll);
+  run.fake.tick = 10000;
+  run.fake.ClearLog();
+  run.window.WMHotKey(0);
+  EXPECT_EQ(run.fake.Keys(), kDown + ", " + kUp + ", " + kDownFiveTimes + ", " + kBackspace);
 }
 
 // Hot key 3 at muteAt, then hot key 4 at fourAt, optionally after an earlier toggle.
-TEST_F(Dispatcher, GestureWindowAndToggleGuardBoundaries) {
+TEST_F(DispatcherTest, GestureWindowAndToggleGuardBoundaries) {
   const struct {
     const char* what;
     std::optional<std::uint32_t> earlierToggleAt;
@@ -136,23 +158,21 @@ TEST_F(Dispatcher, GestureWindowAndToggleGuardBoundaries) {
   };
   for (const auto& row : table) {
     SCOPED_TRACE(row.what);
-    ResetMainUnit();
-    SetHotKeys(1);
-    fake.Form(FormId::frm_msg).caption = "ON";
+    Started run;
     if (row.earlierToggleAt) {
-      Press(3, *row.earlierToggleAt - 300);
-      Press(4, *row.earlierToggleAt);
-      ASSERT_TRUE(Toggled());
+      run.Press(3, *row.earlierToggleAt - 300);
+      run.Press(4, *row.earlierToggleAt);
+      ASSERT_TRUE(run.Toggled());
     }
-    Press(3, row.muteAt);
-    EXPECT_EQ(Press(4, row.fourAt), row.fourSends);
-    EXPECT_EQ(Toggled(), row.toggles);
+    run.Press(3, row.muteAt);
+    EXPECT_EQ(run.Press(4, row.fourAt), row.fourSends);
+    EXPECT_EQ(run.Toggled(), row.toggles);
   }
 }
 
-// No mute press sent since start: LastMuteTick is 0, and the signed distance to it is short
+// No mute press sent since start: lastMuteTick is 0, and the signed distance to it is short
 // only around the wrap of the counter.
-TEST_F(Dispatcher, WithNoMutePressYetTheGestureWindowLiesAroundTickZero) {
+TEST_F(DispatcherTest, WithNoMutePressYetTheGestureWindowLiesAroundTickZero) {
   const struct {
     std::uint32_t at;
     bool toggles;
@@ -161,29 +181,29 @@ TEST_F(Dispatcher, WithNoMutePressYetTheGestureWindowLiesAroundTickZero) {
   };
   for (const auto& row : table) {
     SCOPED_TRACE(row.at);
-    LastToggleTick = 0x80000000;  // far from every tick of the table
+    State().lastToggleTick = 0x80000000;  // far from every tick of the table
     Press(4, row.at);
     EXPECT_EQ(Toggled(), row.toggles);
   }
-  EXPECT_EQ(LastMuteTick, 0u);
+  EXPECT_EQ(State().lastMuteTick, 0u);
 }
 
-TEST_F(Dispatcher, ToggleOffThenOn) {
+TEST_F(DispatcherTest, ToggleOffThenOn) {
   EXPECT_EQ(Press(3, 10000), kDownFiveTimes);
   EXPECT_EQ(Press(4, 10100), "") << "the accepting 255 press sends nothing";
   EXPECT_EQ(fake.Log(),
-            "caption frm_msg OFF, "
+            "caption toggle-banner OFF, "
             "unregister 49152, deleteatom 49152, unregister 49153, deleteatom 49153, "
-            "left frm_msg 566, top frm_msg 376, show frm_msg, paint frm_msg, topmost frm_msg, "
-            "sleep 1000, hide frm_msg");
-  EXPECT_EQ(Banner(), "OFF");
+            "left toggle-banner 566, top toggle-banner 376, show toggle-banner, "
+            "paint toggle-banner, topmost toggle-banner, sleep 1000, hide toggle-banner");
+  EXPECT_EQ(fake.toggleBanner.caption, "OFF");
   EXPECT_EQ(fake.AtomReferences("NUBRIC1"), 0);
   EXPECT_EQ(fake.AtomReferences("NUBRIC2"), 0);
   EXPECT_EQ(fake.AtomReferences("NUBRIC3"), 1);
   EXPECT_EQ(fake.AtomReferences("NUBRIC4"), 1);
   EXPECT_EQ(fake.registrations.size(), 2u);
-  EXPECT_FALSE(fake.Form(FormId::frm_msg).visible);
-  EXPECT_EQ(LastToggleTick, 10100u);
+  EXPECT_FALSE(fake.toggleBanner.visible);
+  EXPECT_EQ(State().lastToggleTick, 10100u);
 
   // The toggle left the repeat filter's time at the mute press; a volume-down message
   // queued before the release still goes out under the identifier it came with.
@@ -194,45 +214,47 @@ TEST_F(Dispatcher, ToggleOffThenOn) {
   Press(4, 20100);
   EXPECT_EQ(
       fake.Log(),
-      "caption frm_msg ON, "
+      "caption toggle-banner ON, "
       "addatom NUBRIC1 49156, register 49156 0 174, addatom NUBRIC2 49157, register 49157 0 175, "
-      "left frm_msg 566, top frm_msg 376, show frm_msg, paint frm_msg, topmost frm_msg, "
-      "sleep 1000, hide frm_msg");
-  EXPECT_EQ(Banner(), "ON");
+      "left toggle-banner 566, top toggle-banner 376, show toggle-banner, paint toggle-banner, "
+      "topmost toggle-banner, sleep 1000, hide toggle-banner");
+  EXPECT_EQ(fake.toggleBanner.caption, "ON");
   EXPECT_EQ(fake.registrations.size(), 4u);
   for (const char* name : {"NUBRIC1", "NUBRIC2", "NUBRIC3", "NUBRIC4"}) {
     EXPECT_EQ(fake.AtomReferences(name), 1) << name;
   }
   EXPECT_EQ(Press(1, 30000), kDown) << "under the new identifier";
 
-  SetHotKeys(2);
+  window.FormClose();
   EXPECT_TRUE(fake.atoms.empty());
   EXPECT_EQ(fake.deleteAtomOfUnknown, 0);
 }
 
-TEST_F(Dispatcher, OnlyTheExactCaptionOffCountsAsOff) {
-  for (const char* caption : {"off", "OFF ", "", "Off"}) {
+TEST_F(DispatcherTest, OnlyTheExactCaptionOffCountsAsOff) {
+  for (const char* caption : {"off", "OFF ", "", "Off", "OFFOFFOFF"}) {
     SCOPED_TRACE(caption);
-    ResetMainUnit();
-    SetHotKeys(1);
-    fake.Form(FormId::frm_msg).caption = caption;
-    Press(3, 10000);
-    Press(4, 10100);
-    EXPECT_EQ(Banner(), "OFF");
+    Started run;
+    run.fake.toggleBanner.caption = caption;
+    run.Press(3, 10000);
+    run.Press(4, 10100);
+    EXPECT_EQ(run.fake.toggleBanner.caption, "OFF");
   }
 }
 
-TEST_F(Dispatcher, BannerIsCentredByHalvesOfTheScreenAndOfItsOuterSize) {
+// The first showing lands where every later one does.
+TEST_F(DispatcherTest, BannerIsCentredByHalvesOfTheScreenAndOfItsOuterSize) {
   fake.screenWidth = 1024;
   fake.screenHeight = 101;
-  fake.Form(FormId::frm_msg).width = 151;
-  fake.Form(FormId::frm_msg).height = 201;
+  fake.toggleBanner.width = 151;
+  fake.toggleBanner.height = 201;
   Press(3, 10000);
   Press(4, 10100);
-  EXPECT_EQ(fake.Log({"left", "top"}), "left frm_msg 437, top frm_msg -50");
+  EXPECT_EQ(fake.Log({"left", "top"}), "left toggle-banner 437, top toggle-banner -50");
+  EXPECT_EQ(fake.toggleBanner.left, 437);
+  EXPECT_EQ(fake.toggleBanner.top, -50);
 }
 
-TEST_F(Dispatcher, AMutePressDroppedByTheRepeatFilterDoesNotArmTheGesture) {
+TEST_F(DispatcherTest, AMutePressDroppedByTheRepeatFilterDoesNotArmTheGesture) {
   EXPECT_EQ(Press(1, 10000), kDown);
   EXPECT_EQ(Press(3, 10100), "");
   EXPECT_EQ(Press(4, 10300), kBackspace);
@@ -244,7 +266,7 @@ TEST_F(Dispatcher, AMutePressDroppedByTheRepeatFilterDoesNotArmTheGesture) {
   EXPECT_FALSE(Toggled());
 }
 
-TEST_F(Dispatcher, TheGestureComesBeforeTheRepeatFilterAndThenTheGuard) {
+TEST_F(DispatcherTest, TheGestureComesBeforeTheRepeatFilterAndThenTheGuard) {
   Press(3, 10000);
   Press(4, 10050);
   ASSERT_TRUE(Toggled());
@@ -252,32 +274,44 @@ TEST_F(Dispatcher, TheGestureComesBeforeTheRepeatFilterAndThenTheGuard) {
   Press(3, 11000);
   EXPECT_EQ(Press(4, 11200), kBackspace);
   EXPECT_FALSE(Toggled());
-  EXPECT_EQ(Banner(), "OFF");
+  EXPECT_EQ(fake.toggleBanner.caption, "OFF");
 }
 
 // The mute key's time is read when its sending has ended; the filter's time before it began.
-TEST_F(Dispatcher, TicksAreReadAroundTheSendsAsTheyHappen) {
+TEST_F(DispatcherTest, TicksAreReadAroundTheSendsAsTheyHappen) {
   fake.msPerKeyEvent = 10;
   EXPECT_EQ(Press(3, 10000), kDownFiveTimes);
   EXPECT_EQ(fake.tick, 10100u);
-  EXPECT_EQ(LastMuteTick, 10100u);
-  EXPECT_EQ(LastHotKeyTick, 10000u);
+  EXPECT_EQ(State().lastMuteTick, 10100u);
+  EXPECT_EQ(State().lastHotKeyTick, 10000u);
   Press(4, 10599);
   EXPECT_TRUE(Toggled());
 
-  RemapMode = 1;
+  State().mode = RemapMode::OptionA;
   Press(3, 20000);
-  EXPECT_EQ(LastMuteTick, 20040u);
+  EXPECT_EQ(State().lastMuteTick, 20040u);
   EXPECT_EQ(Press(4, 20540), kCtrlC);
   EXPECT_FALSE(Toggled());
 }
 
-TEST_F(Dispatcher, TheRangeErrorOfASendLeavesTheHandler) {
-  RemapMode = 1;
+// The send stops at the failing character with Ctrl released, the error box reports it, and
+// the handler goes on working.
+TEST_F(DispatcherTest, ARangeErrorOfASendShowsTheErrorBox) {
+  State().mode = RemapMode::OptionA;
   fake.layout = [](char ch) -> std::int16_t { return ch == 'c' ? -1 : UsLayoutVkKeyScan(ch); };
-  EXPECT_THROW(Press(4, 10000), RangeError);
-  EXPECT_EQ(LastHotKeyTick, 10000u);
+  EXPECT_EQ(Press(4, 10000), kCtrl);
+  EXPECT_EQ(fake.Log(), kCtrl + ", errorbox 範囲チェックエラー");
+  EXPECT_EQ(State().lastHotKeyTick, 10000u);
   EXPECT_EQ(Press(2, 10150), kUp) << "the handler still works afterwards";
+}
+
+// A failing send of a repeated entry ends the message there: no further sends, no mute time.
+TEST_F(DispatcherTest, ARangeErrorEndsTheMessageAtTheFailingSend) {
+  window.HotKeyDispatcher().Table().SetAction(RemapMode::Default, Button::Mute, {"^c", 3});
+  fake.layout = [](char ch) -> std::int16_t { return ch == 'c' ? -1 : UsLayoutVkKeyScan(ch); };
+  EXPECT_EQ(Press(3, 10000), kCtrl);
+  EXPECT_EQ(fake.Count("errorbox"), 1u);
+  EXPECT_EQ(State().lastMuteTick, 0u);
 }
 
 }  // namespace

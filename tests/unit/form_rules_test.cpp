@@ -2,16 +2,17 @@
 
 #include <gtest/gtest.h>
 
-namespace nubric::win32 {
+namespace nubric {
 namespace {
 
-TEST(FormRules, CentredOriginHalvesTowardZeroAndNeverGoesNegative) {
+TEST(FormRules, CentredOriginHalvesScreenAndSizeEachTowardZero) {
   struct Case {
     std::int32_t screen, size, origin;
   } cases[] = {
-      {1280, 149, 565},  // the ON/OFF banner's first place on a 1280 x 800 screen
-      {800, 48, 376},   {150, 149, 0},
-      {149, 149, 0},    {100, 149, 0},  // larger than the screen: raised to 0
+      {1280, 149, 566},  // the ON/OFF banner on a 1280 x 800 screen, first showing included
+      {800, 48, 376},   {1024, 151, 437}, {151, 151, 0},
+      {150, 151, 0},    {101, 201, -50},  // larger than the screen: before its edge, as the
+                                          // dispatcher has it
       {0, 1, 0},
   };
   for (const auto& c : cases) {
@@ -19,12 +20,24 @@ TEST(FormRules, CentredOriginHalvesTowardZeroAndNeverGoesNegative) {
   }
 }
 
-TEST(FormRules, OnlyTheMinimizingShowCommandsStartMinimized) {
-  for (int command = 0; command <= 11; ++command) {
-    const bool minimized = command == 2 || command == 6 || command == 7;
-    EXPECT_EQ(StartsMinimized(command), minimized) << command;
-  }
+// A shortcut's "Run" setting gives SW_SHOWNORMAL, SW_SHOWMAXIMIZED or SW_SHOWMINNOACTIVE.
+TEST(FormRules, TheMinimizingShowCommandsStartMinimized) {
+  const struct {
+    const char* what;
+    int showCommand;
+    bool minimized;
+  } cases[] = {
+      {"shortcut set to Minimized (SW_SHOWMINNOACTIVE)", 7, true},
+      {"SW_SHOWMINIMIZED", 2, true},
+      {"SW_MINIMIZE", 6, true},
+      {"shortcut set to Normal window (SW_SHOWNORMAL)", 1, false},
+      {"shortcut set to Maximized (SW_SHOWMAXIMIZED)", 3, false},
+      {"SW_SHOWDEFAULT", 10, false},
+      {"SW_SHOWNOACTIVATE", 4, false},
+      {"SW_HIDE", 0, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(StartsMinimized(c.showCommand), c.minimized) << c.what;
 }
 
 }  // namespace
-}  // namespace nubric::win32
+}  // namespace nubric

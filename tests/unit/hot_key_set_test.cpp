@@ -5,16 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "shell/main_unit.h"
-#include "fake/fake_seam.h"
+#include "fake/fake_platform.h"
 
 namespace nubric {
 namespace {
 
-class HotKeySet : public ::testing::Test {
- protected:
-  HotKeySet() { ResetMainUnit(); }
+using enum HotKeySetOp;
 
+class HotKeySetTest : public ::testing::Test {
+ protected:
+  void Set(std::initializer_list<HotKeySetOp> ops) {
+    for (const HotKeySetOp op : ops) set.SetHotKeys(op);
+  }
   // The virtual-key codes registered, in id order.
   std::vector<std::uint32_t> RegisteredKeys() const {
     std::vector<std::uint32_t> keys;
@@ -28,45 +30,45 @@ class HotKeySet : public ::testing::Test {
     EXPECT_EQ(fake.deleteAtomOfUnknown, 0);
   }
 
-  FakeSeam fake;
-  ScopedOs os{fake};
+  FakePlatform fake;
+  HotKeySet set{fake, fake};
 };
 
-TEST_F(HotKeySet, Code1RegistersTheFourBareKeysOnForm1UnderTheirAtoms) {
-  SetHotKeys(1);
+TEST_F(HotKeySetTest, RegisterAllRegistersTheFourBareKeysOnTheMainFormUnderTheirAtoms) {
+  Set({RegisterAll});
   EXPECT_EQ(fake.Log(),
             "addatom NUBRIC1 49152, register 49152 0 174, "
             "addatom NUBRIC2 49153, register 49153 0 175, "
             "addatom NUBRIC3 49154, register 49154 0 173, "
             "addatom NUBRIC4 49155, register 49155 0 255");
-  EXPECT_EQ(HotKeyId1, 0xC000);
-  EXPECT_EQ(HotKeyId2, 0xC001);
-  EXPECT_EQ(HotKeyId3, 0xC002);
-  EXPECT_EQ(HotKeyId4, 0xC003);
+  EXPECT_EQ(set.Id(Button::VolumeDown), 0xC000);
+  EXPECT_EQ(set.Id(Button::VolumeUp), 0xC001);
+  EXPECT_EQ(set.Id(Button::Mute), 0xC002);
+  EXPECT_EQ(set.Id(Button::Key255), 0xC003);
   for (const auto& [id, registration] : fake.registrations) {
-    EXPECT_EQ(registration.window, fake.FormHandle(FormId::Form1));
+    EXPECT_EQ(registration.window, fake.Handle());
   }
   for (const char* name : {"NUBRIC1", "NUBRIC2", "NUBRIC3", "NUBRIC4"}) {
     EXPECT_EQ(fake.AtomReferences(name), 1) << name;
   }
 }
 
-TEST_F(HotKeySet, Code2UnregistersThenDeletesTheAtomKeyByKey) {
-  SetHotKeys(1);
+TEST_F(HotKeySetTest, ReleaseAllUnregistersThenDeletesTheAtomKeyByKey) {
+  Set({RegisterAll});
   fake.ClearLog();
-  SetHotKeys(2);
+  Set({ReleaseAll});
   EXPECT_EQ(fake.Log(),
             "unregister 49152, deleteatom 49152, unregister 49153, deleteatom 49153, "
             "unregister 49154, deleteatom 49154, unregister 49155, deleteatom 49155");
   ExpectEverythingGivenBack();
-  EXPECT_EQ(HotKeyId1, 0xC000) << "a release leaves the identifier as it was";
+  EXPECT_EQ(set.Id(Button::VolumeDown), 0xC000) << "a release leaves the identifier as it was";
 }
 
-TEST_F(HotKeySet, Codes12And11ReleaseAndRetakeTheVolumeKeysUnderFreshAtoms) {
-  SetHotKeys(1);
+TEST_F(HotKeySetTest, TheVolumeKeysAreReleasedAndRetakenUnderFreshAtoms) {
+  Set({RegisterAll});
   fake.ClearLog();
 
-  SetHotKeys(12);
+  Set({ReleaseVolumeKeys});
   EXPECT_EQ(fake.Log(), "unregister 49152, deleteatom 49152, unregister 49153, deleteatom 49153");
   EXPECT_EQ(RegisteredKeys(), (std::vector<std::uint32_t>{0xAD, 0xFF}));
   EXPECT_EQ(fake.AtomReferences("NUBRIC1"), 0);
@@ -74,32 +76,37 @@ TEST_F(HotKeySet, Codes12And11ReleaseAndRetakeTheVolumeKeysUnderFreshAtoms) {
   EXPECT_EQ(fake.AtomReferences("NUBRIC3"), 1);
   fake.ClearLog();
 
-  SetHotKeys(11);
+  Set({RegisterVolumeKeys});
   EXPECT_EQ(
       fake.Log(),
       "addatom NUBRIC1 49156, register 49156 0 174, addatom NUBRIC2 49157, register 49157 0 175");
-  EXPECT_EQ(HotKeyId1, 0xC004);
-  EXPECT_EQ(HotKeyId2, 0xC005);
-  EXPECT_EQ(HotKeyId3, 0xC002);
+  EXPECT_EQ(set.Id(Button::VolumeDown), 0xC004);
+  EXPECT_EQ(set.Id(Button::VolumeUp), 0xC005);
+  EXPECT_EQ(set.Id(Button::Mute), 0xC002);
   EXPECT_EQ(RegisteredKeys(), (std::vector<std::uint32_t>{0xAD, 0xFF, 0xAE, 0xAF}));
   for (const char* name : {"NUBRIC1", "NUBRIC2", "NUBRIC3", "NUBRIC4"}) {
     EXPECT_EQ(fake.AtomReferences(name), 1) << name;
   }
 }
 
-// Closing while the remapping is OFF (code 2 after code 12) and other repeats of a release.
-TEST_F(HotKeySet, EveryAtomTakenIsGivenBackExactlyOnce) {
-  const std::vector<std::vector<int>> runs = {
-      {1, 2}, {1, 12, 2}, {1, 12, 12, 2, 2}, {1, 12, 11, 12, 11, 2}, {2, 12, 1, 2},
+// Closing while the remapping is OFF (ReleaseAll after ReleaseVolumeKeys) and other repeats of a
+// release.
+TEST_F(HotKeySetTest, EveryAtomTakenIsGivenBackExactlyOnce) {
+  const std::vector<std::vector<HotKeySetOp>> runs = {
+      {RegisterAll, ReleaseAll},
+      {RegisterAll, ReleaseVolumeKeys, ReleaseAll},
+      {RegisterAll, ReleaseVolumeKeys, ReleaseVolumeKeys, ReleaseAll, ReleaseAll},
+      {RegisterAll, ReleaseVolumeKeys, RegisterVolumeKeys, ReleaseVolumeKeys, RegisterVolumeKeys,
+       ReleaseAll},
+      {ReleaseAll, ReleaseVolumeKeys, RegisterAll, ReleaseAll},
   };
-  for (const auto& codes : runs) {
-    ResetMainUnit();
-    FakeSeam run;
-    ScopedOs scoped(run);
+  for (const auto& ops : runs) {
+    FakePlatform run;
+    HotKeySet runSet(run, run);
     std::string trace;
-    for (int code : codes) {
-      SetHotKeys(code);
-      trace += std::to_string(code) + " ";
+    for (const HotKeySetOp op : ops) {
+      runSet.SetHotKeys(op);
+      trace += std::to_string(static_cast<int>(op)) + " ";
     }
     SCOPED_TRACE(trace);
     EXPECT_TRUE(run.atoms.empty()) << run.Log();
@@ -108,102 +115,102 @@ TEST_F(HotKeySet, EveryAtomTakenIsGivenBackExactlyOnce) {
   }
 }
 
-TEST_F(HotKeySet, CloseWhileOffReleasesOnlyTheMuteAnd255Keys) {
-  SetHotKeys(1);
-  SetHotKeys(12);
+TEST_F(HotKeySetTest, CloseWhileOffReleasesOnlyTheMuteAnd255Keys) {
+  Set({RegisterAll, ReleaseVolumeKeys});
   fake.ClearLog();
-  SetHotKeys(2);
+  Set({ReleaseAll});
   EXPECT_EQ(fake.Log(), "unregister 49154, deleteatom 49154, unregister 49155, deleteatom 49155");
   ExpectEverythingGivenBack();
 }
 
-TEST_F(HotKeySet, OtherCodesChangeNothing) {
-  for (int code : {0, 3, 10, 13, -1}) SetHotKeys(code);
+TEST_F(HotKeySetTest, OtherCodesChangeNothing) {
+  const auto others = {0, 3, 10, 13, -1};
+  for (int code : others) set.SetHotKeys(static_cast<HotKeySetOp>(code));
   EXPECT_EQ(fake.Log(), "");
-  SetHotKeys(1);
+  Set({RegisterAll});
   fake.ClearLog();
-  for (int code : {0, 3, 10, 13, -1}) SetHotKeys(code);
+  for (int code : others) set.SetHotKeys(static_cast<HotKeySetOp>(code));
   EXPECT_EQ(fake.Log(), "");
   EXPECT_EQ(fake.registrations.size(), 4u);
   EXPECT_EQ(fake.atoms.size(), 4u);
 }
 
-TEST_F(HotKeySet, AnAtomLeftByAnEarlierRunIsUsedAndKeptWhenReleased) {
-  const std::uint16_t left = fake.GlobalAddAtomA("NUBRIC3");
-  SetHotKeys(1);
-  EXPECT_EQ(HotKeyId3, left);
+TEST_F(HotKeySetTest, AnAtomLeftByAnEarlierRunIsUsedAndKeptWhenReleased) {
+  const std::uint16_t left = fake.AddGlobalAtom("NUBRIC3");
+  Set({RegisterAll});
+  EXPECT_EQ(set.Id(Button::Mute), left);
   EXPECT_EQ(fake.AtomReferences("NUBRIC3"), 2);
-  SetHotKeys(2);
+  Set({ReleaseAll});
   EXPECT_EQ(fake.AtomReferences("NUBRIC3"), 1);
   EXPECT_EQ(fake.deleteAtomOfUnknown, 0);
 }
 
-TEST_F(HotKeySet, AKeyHeldByAnotherProgramLeavesTheOthersRegistered) {
+TEST_F(HotKeySetTest, AKeyHeldByAnotherProgramLeavesTheOthersRegistered) {
   fake.hotKeysHeldElsewhere.insert(0xAD);
-  SetHotKeys(1);
+  Set({RegisterAll});
   EXPECT_EQ(RegisteredKeys(), (std::vector<std::uint32_t>{0xAE, 0xAF, 0xFF}));
-  EXPECT_EQ(HotKeyId3, 0xC002) << "stored all the same";
+  EXPECT_EQ(set.Id(Button::Mute), 0xC002) << "stored all the same";
   EXPECT_EQ(fake.Log({"register"}),
             "register 49152 0 174, register 49153 0 175, register 49154 0 173, "
             "register 49155 0 255");
-  SetHotKeys(2);
+  Set({ReleaseAll});
   ExpectEverythingGivenBack();
 }
 
-TEST_F(HotKeySet, Code11TriesTheVolumeKeysAgainAfterAFailure) {
+TEST_F(HotKeySetTest, RegisteringTheVolumeKeysTriesThemAgainAfterAFailure) {
   fake.hotKeysHeldElsewhere.insert(0xAE);
-  SetHotKeys(1);
+  Set({RegisterAll});
   EXPECT_EQ(RegisteredKeys(), (std::vector<std::uint32_t>{0xAF, 0xAD, 0xFF}));
   fake.hotKeysHeldElsewhere.clear();
 
   // Still held by the set: the atoms are kept, only the registrations are tried again.
   fake.ClearLog();
-  SetHotKeys(11);
+  Set({RegisterVolumeKeys});
   EXPECT_EQ(fake.Log(), "register 49152 0 174, register 49153 0 175");
   EXPECT_EQ(RegisteredKeys(), (std::vector<std::uint32_t>{0xAE, 0xAF, 0xAD, 0xFF}));
   EXPECT_EQ(fake.AtomReferences("NUBRIC1"), 1);
 
   // The usual path: released by a toggle, then taken afresh.
   fake.hotKeysHeldElsewhere.insert(0xAE);
-  SetHotKeys(12);
-  SetHotKeys(11);
+  Set({ReleaseVolumeKeys, RegisterVolumeKeys});
   EXPECT_EQ(RegisteredKeys(), (std::vector<std::uint32_t>{0xAD, 0xFF, 0xAF}));
   fake.hotKeysHeldElsewhere.clear();
-  SetHotKeys(12);
-  SetHotKeys(11);
+  Set({ReleaseVolumeKeys, RegisterVolumeKeys});
   EXPECT_EQ(RegisteredKeys(), (std::vector<std::uint32_t>{0xAD, 0xFF, 0xAE, 0xAF}));
 
-  SetHotKeys(2);
+  Set({ReleaseAll});
   ExpectEverythingGivenBack();
 }
 
-TEST_F(HotKeySet, WithoutAtomsTheIdentifierZeroIsStoredAndUsed) {
+TEST_F(HotKeySetTest, WithoutAtomsTheIdentifierZeroIsStoredAndUsed) {
+  Set({RegisterAll, ReleaseAll});
+  ASSERT_EQ(set.Id(Button::Mute), 0xC002);
   fake.atomsFail = true;
-  HotKeyId3 = 7;
-  SetHotKeys(1);
-  EXPECT_EQ(HotKeyId1, 0);
-  EXPECT_EQ(HotKeyId3, 0);
+  fake.ClearLog();
+  Set({RegisterAll});
+  EXPECT_EQ(set.Id(Button::VolumeDown), 0);
+  EXPECT_EQ(set.Id(Button::Mute), 0);
   EXPECT_EQ(fake.Log({"register"}),
             "register 0 0 174, register 0 0 175, register 0 0 173, register 0 0 255");
 }
 
-TEST_F(HotKeySet, RegisterKeyMapsTheShiftStateToModifierFlags) {
+TEST_F(HotKeySetTest, RegisterKeyMapsTheShiftStateToModifierFlags) {
   const struct {
-    TShiftState shift;
+    std::uint8_t shift;
     std::string expected;
   } cases[] = {
-      {0, "register 4660 0 65"},
-      {ssCtrl, "register 4660 2 65"},
-      {ssShift, "register 4660 4 65"},
-      {ssAlt, "register 4660 1 65"},
-      {ssCtrl | ssShift | ssAlt, "register 4660 7 65"},
+      {kNoModifierKeys, "register 4660 0 65"},
+      {kCtrlKey, "register 4660 2 65"},
+      {kShiftKey, "register 4660 4 65"},
+      {kAltKey, "register 4660 1 65"},
+      {kCtrlKey | kShiftKey | kAltKey, "register 4660 7 65"},
   };
   for (const auto& c : cases) {
-    FakeSeam run;
-    ScopedOs scoped(run);
-    RegisterKey(0x1234, 'A', c.shift);
+    FakePlatform run;
+    HotKeySet runSet(run, run);
+    runSet.RegisterKey(0x1234, 'A', c.shift);
     EXPECT_EQ(run.Log(), c.expected);
-    EXPECT_EQ(run.registrations.at(0x1234).window, run.FormHandle(FormId::Form1));
+    EXPECT_EQ(run.registrations.at(0x1234).window, run.Handle());
   }
 }
 

@@ -5,34 +5,32 @@
 #include <string>
 #include <vector>
 
-#include "shell/main_unit.h"
-#include "shell/command_line.h"
-#include "fake/fake_seam.h"
+#include "fake/fake_platform.h"
+#include "shell/main_window.h"
 
 namespace nubric {
 namespace {
 
-class Options : public ::testing::Test {
- protected:
-  Options() { ResetMainUnit(); }
+// The options of a command line, as "mode=N timer=on|off monitors=N".
+std::string Read(const std::string& commandLine) {
+  FakePlatform fake;
+  fake.commandLine = commandLine;
+  const Options options = ReadOptions(fake);
+  return "mode=" + std::to_string(static_cast<int>(options.mode)) +
+         " timer=" + (options.memoryTrim ? "on" : "off") +
+         " monitors=" + std::to_string(options.resourceMonitors);
+}
 
-  // The state both scans leave, as "mode=N timer=on|off monitors=N".
-  std::string Scan(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), "nubric.exe");
-    fake.args = std::move(arguments);
-    ScanOptions1();
-    ScanOptions2();
-    std::size_t monitors = 0;
-    for (const auto& line : fake.calls) monitors += line.starts_with("createprocess");
-    return "mode=" + std::to_string(RemapMode) + " timer=" + (fake.timer1Enabled ? "on" : "off") +
-           " monitors=" + std::to_string(monitors);
+// The program and its arguments on one command line, each argument with a blank in quotes.
+std::string CommandLineOf(const std::vector<std::string>& arguments) {
+  std::string line = "nubric.exe";
+  for (const auto& argument : arguments) {
+    line += argument.find(' ') == std::string::npos ? " " + argument : " \"" + argument + "\"";
   }
+  return line;
+}
 
-  FakeSeam fake;
-  ScopedOs os{fake};
-};
-
-TEST_F(Options, TheTable) {
+TEST(Options, TheTable) {
   const struct {
     std::vector<std::string> arguments;
     const char* state;
@@ -54,55 +52,62 @@ TEST_F(Options, TheTable) {
       {{"-AX"}, "mode=0 timer=off monitors=0"},
       {{"X-A"}, "mode=0 timer=off monitors=0"},
       {{"-A "}, "mode=0 timer=off monitors=0"},
+      {{" -A"}, "mode=0 timer=off monitors=0"},
       {{"+A"}, "mode=0 timer=off monitors=0"},
       {{"A"}, "mode=0 timer=off monitors=0"},
       {{"-"}, "mode=0 timer=off monitors=0"},
       {{"--M"}, "mode=0 timer=off monitors=0"},
+      {{"-ＡB"}, "mode=0 timer=off monitors=0"},
   };
   for (const auto& c : cases) {
-    std::string trace;
-    for (const auto& a : c.arguments) trace += "[" + a + "]";
-    SCOPED_TRACE(trace);
-    ResetMainUnit();
-    fake = FakeSeam();
-    EXPECT_EQ(Scan(c.arguments), c.state);
+    const std::string commandLine = CommandLineOf(c.arguments);
+    SCOPED_TRACE(commandLine);
+    EXPECT_EQ(Read(commandLine), c.state);
   }
 }
 
-TEST_F(Options, TheProgramItselfAtPosition0IsNoOption) {
-  fake.args = {"-M", "y"};
-  ScanOptions1();
-  EXPECT_FALSE(fake.timer1Enabled);
+TEST(Options, TheProgramItselfAtPosition0IsNoOption) {
+  EXPECT_EQ(Read("-M y"), "mode=0 timer=off monitors=0");
 }
 
-TEST_F(Options, AQuotedOptionCountsSinceTheSplittingDropsTheQuotes) {
-  const std::string commandLine = "\"C:\\Program Files\\nubric.exe\" \"-a\" -\"R\"";
-  std::vector<std::string> arguments;
-  for (int position = 1; position <= 2; ++position) {
-    arguments.push_back(ParamStrOf(commandLine, position));
-  }
-  EXPECT_EQ(Scan(arguments), "mode=1 timer=off monitors=1");
+// The arguments are split from the raw command line: quotes join and are dropped.
+TEST(Options, AQuotedOptionCountsSinceTheSplittingDropsTheQuotes) {
+  EXPECT_EQ(Read("\"C:\\Program Files\\nubric.exe\" \"-a\" -\"R\""), "mode=1 timer=off monitors=1");
+  EXPECT_EQ(Read("nubric.exe \"-a -m\""), "mode=0 timer=off monitors=0");
+  EXPECT_EQ(Read("nubric.exe\t-b\r\n-m"), "mode=2 timer=on monitors=0");
 }
 
-TEST_F(Options, EachRStartsTheResourceMonitorFromTheSystemDirectoryShownNormally) {
+class OptionsInFormShow : public ::testing::Test {
+ protected:
+  FakePlatform fake;
+  MainWindow window{fake.Bundle()};
+};
+
+TEST_F(OptionsInFormShow, EachRStartsTheResourceMonitorFromTheSystemDirectoryShownNormally) {
   fake.systemDirectory = "C:\\Windows\\System32";
-  Scan({"-R", "-R"});
+  fake.commandLine = "nubric.exe -R -R";
+  window.FormShow();
   const std::string start =
-      "createprocess app=null cmd=\"C:\\Windows\\System32\\resmon.exe\" inherit=0 "
-      "flags=0x4000000 startflags=0x5 x=5000 y=5000 show=1";
-  EXPECT_EQ(fake.Log(), start + ", waitidle 20480 10000, closehandle 20480, closehandle 20484, " +
-                            start + ", waitidle 20488 10000, closehandle 20488, closehandle 20492");
+      "createprocess cmd=\"C:\\Windows\\System32\\resmon.exe\" flags=0x4000000 "
+      "placement=show 1 at 5000,5000";
+  EXPECT_EQ(fake.Log({"createprocess", "waitidle", "closehandle"}),
+            start + ", waitidle 20480 10000, closehandle 20480, closehandle 20484, " + start +
+                ", waitidle 20488 10000, closehandle 20488, closehandle 20492");
 }
 
-TEST_F(Options, AMonitorThatCannotStartDoesNotStopTheScan) {
-  fake.createProcessSucceeds = false;
-  EXPECT_EQ(Scan({"-R", "-R", "-B"}), "mode=2 timer=off monitors=2");
+TEST_F(OptionsInFormShow, AMonitorThatCannotStartDoesNotStopTheOthers) {
+  fake.startSucceeds = false;
+  fake.commandLine = "nubric.exe -R -R -B";
+  window.FormShow();
+  EXPECT_EQ(fake.Count("createprocess"), 2u);
+  EXPECT_EQ(window.HotKeyDispatcher().State().mode, RemapMode::OptionB);
   EXPECT_TRUE(fake.openHandles.empty());
 }
 
-TEST_F(Options, TheTimerIsOnBeforeAnyMonitorStarts) {
-  Scan({"-R", "-M"});
-  EXPECT_EQ(fake.Log({"timer1", "waitidle"}), "timer1 on, waitidle 20480 10000");
+TEST_F(OptionsInFormShow, TheTimerIsOnBeforeAnyMonitorStarts) {
+  fake.commandLine = "nubric.exe -R -M";
+  window.FormShow();
+  EXPECT_EQ(fake.Log({"trimtimer", "waitidle"}), "trimtimer on, waitidle 20480 10000");
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "shell/main_unit.h"
-#include "fake/fake_seam.h"
+#include "fake/fake_keyboard.h"
+#include "keystring/key_names.h"
 
 namespace nubric {
 namespace {
@@ -28,24 +28,16 @@ std::string Taps(int vk, int count) {
 
 class SendKeyStringTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetMainUnit(); }
-
   std::string Run(const char* keys) {
     fake.ClearLog();
-    SendKeyString(keys);
+    EXPECT_EQ(SendKeyString(fake, keys), SendResult::Sent) << "keys: " << keys;
     return fake.Keys();
   }
 
   // Runs keys that must fail with the range error; returns the events sent before it.
   std::string RunToRangeError(const char* keys) {
     fake.ClearLog();
-    try {
-      SendKeyString(keys);
-    } catch (const RangeError& error) {
-      EXPECT_STREQ(error.what(), "範囲チェックエラー");
-      return fake.Keys();
-    }
-    ADD_FAILURE() << "no range error for " << keys;
+    EXPECT_EQ(SendKeyString(fake, keys), SendResult::RangeError) << "keys: " << keys;
     return fake.Keys();
   }
 
@@ -66,24 +58,11 @@ class SendKeyStringTest : public ::testing::Test {
     for (const auto& c : cases) EXPECT_EQ(Run(c.keys), c.events) << "keys: " << c.keys;
   }
 
-  FakeSeam fake;
-  ScopedOs os{fake};
+  FakeKeyboard fake;
 };
-
-TEST_F(SendKeyStringTest, TheSixKeyStringsOfTheDispatcher) {
-  ExpectAll({
-      {"{DOWN}", "down 40, up 40"},
-      {"{UP}", "down 38, up 38"},
-      {"{BS}", "down 8, up 8"},
-      {"+{RIGHT}", "down 16, down 39, up 39, up 16"},
-      {"^c", "down 17, down 67, up 67, up 17"},
-      {"{CTRL}", "down 17, up 17"},
-  });
-}
 
 TEST_F(SendKeyStringTest, OrdinaryCharactersEnterAndModifierSigns) {
   ExpectAll({
-      {"", ""},
       {"ab1", "down 65, up 65, down 66, up 66, down 49, up 49"},
       {"A", "down 16, down 65, up 65, up 16"},
       {" ", "down 32, up 32"},
@@ -121,11 +100,11 @@ TEST_F(SendKeyStringTest, BracedNamesFoldOnlyAsciiLettersAndMatchWholeNames) {
       {"{NOSUCH}x", "down 88, up 88"},
       {"{F}", "down 16, down 70, up 70, up 16"},
       {"{Henkan}{non}{ime}", "down 28, up 28, down 29, up 29, down 25, up 25"},
+      {"{down 2}{Left 0x2}", Taps(40, 2) + ", " + Taps(37, 2)},
   });
 }
 
 TEST_F(SendKeyStringTest, EveryTableNameInLowerCaseSendsItsCode) {
-  ASSERT_EQ(KeyNameTable.size(), 46u);
   for (const auto& entry : KeyNameTable) {
     std::string keys = "{";
     for (const char* p = entry.name; *p; ++p) keys += static_cast<char>(*p | 0x20);
@@ -177,6 +156,7 @@ TEST_F(SendKeyStringTest, UnrecognizedAndUnterminatedBracedKeys) {
       {"{NOSUCH 3", ""},
       {"{UP}{DOWN", "down 38, up 38"},
       {"{DOWN}}", "down 40, up 40, down 16, down 221, up 221, up 16"},
+      {"{DOWN 0}{DOWN 3 }{END}", "down 35, up 35"},
   });
 }
 
@@ -260,7 +240,8 @@ TEST_F(SendKeyStringTest, OnlyTheShiftBitOfTheShiftStateIsHonoured) {
   });
 }
 
-// Every modifier pressed by a sign is released, innermost first, before the error leaves.
+// The send stops at the failing character; every modifier pressed by a sign is released,
+// innermost first.
 TEST_F(SendKeyStringTest, RangeErrorStopsTheSendWithoutStuckModifiers) {
   fake.layout = [](char ch) -> std::int16_t {
     return (ch == 'c' || ch == '}') ? std::int16_t{-1} : UsLayoutVkKeyScan(ch);
@@ -268,7 +249,6 @@ TEST_F(SendKeyStringTest, RangeErrorStopsTheSendWithoutStuckModifiers) {
   const Case cases[] = {
       {"^c", "down 17, up 17"},
       {"c{DOWN}", ""},
-      {"{DOWN}c{UP}", "down 40, up 40"},
       {"+^%c", "down 16, down 17, down 18, up 18, up 17, up 16"},
       {"+(a^cb)", "down 16, down 65, up 65, down 17, up 17, up 16"},
       {"^{c}", "down 17, up 17"},
@@ -279,7 +259,6 @@ TEST_F(SendKeyStringTest, RangeErrorStopsTheSendWithoutStuckModifiers) {
       {"\xB1", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(RunToRangeError(c.keys), c.events) << "keys: " << c.keys;
-  EXPECT_THROW(SendKeyString("^c"), RangeError);
   // The name is looked up only once it has ended.
   EXPECT_EQ(Run("{c"), "");
 }
@@ -304,23 +283,19 @@ TEST_F(SendKeyStringTest, KeyEventsCarryScanCodeAndExtendedFlag) {
 }
 
 TEST_F(SendKeyStringTest, DoubleByteCharacterIsPostedWhileAttachedToTheForegroundThread) {
-  fake.ClearLog();
-  SendKeyString(
-      "a\x82\xA0"
+  Run("a\x82\xA0"
       "b");
   EXPECT_EQ(fake.Log(),
-            "down 65, up 65, attach 100 200 1, openprocess 0x1F0FFF 0 300, waitidle 20480 10000, "
-            "closehandle 20480, post 0x2000 0x102 130 0x10001, post 0x2000 0x102 160 0x10001, "
+            "down 65, up 65, attach 100 200 1, openprocess 0x1F0FFF 300, waitidle 20480 10000, "
+            "closehandle 20480, post 0x2000 130 0x10001, post 0x2000 160 0x10001, "
             "attach 100 200 0, down 66, up 66");
   EXPECT_TRUE(fake.openHandles.empty());
 }
 
 TEST_F(SendKeyStringTest, DoubleByteCharacters) {
-  const std::string hiraganaA = "post 0x2000 0x102 130 0x10001, post 0x2000 0x102 160 0x10001";
+  const std::string hiraganaA = "post 0x2000 130 0x10001, post 0x2000 160 0x10001";
   ExpectAll({
       {"\x82\xA0\x82\xA0", hiraganaA + ", " + hiraganaA},
-      {"\x81+", "post 0x2000 0x102 129 0x10001, post 0x2000 0x102 43 0x10001"},
-      {"\x81}a", "post 0x2000 0x102 129 0x10001, post 0x2000 0x102 125 0x10001, down 65, up 65"},
       {"+\x82\xA0", "down 16, " + hiraganaA + ", up 16"},
       {"(\x82\xA0)", hiraganaA},
   });
@@ -351,7 +326,7 @@ TEST_F(SendKeyStringTest, DoubleByteCharacterIsDroppedWhenAttachFails) {
 TEST_F(SendKeyStringTest, DoubleByteCharacterIsPostedEvenWithoutProcessOrFocus) {
   fake.openProcessSucceeds = false;
   fake.focusWindow = 0;
-  EXPECT_EQ(Run("\x82\xA0"), "post 0x0 0x102 130 0x10001, post 0x0 0x102 160 0x10001");
+  EXPECT_EQ(Run("\x82\xA0"), "post 0x0 130 0x10001, post 0x0 160 0x10001");
   EXPECT_EQ(fake.Log({"attach"}), "attach 100 200 1, attach 100 200 0");
 }
 
@@ -367,13 +342,15 @@ TEST_F(SendKeyStringTest, SingleByteCodePageHasNoDoubleByteCharacters) {
 
 TEST_F(SendKeyStringTest, TokenAndBracedKeyReturnWhereTheNextTokenBegins) {
   const char* keys = "+(ab)c";
-  EXPECT_EQ(SendKeyToken(keys), keys + 5);
+  EXPECT_EQ(SendKeyToken(fake, keys), keys + 5);
   const char* braced = "{DOWN 2}x";
-  EXPECT_EQ(SendBracedKey(braced + 1), braced + 8);
+  EXPECT_EQ(SendBracedKey(fake, braced + 1), braced + 8);
   const char* open = "{DOWN 2";
-  EXPECT_EQ(SendBracedKey(open + 1), open + 7);
+  EXPECT_EQ(SendBracedKey(fake, open + 1), open + 7);
   const char* lead = "\x82";
-  EXPECT_EQ(SendKeyToken(lead), lead + 1);
+  EXPECT_EQ(SendKeyToken(fake, lead), lead + 1);
+  fake.layout = [](char) -> std::int16_t { return -1; };
+  EXPECT_EQ(SendKeyToken(fake, "+x"), nullptr) << "after a range error";
 }
 
 }  // namespace

@@ -2,87 +2,81 @@
 
 #include <string>
 
-#include "shell/main_window.h"
-#include "shell/main_unit.h"
-#include "fake/fake_seam.h"
+#include "fake/fake_platform.h"
+#include "trim/memory_trim.h"
 
 namespace nubric {
 namespace {
 
-class Trim : public ::testing::Test {
+class TrimTest : public ::testing::Test {
  protected:
-  Trim() {
-    ResetMainUnit();
-    fake.timer1Enabled = true;  // as -M leaves it
-  }
+  TrimTest() { fake.trimTimerEnabled = true; }  // as -M leaves it
+
   std::string Fire() {
     fake.ClearLog();
-    form.Timer1Timer();
+    trim.Fire();
     return fake.Log();
   }
 
-  FakeSeam fake;
-  ScopedOs os{fake};
-  TForm1 form;
+  FakePlatform fake;
+  MemoryTrim trim{fake, fake.memoryBanner, fake, fake};
 };
 
 // Touching 600 MiB of fresh pages takes seconds, so only the first test gets its block; the
 // later fires are refused theirs, which leaves every other step of the trim in place.
 constexpr const char* kBanner =
-    "left frm_msg2 1155, top frm_msg2 10, show frm_msg2, paint frm_msg2, topmost frm_msg2";
+    "left memory-banner 1155, top memory-banner 10, show memory-banner, paint memory-banner, "
+    "topmost memory-banner";
 
-TEST_F(Trim, TheFirstFireZeroesEveryByteOfTheBlockAndLeavesTheTimerOn) {
+TEST_F(TrimTest, TheFirstFireZeroesEveryByteOfTheBlockAndLeavesTheTimerOn) {
   fake.poisonBlocks = true;
-  EXPECT_EQ(Fire(), std::string(kBanner) +
-                        ", globalalloc 0 629145600 ok, globalfree zeroed, hide frm_msg2");
-  EXPECT_EQ(TrimFireCount, 1);
-  EXPECT_TRUE(fake.timer1Enabled);
-  EXPECT_FALSE(fake.Form(FormId::frm_msg2).visible);
+  EXPECT_EQ(Fire(),
+            std::string(kBanner) + ", allocate 629145600 ok, free zeroed, hide memory-banner");
+  EXPECT_EQ(trim.FireCount(), 1);
+  EXPECT_TRUE(fake.trimTimerEnabled);
+  EXPECT_FALSE(fake.memoryBanner.visible);
 }
 
-TEST_F(Trim, TheSecondFireSwitchesTheTimerOffBeforeItsOwnTrim) {
-  fake.globalAllocSucceeds = false;
+// The fire that switches the timer off still trims in full, and so does a fire of a timer
+// enabled once more.
+TEST_F(TrimTest, FromTheSecondFireOnTheTimerGoesOffBeforeTheTrim) {
+  fake.allocationSucceeds = false;
   Fire();
-  EXPECT_EQ(Fire(), std::string("timer1 off, ") + kBanner +
-                        ", globalalloc 0 629145600 null, hide frm_msg2");
-  EXPECT_EQ(TrimFireCount, 2);
-  EXPECT_FALSE(fake.timer1Enabled);
+  for (const std::int32_t count : {2, 3}) {
+    SCOPED_TRACE(count);
+    fake.trimTimerEnabled = true;
+    EXPECT_EQ(Fire(), std::string("trimtimer off, ") + kBanner +
+                          ", allocate 629145600 null, hide memory-banner");
+    EXPECT_EQ(trim.FireCount(), count);
+    EXPECT_FALSE(fake.trimTimerEnabled);
+  }
 }
 
-TEST_F(Trim, AFireOfATimerEnabledAgainTrimsOnceMoreAndSwitchesItOff) {
-  fake.globalAllocSucceeds = false;
-  TrimFireCount = 2;
-  EXPECT_EQ(Fire(), std::string("timer1 off, ") + kBanner +
-                        ", globalalloc 0 629145600 null, hide frm_msg2");
-  EXPECT_EQ(TrimFireCount, 3);
-  EXPECT_FALSE(fake.timer1Enabled);
+TEST_F(TrimTest, ARefusedBlockIsNeitherFilledNorFreedButTheBannerComesAndGoes) {
+  fake.allocationSucceeds = false;
+  EXPECT_EQ(Fire(), std::string(kBanner) + ", allocate 629145600 null, hide memory-banner");
+  EXPECT_EQ(trim.FireCount(), 1);
+  EXPECT_FALSE(fake.memoryBanner.visible);
 }
 
-TEST_F(Trim, ARefusedBlockIsNeitherFilledNorFreedButTheBannerComesAndGoes) {
-  fake.globalAllocSucceeds = false;
-  EXPECT_EQ(Fire(), std::string(kBanner) + ", globalalloc 0 629145600 null, hide frm_msg2");
-  EXPECT_EQ(TrimFireCount, 1);
-  EXPECT_FALSE(fake.Form(FormId::frm_msg2).visible);
-}
-
-TEST_F(Trim, TheBannerSits10PixelsInFromTheTopRightOfTheScreenAtEveryFire) {
-  fake.globalAllocSucceeds = false;
+TEST_F(TrimTest, TheBannerSits10PixelsInFromTheTopRightOfTheScreenAtEveryFire) {
+  fake.allocationSucceeds = false;
   const struct {
     std::int32_t screenWidth;
     std::int32_t bannerWidth;
     const char* place;
   } cases[] = {
-      {1280, 115, "left frm_msg2 1155, top frm_msg2 10"},
-      {1920, 115, "left frm_msg2 1795, top frm_msg2 10"},
-      {1280, 200, "left frm_msg2 1070, top frm_msg2 10"},  // the current width counts
-      {125, 115, "left frm_msg2 0, top frm_msg2 10"},
-      {100, 115, "left frm_msg2 -25, top frm_msg2 10"},  // no clamping
-      {0, 115, "left frm_msg2 -125, top frm_msg2 10"},
+      {1280, 115, "left memory-banner 1155, top memory-banner 10"},
+      {1920, 115, "left memory-banner 1795, top memory-banner 10"},
+      {1280, 200, "left memory-banner 1070, top memory-banner 10"},  // the current width counts
+      {125, 115, "left memory-banner 0, top memory-banner 10"},
+      {100, 115, "left memory-banner -25, top memory-banner 10"},  // no clamping
+      {0, 115, "left memory-banner -125, top memory-banner 10"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.place);
     fake.screenWidth = c.screenWidth;
-    fake.Form(FormId::frm_msg2).width = c.bannerWidth;
+    fake.memoryBanner.width = c.bannerWidth;
     Fire();
     EXPECT_EQ(fake.Log({"left", "top"}), c.place);
   }

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
+#include "fake/us_layout.h"
 
-#include "fake/fake_seam.h"
+#include <gtest/gtest.h>
 
 namespace nubric {
 namespace {
 
-TEST(FakeSeam, UsLayoutKeys) {
+TEST(UsLayout, VkKeyScan) {
   EXPECT_EQ(UsLayoutVkKeyScan('c'), 0x43);
   EXPECT_EQ(UsLayoutVkKeyScan('A'), 0x141);
   EXPECT_EQ(UsLayoutVkKeyScan(')'), 0x130);

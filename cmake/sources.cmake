@@ -1,0 +1,45 @@
+# The source files of each library and program, listed by hand: a file joins a build only when
+# it is named here.
+
+# The key-string sender.
+set(NUBRIC_KEYSTRING_SOURCES
+    src/keystring/key_names.cpp
+    src/keystring/repeat_count.cpp
+    src/keystring/send_key_string.cpp)
+
+# The rest of the platform-free logic: the hot-key set and dispatcher, the application shell,
+# the memory trim.
+set(NUBRIC_LOGIC_SOURCES
+    src/remap/dispatcher.cpp
+    src/remap/hot_key_set.cpp
+    src/remap/key_table.cpp
+    src/shell/command_line.cpp
+    src/shell/launcher.cpp
+    src/shell/main_window.cpp
+    src/shell/options.cpp
+    src/shell/program.cpp
+    src/trim/memory_trim.cpp
+    src/trim/zero_fill.cpp)
+
+# The recording fakes: the keyboard alone (the sender's tests, the dry-run tool, the fuzzer) and
+# the whole platform (the logic's tests).
+set(NUBRIC_FAKE_KEYBOARD_SOURCES
+    src/fake/call_log.cpp
+    src/fake/fake_keyboard.cpp
+    src/fake/us_layout.cpp)
+set(NUBRIC_FAKE_PLATFORM_SOURCES
+    src/fake/fake_platform.cpp)
+
+# The Win32 backend and the program entry.
+set(NUBRIC_WIN32_SOURCES
+    src/win32/application.cpp
+    src/win32/banner_form.cpp
+    src/win32/form_window.cpp
+    src/win32/main_form.cpp
+    src/win32/panel.cpp
+    src/win32/text.cpp
+    src/win32/timer.cpp
+    src/win32/win32_keyboard.cpp
+    src/win32/win32_system.cpp
+    src/win32/winmain.cpp
+    src/resources/nubric.rc)

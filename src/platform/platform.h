@@ -1,0 +1,27 @@
+// Everything of the platform that the program uses, as the program entry hands it on: the
+// Win32 backend in the shipped program, a recording fake in the tests.
+#pragma once
+
+#include "keystring/keyboard.h"
+#include "platform/forms.h"
+#include "platform/system.h"
+
+namespace nubric {
+
+struct Platform {
+  Keyboard& keyboard;
+  HotKeyRegistry& hotKeys;
+  Clock& clock;
+  Processes& processes;
+  InstanceMutex& mutex;
+  CommandLine& commandLine;
+  MemoryBlocks& memory;
+  Application& application;
+  MainForm& mainForm;
+  Banner& toggleBanner;
+  Banner& memoryBanner;
+  Screen& screen;
+  ErrorBox& errorBox;
+};
+
+}  // namespace nubric

@@ -1,0 +1,54 @@
+// The hot-key dispatcher: turns each hot-key message into its button's key string, with a
+// repeat filter, and switches the remapping of the volume keys off and on again when the mute
+// button is followed within 500 ms by the 255 button, showing the new state on the ON/OFF banner.
+#pragma once
+
+#include <cstdint>
+
+#include "keystring/keyboard.h"
+#include "keystring/send_key_string.h"
+#include "platform/forms.h"
+#include "platform/system.h"
+#include "remap/hot_key_set.h"
+#include "remap/key_table.h"
+
+namespace nubric {
+
+// Ticks of the 32-bit millisecond counter.
+struct RemapState {
+  RemapMode mode = RemapMode::Default;
+  std::uint32_t lastMuteTick = 0;    // when the mute button last finished sending
+  std::uint32_t lastToggleTick = 0;  // when the last toggle was accepted
+  std::uint32_t lastHotKeyTick = 0;  // when a message last passed the repeat filter
+};
+
+class Dispatcher {
+ public:
+  Dispatcher(Keyboard& keyboard, Clock& clock, HotKeySet& hotKeys, Banner& toggleBanner,
+             Screen& screen, ErrorBox& errorBox);
+
+  // One WM_HOTKEY message whose wParam is id.
+  void HandleHotKey(std::uint32_t id);
+
+  RemapState& State() { return state_; }
+  KeyTable& Table() { return table_; }
+
+ private:
+  bool IsButton(std::uint32_t id, Button button) const;
+  bool WithinGestureWindow();
+  std::uint32_t TicksSince(std::uint32_t earlier);
+  void ToggleRemapping();
+  bool ToggleBannerSaysOff();
+  SendResult SendAction(Button button);
+
+  Keyboard& keyboard_;
+  Clock& clock_;
+  HotKeySet& hotKeys_;
+  Banner& toggleBanner_;
+  Screen& screen_;
+  ErrorBox& errorBox_;
+  RemapState state_;
+  KeyTable table_ = KeyTable::BuiltIn();
+};
+
+}  // namespace nubric

@@ -1,0 +1,42 @@
+// The key strings that a press of each button sends, by mode.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "remap/button.h"
+
+namespace nubric {
+
+// The mode the options choose, under the numbers it has always had.
+enum class RemapMode : std::int32_t { Default = 0, OptionA = 1, OptionB = 2 };
+
+// What one press sends: the key string, `sends` times (each time a send of its own).
+struct KeyAction {
+  // Lives for the run: a literal of the built-in table, or text kept by whoever replaced it.
+  const char* keys;
+  std::int32_t sends;
+};
+
+// The table the dispatcher reads at every press. A run starts with the built-in one; an entry
+// may be replaced before the first press, for one run.
+class KeyTable {
+ public:
+  static KeyTable BuiltIn();
+
+  const KeyAction& Action(RemapMode mode, Button button) const {
+    return actions_[static_cast<std::size_t>(mode)][IndexOf(button)];
+  }
+  void SetAction(RemapMode mode, Button button, KeyAction action) {
+    actions_[static_cast<std::size_t>(mode)][IndexOf(button)] = action;
+  }
+
+ private:
+  using Actions = std::array<std::array<KeyAction, 4>, 3>;
+  explicit KeyTable(const Actions& actions) : actions_(actions) {}
+
+  Actions actions_;
+};
+
+}  // namespace nubric

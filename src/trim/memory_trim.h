@@ -1,0 +1,30 @@
+// The memory trim: at each fire of its timer, the memory banner goes up at the top right while
+// a 600 MiB block is zero-filled and given back, which makes the system reclaim memory from the
+// working sets of other processes. The second fire switches the timer off.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/forms.h"
+#include "platform/system.h"
+
+namespace nubric {
+
+class MemoryTrim {
+ public:
+  MemoryTrim(MainForm& mainForm, Banner& memoryBanner, Screen& screen, MemoryBlocks& memory);
+
+  // One fire of the timer.
+  void Fire();
+  // Fires counted since start; never reset.
+  std::int32_t& FireCount() { return fireCount_; }
+
+ private:
+  MainForm& mainForm_;
+  Banner& banner_;
+  Screen& screen_;
+  MemoryBlocks& memory_;
+  std::int32_t fireCount_ = 0;
+};
+
+}  // namespace nubric
