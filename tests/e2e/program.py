@@ -2,15 +2,16 @@
 
 import subprocess
 
+from form_facts import FACTS
 from winelab import LabError, win_path
 
-APPLICATION_CLASS = "TApplication"
-APPLICATION_TITLE = "NUBRIC(QV508用)"
-MAIN_CLASS = "TForm1"
-MAIN_CAPTION = "NUBRIC Ver1.00"
-BANNER_CLASS = "Tfrm_msg"
-MEMORY_BANNER_CLASS = "Tfrm_msg2"
-OFFSCREEN_TOP = -10000
+APPLICATION_CLASS = FACTS["kApplicationClass"]
+APPLICATION_TITLE = FACTS["kApplicationTitle"]
+MAIN_CLASS = FACTS["kMainForm"]["className"]
+MAIN_CAPTION = FACTS["kMainForm"]["text"]
+BANNER_CLASS = FACTS["kToggleBanner"]["className"]
+MEMORY_BANNER_CLASS = FACTS["kMemoryBanner"]["className"]
+OFFSCREEN_TOP = FACTS["kMainFormHiddenTop"]
 SW_SHOWMINNOACTIVE = 7
 
 VK_VOLUME_MUTE, VK_VOLUME_DOWN, VK_VOLUME_UP, VK_255 = 0xAD, 0xAE, 0xAF, 0xFF

@@ -6,6 +6,7 @@ import shutil
 import subprocess
 import time
 
+from form_facts import FACTS
 from program import (APPLICATION_CLASS, APPLICATION_TITLE, BANNER_CLASS, MAIN_CAPTION, MAIN_CLASS,
                      MEMORY_BANNER_CLASS, OFFSCREEN_TOP, SW_SHOWMINNOACTIVE, VK_255,
                      VK_VOLUME_DOWN, VK_VOLUME_MUTE, VK_VOLUME_UP, Program)
@@ -19,7 +20,7 @@ CTRL_C = "down 17, down 67, up 67, up 17"
 CTRL_TAP = "down 17, up 17"
 DECOY_CLASS = "MGSysCtrlDecoy"
 TOGGLE_GUARD_S = 2.0
-MEMORY_BLOCK_KIB = 629145600 // 1024
+MEMORY_BLOCK_KIB = FACTS["kTrimBlockBytes"] // 1024
 WS_EX_TOPMOST, WS_EX_TOOLWINDOW = 0x8, 0x80
 
 
@@ -122,7 +123,8 @@ def _expect_out_of_sight(form):
     expect(form.exstyle & WS_EX_TOPMOST, "Form1 is not topmost (exstyle 0x%X)" % form.exstyle)
     expect(form.exstyle & WS_EX_TOOLWINDOW, "Form1 is no tool window (exstyle 0x%X)" % form.exstyle)
     width, height = form.client
-    expect(form.rect[1] == OFFSCREEN_TOP and height == 10 and width >= 10,
+    hidden_size = FACTS["kMainFormHiddenClientSize"]
+    expect(form.rect[1] == OFFSCREEN_TOP and height == hidden_size and width >= hidden_size,
            "Form1's top is %d and its client area %dx%d" % (form.rect[1], width, height))
     return "Form1 %r topmost tool window at top %d, client %dx%d" % (form.title, form.rect[1],
                                                                      width, height)
@@ -176,8 +178,12 @@ def _toggle(ctx, caption, shoot):
     banner = reply.windows[0]
     panels = [w.title for w in banner.children]
     expect(panels == [caption], "the banner shows %s, expected [%r]" % (panels, caption))
+    left, top, right, bottom = banner.rect
+    # Centred: its middle within half a pixel of the screen's on each axis.
+    expect(abs(left + right - SCREEN[0]) <= 1 and abs(top + bottom - SCREEN[1]) <= 1,
+           "the banner is not centred on the %dx%d screen: %r" % (SCREEN[0], SCREEN[1], banner))
     if shoot:
-        _shoot_banner(ctx)
+        _shoot_banner(ctx, banner.rect)
     expect(ctx.injector.wait(BANNER_CLASS, "hidden", 10).ok, "the banner did not hide again")
     got = describe(ctx.sink.collect(mark, 10))
     expect(got == ", ".join([DOWN] * 5),
@@ -185,12 +191,12 @@ def _toggle(ctx, caption, shoot):
     return seen, banner
 
 
-def _shoot_banner(ctx):
+def _shoot_banner(ctx, rect):
     """Screenshots while the banner is up, until one shows it (it is up for one second)."""
     for attempt in range(5):
         path = os.path.join(ctx.lab.log_dir, "banner-%d-%d.png" % (len(ctx.toggle_shots), attempt))
         ctx.lab.display.screenshot(path)
-        ok, detail = shows_banner(path)
+        ok, detail = shows_banner(path, rect)
         if ok or not ctx.injector.wait(BANNER_CLASS, "visible", 0).ok:
             ctx.toggle_shots.append((ok, detail, path))
             return
@@ -200,17 +206,17 @@ def _shoot_banner(ctx):
 def toggle_gesture(ctx):
     """OFF: the banner says so and the volume keys reach the sink as themselves; the next gesture,
     more than 2 s later, says ON and takes them back."""
-    seen, banner = _toggle(ctx, "OFF", shoot=True)
+    seen, banner = _toggle(ctx, FACTS["kToggleOff"], shoot=True)
     ctx.expect_keys([VK_VOLUME_DOWN, VK_VOLUME_UP],
                     unremapped(VK_VOLUME_DOWN) + ", " + unremapped(VK_VOLUME_UP), "volume keys in OFF")
     time.sleep(max(0.0, seen + TOGGLE_GUARD_S + 0.3 - time.monotonic()))
-    _toggle(ctx, "ON", shoot=not any(ok for ok, _, _ in ctx.toggle_shots))
+    _toggle(ctx, FACTS["kToggleOn"], shoot=not any(ok for ok, _, _ in ctx.toggle_shots))
     ctx.expect_keys([VK_VOLUME_DOWN], DOWN, "volume down in ON")
     return "OFF banner %r, volume keys unremapped, then ON and remapped again" % banner
 
 
 def banner_screenshot(ctx):
-    """The ON/OFF banner at the centre of the screen: yellow, with red text."""
+    """The ON/OFF banner where its window stands: yellow, with red text."""
     expect(ctx.toggle_shots, "no banner was shown to take a picture of")
     for ok, detail, path in ctx.toggle_shots:
         if ok:
@@ -355,11 +361,12 @@ def memory_trim(lab, exe):
         shown = time.monotonic() - started
         expect(reply.ok, "the memory banner did not show within 50s")
         banner = reply.windows[0]
-        width = 115
-        expect(banner.rect[:2] == (SCREEN[0] - width - 10, 10),
+        width, margin = FACTS["kMemoryBanner"]["clientWidth"], FACTS["kMemoryBannerMargin"]
+        expect(banner.rect[:2] == (SCREEN[0] - width - margin, margin),
                "the memory banner stands at %s" % (banner.rect[:2],))
         panels = [w.title for w in banner.children]
-        expect(panels == ["メモリー整理中"], "the memory banner shows %s" % panels)
+        expect(panels == [FACTS["kMemoryBannerPanel"]["caption"]],
+               "the memory banner shows %s" % panels)
         expect(lab.injector.wait(MEMORY_BANNER_CLASS, "hidden", 60).ok,
                "the memory banner did not hide")
         peak = program.memory_peak_kib()

@@ -10,6 +10,7 @@ import os
 import subprocess
 import time
 
+from form_facts import FACTS, rgb
 from program import BANNER_CLASS, MEMORY_BANNER_CLASS, VK_255, VK_VOLUME_MUTE
 from scenarios import TOGGLE_GUARD_S, Context
 from shot import read_ppm
@@ -18,8 +19,8 @@ from winelab import SCREEN, Lab, LabError
 DOCS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
                                     "docs"))
 MARGIN = 20
-YELLOW, RED = (255, 255, 0), (255, 0, 0)
-PALE_YELLOW, GREEN = (255, 255, 128), (0, 128, 0)
+YELLOW, RED = (rgb(FACTS["kToggleBannerPanel"][part]) for part in ("colour", "fontColour"))
+PALE_YELLOW, GREEN = (rgb(FACTS["kMemoryBannerPanel"][part]) for part in ("colour", "fontColour"))
 # Wine may smooth the glyphs' edges, so text pixels are counted near the colour, not at it.
 TOLERANCE = 48
 MIN_TEXT_PIXELS = 20
@@ -124,9 +125,9 @@ def run(args):
         started = time.monotonic()
         ctx.start(["-M"])
         say("nubric.exe -M is up under Wine (display %s)." % lab.display.name)
-        seen, off = toggle(ctx, "OFF", os.path.join(DOCS, "banner-onoff.png"))
+        seen, off = toggle(ctx, FACTS["kToggleOff"], os.path.join(DOCS, "banner-onoff.png"))
         time.sleep(max(0.0, seen + TOGGLE_GUARD_S + 0.3 - time.monotonic()))
-        _, on = toggle(ctx, "ON", os.path.join(DOCS, "banner-on.png"))
+        _, on = toggle(ctx, FACTS["kToggleOn"], os.path.join(DOCS, "banner-on.png"))
         say("Waiting for the memory banner (30 s after the start)...")
         mem = memory(ctx, started, os.path.join(DOCS, "banner-memory.png"))
         ctx.program.close()

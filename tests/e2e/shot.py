@@ -1,14 +1,6 @@
-"""Colours in a screenshot: does the ON/OFF banner show at the centre of the screen?"""
+"""Colours in a screenshot: does the ON/OFF banner show where its window stands?"""
 
 import subprocess
-
-from winelab import SCREEN
-
-
-def centre_rect(width=149, height=48):
-    left = SCREEN[0] // 2 - width // 2
-    top = SCREEN[1] // 2 - height // 2
-    return left, top, left + width, top + height
 
 
 def read_ppm(data):
@@ -47,8 +39,9 @@ def colour_counts(png_path, rect):
     return yellow, red, width * height
 
 
-def shows_banner(png_path):
-    """(verdict, detail): mostly yellow with some red text at the centre of the screen."""
-    yellow, red, total = colour_counts(png_path, centre_rect())
-    detail = "centre %d%% yellow, %d red pixels" % (100 * yellow // max(total, 1), red)
+def shows_banner(png_path, rect):
+    """(verdict, detail): mostly yellow with some red text inside the banner's rect."""
+    yellow, red, total = colour_counts(png_path, rect)
+    detail = "banner at %d,%d %d%% yellow, %d red pixels" % (rect[0], rect[1],
+                                                             100 * yellow // max(total, 1), red)
     return yellow * 2 >= total and red >= 20, detail
