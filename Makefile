@@ -1,6 +1,8 @@
 # The README's commands: `make run` builds and runs the program, `make test` runs every test.
 PRESETS := native win32 win64
 MAKEFLAGS += --no-print-directory
+# cmake --build runs this many jobs with the presets' Unix Makefiles: one per core of the machine.
+export CMAKE_BUILD_PARALLEL_LEVEL ?= $(shell nproc)
 
 .PHONY: all deps build run test bench fuzz format clean
 
