@@ -18,7 +18,7 @@ import tempfile
 
 HOT_KEY_BUDGET_NS = 1000.0
 FILL_RATIO_LIMIT = 1.1
-SHIPPED_LIMIT_BYTES = 150 * 1024
+SHIPPED_LIMIT_BYTES = 40 * 1024
 RSS_RATIO_LIMIT = 1.2
 SYSTEM_DLLS = re.compile(r"^(KERNEL32|USER32|GDI32|ADVAPI32|COMCTL32|SHELL32|msvcrt|"
                          r"api-ms-win-crt-[a-z0-9-]+)\.dll$", re.IGNORECASE)
@@ -86,8 +86,8 @@ def exe_rows(label, exe, tool_prefix, limit):
                              capture_output=True).stdout
     dlls = re.findall(r"DLL Name: (\S+)", headers)
     row("nubric.exe %s, stripped (as built: %d bytes)" % (label, os.path.getsize(exe)),
-        "%d bytes (%.1f KiB)" % (size, size / 1024), "< 150 KB" if limit else "—",
-        size < limit if limit else None)
+        "%d bytes (%.1f KiB)" % (size, size / 1024),
+        "≤ %d KiB" % (limit // 1024) if limit else "—", size <= limit if limit else None)
     row("DLLs nubric.exe %s imports" % label, ", ".join(dlls), "system DLLs only",
         all(SYSTEM_DLLS.match(d) for d in dlls))
 
