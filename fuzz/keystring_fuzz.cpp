@@ -26,8 +26,8 @@
 
 namespace {
 
-// A count like '{a 99999999}' would send 10^8 events; the seam ends such an input once it has
-// seen this many events, so that one input costs a millisecond at most. No input of at most
+// A count like '{a 99999999}' would send 10^8 events; the fake keyboard ends such an input once
+// it has seen this many events, so that one input costs a millisecond at most. No input of at most
 // -max_len (512) bytes gets there without a large repeat count: a byte sends at most 4 events.
 // The key-state check is skipped for an input ended this way: the fuzzer cut the send off, not
 // the sender. The sender reports its own errors as values; this exception is the fuzzer's only
