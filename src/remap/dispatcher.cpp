@@ -78,6 +78,16 @@ SendResult Dispatcher::SendAction(Button button) {
   return SendResult::Sent;
 }
 
+// The error box's own message loop brings the hot-key messages that come while it is open here,
+// and they are handled as ever; their errors are not shown again, so that boxes never pile up
+// inside each other (each nested one took stack and memory until the stack ran out).
+void Dispatcher::ReportRangeError() {
+  if (errorBoxOpen_) return;
+  errorBoxOpen_ = true;
+  errorBox_.ShowError(kRangeErrorText);
+  errorBoxOpen_ = false;
+}
+
 // Every button whose identifier matches sends: identifiers are atoms, and without atoms all
 // four are 0. A range error ends the handling of the message at the failing send, and the form
 // layer reports it as it reports any error of a handler.
@@ -94,7 +104,7 @@ void Dispatcher::HandleHotKey(std::uint32_t id) {
 
   for (const Button button : kButtons) {
     if (IsButton(id, button) && SendAction(button) == SendResult::RangeError) {
-      errorBox_.ShowError(kRangeErrorText);
+      ReportRangeError();
       return;
     }
   }

@@ -40,6 +40,7 @@ class Dispatcher {
   void ToggleRemapping();
   bool ToggleBannerSaysOff();
   SendResult SendAction(Button button);
+  void ReportRangeError();
 
   Keyboard& keyboard_;
   Clock& clock_;
@@ -49,6 +50,7 @@ class Dispatcher {
   ErrorBox& errorBox_;
   RemapState state_;
   KeyTable table_ = KeyTable::BuiltIn();
+  bool errorBoxOpen_ = false;
 };
 
 }  // namespace nubric

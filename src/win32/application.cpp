@@ -10,6 +10,23 @@ namespace {
 constexpr DWORD kApplicationWindowStyle =
     WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX;
 
+struct ErrorBoxSearch {
+  HWND owner;
+  HWND box;
+};
+
+// A message box is a dialog (class "#32770") owned by the window it was shown for.
+BOOL CALLBACK FindErrorBox(HWND window, LPARAM searchAddress) {
+  auto* search = reinterpret_cast<ErrorBoxSearch*>(searchAddress);
+  wchar_t className[8];
+  if (::GetWindow(window, GW_OWNER) != search->owner ||
+      ::GetClassNameW(window, className, 8) == 0 || ::lstrcmpW(className, L"#32770") != 0) {
+    return TRUE;
+  }
+  search->box = window;
+  return FALSE;
+}
+
 }  // namespace
 
 ApplicationWindow::ApplicationWindow(HINSTANCE instance, int showCommand)
@@ -110,10 +127,20 @@ void ApplicationWindow::FormActivated(FormWindow& form) {
   if (&form == &main_) main_.Events()->FormActivate();
 }
 
+// Closed while the error box is open, the program is inside the box's modal loop. Ended here, the
+// box goes as soon as the close handler returns to that loop, without relying on the loop to pass
+// the quit message on; the quit message then ends the program's own loop.
 void ApplicationWindow::EndRun() {
   if (closing_) return;
   closing_ = true;
+  if (const HWND box = OpenErrorBox()) ::EndDialog(box, IDOK);
   ::PostQuitMessage(0);
+}
+
+HWND ApplicationWindow::OpenErrorBox() const {
+  ErrorBoxSearch search{window_.Get(), nullptr};
+  ::EnumThreadWindows(::GetCurrentThreadId(), FindErrorBox, reinterpret_cast<LPARAM>(&search));
+  return search.box;
 }
 
 // Forms before the window that owns them; the classes outlive both (classes_ is destroyed last).

@@ -78,6 +78,8 @@ class ApplicationWindow final : public nubric::Application, public Screen, publi
   void OnSetFocus();
   void OnClose();
   void DestroyWindows();
+  // The error box open now, or nullptr.
+  HWND OpenErrorBox() const;
 
   HINSTANCE instance_;
   int showCommand_;

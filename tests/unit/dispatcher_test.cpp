@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -303,6 +304,34 @@ TEST_F(DispatcherTest, ARangeErrorOfASendShowsTheErrorBox) {
   EXPECT_EQ(fake.Log(), kCtrl + ", errorbox 範囲チェックエラー");
   EXPECT_EQ(State().lastHotKeyTick, 10000u);
   EXPECT_EQ(Press(2, 10150), kUp) << "the handler still works afterwards";
+}
+
+// The box's modal loop hands on the presses that come while it is open: they are sent, Ctrl is
+// released, and no second box opens inside the first. Once it is closed, the next error shows
+// one again.
+TEST_F(DispatcherTest, OneErrorBoxAtATime) {
+  State().mode = RemapMode::OptionA;
+  fake.layout = [](char ch) -> std::int16_t { return ch == 'c' ? -1 : UsLayoutVkKeyScan(ch); };
+  int boxesOpen = 0;
+  int mostBoxesOpen = 0;
+  fake.whileErrorBoxOpen = [&] {
+    mostBoxesOpen = std::max(mostBoxesOpen, ++boxesOpen);
+    if (boxesOpen == 1) {
+      for (const std::uint32_t at : {10200u, 10400u, 10600u}) {
+        fake.tick = at;
+        window.WMHotKey(Id(Button::Key255));
+      }
+    }
+    --boxesOpen;
+  };
+  EXPECT_EQ(Press(4, 10000), kCtrl + ", " + kCtrl + ", " + kCtrl + ", " + kCtrl);
+  EXPECT_EQ(fake.Count("errorbox"), 1u);
+  EXPECT_EQ(mostBoxesOpen, 1);
+  EXPECT_EQ(State().lastHotKeyTick, 10600u) << "the presses inside were handled as ever";
+
+  fake.whileErrorBoxOpen = nullptr;
+  EXPECT_EQ(Press(4, 20000), kCtrl);
+  EXPECT_EQ(fake.Log(), kCtrl + ", errorbox 範囲チェックエラー") << "closed: the next error shows";
 }
 
 // A failing send of a repeated entry ends the message there: no further sends, no mute time.
