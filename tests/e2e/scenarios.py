@@ -21,6 +21,8 @@ CTRL_TAP = "down 17, up 17"
 DECOY_CLASS = "MGSysCtrlDecoy"
 TOGGLE_GUARD_S = 2.0
 MEMORY_BLOCK_KIB = FACTS["kTrimBlockBytes"] // 1024
+ERROR_BOX_CLASS = "#32770"  # the dialog class of a message box
+RANGE_ERROR_TEXT = "範囲チェックエラー."
 WS_EX_TOPMOST, WS_EX_TOOLWINDOW = 0x8, 0x80
 
 
@@ -326,6 +328,58 @@ def minimized_start(ctx):
             "exit code 0" % form1)
 
 
+def _keyboard_layout(display, layout=None):
+    """The X keyboard layout of the lab's display; sets it first when `layout` is given."""
+    if layout:
+        subprocess.run(["setxkbmap", "-display", display, layout], check=True, timeout=30)
+    query = subprocess.run(["setxkbmap", "-display", display, "-query"], check=True,
+                           capture_output=True, text=True, timeout=30).stdout
+    return next(line.split()[1] for line in query.splitlines() if line.startswith("layout:"))
+
+
+def one_error_box(ctx):
+    """A keyboard layout without "c" and -A: every press of the 255 key fails to type Ctrl+C. A
+    dozen presses: one error box, Ctrl released each time, the program still up; closed with the
+    box open, it ends at once with exit code 0 and gives the buttons back."""
+    display = ctx.lab.display.name
+    layout = _keyboard_layout(display)
+    try:
+        expect(_keyboard_layout(display, "ru") == "ru", "the display's layout did not change")
+        ctx.start(["-A"])
+        mark = ctx.sink.mark()
+        presses = 12
+        for _ in range(presses):
+            ctx.injector.keys(VK_255)
+            time.sleep(0.25)  # clear of the repeat filter: every press is sent and fails
+        expect(ctx.injector.wait(ERROR_BOX_CLASS, "visible", 10).ok, "no error box came up")
+        time.sleep(1.0)
+        ours = {w.pid for w in ctx.injector.windows(APPLICATION_CLASS)}
+        boxes = [w for w in ctx.injector.windows(ERROR_BOX_CLASS) if w.visible and w.pid in ours]
+        expect(len(boxes) == 1, "%d error boxes after %d failing presses: %s" % (
+            len(boxes), presses, boxes))
+        box = boxes[0]
+        texts = [w.title for w in box.children]
+        expect(box.title == APPLICATION_TITLE and RANGE_ERROR_TEXT in texts,
+               "the error box reads %r: %s" % (box.title, texts))
+        expect(ctx.program.running(), "the program ended with the error box up")
+        ctrl = [str(e) for e in ctx.sink.keys(mark) if e.vk == 17]
+        expect(ctrl[:2] == ["down 17", "up 17"] and ctrl.count("down 17") == ctrl.count("up 17"),
+               "Ctrl as the sink saw it: %s" % ctrl)
+
+        started = time.monotonic()
+        code = ctx.program.close(timeout=10)
+        took = time.monotonic() - started
+        expect(code == 0, "exit code %s after WM_CLOSE with the error box up" % code)
+        expect(ctx.injector.count(ERROR_BOX_CLASS) == 0, "an error box is left after the exit")
+    finally:
+        _keyboard_layout(display, layout)
+    ctx.sink.take_foreground()
+    ctx.expect_keys([VK_255], unremapped(VK_255), "key 255 after the exit")
+    return ("%d presses: one box %r, Ctrl released %d times; exit code 0 %.1fs after WM_CLOSE; "
+            "0xFF unremapped; layout %s again" % (presses, box.title, ctrl.count("up 17"), took,
+                                                  layout))
+
+
 MAIN_SCENARIOS = [
     ("taskkill ends MGSysCtrl.exe", taskkill_ends_decoy),
     ("start-up windows", startup_windows),
@@ -340,6 +394,7 @@ MAIN_SCENARIOS = [
     ("mode -B", mode_b),
     ("option -R", resource_monitor),
     ("started minimized", minimized_start),
+    ("one error box at a time", one_error_box),
 ]
 
 # Scenarios that go on with the program that the one before them started.
@@ -347,7 +402,7 @@ NEEDS_RUNNING = {startup_windows, default_keys, repeat_filter, toggle_gesture, s
                  close_ends_program}
 # Scenarios that start a program of their own: one left running by a failure is ended first.
 STARTS_PROGRAM = {taskkill_ends_decoy, instances_together, mode_a, mode_b, resource_monitor,
-                  minimized_start}
+                  minimized_start, one_error_box}
 
 
 def memory_trim(lab, exe):
