@@ -24,7 +24,6 @@ class MainWindow final : public MainFormEvents {
 
   HotKeySet& HotKeys() { return hotKeys_; }
   Dispatcher& HotKeyDispatcher() { return dispatcher_; }
-  MemoryTrim& Trim() { return trim_; }
 
  private:
   CommandLine& commandLine_;

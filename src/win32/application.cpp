@@ -83,13 +83,13 @@ void ApplicationWindow::CreateMainForm(MainFormEvents& events) {
 
 void ApplicationWindow::CreateToggleBanner() {
   Initialize();
-  if (toggleBanner_.FormWindow::Handle() != nullptr) return;
+  if (toggleBanner_.Handle() != nullptr) return;
   toggleBanner_.Create(classes_[kToggleBannerClass].Get().atom, classes_[kPanelClass].Get().atom);
 }
 
 void ApplicationWindow::CreateMemoryBanner() {
   Initialize();
-  if (memoryBanner_.FormWindow::Handle() != nullptr) return;
+  if (memoryBanner_.Handle() != nullptr) return;
   memoryBanner_.Create(classes_[kMemoryBannerClass].Get().atom, classes_[kPanelClass].Get().atom);
 }
 

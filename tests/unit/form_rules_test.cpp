@@ -9,10 +9,14 @@ TEST(FormRules, CentredOriginHalvesScreenAndSizeEachTowardZero) {
   struct Case {
     std::int32_t screen, size, origin;
   } cases[] = {
-      {1280, 149, 566},  // the ON/OFF banner on a 1280 x 800 screen, first showing included
-      {800, 48, 376},   {1024, 151, 437}, {151, 151, 0},
-      {150, 151, 0},    {101, 201, -50},  // larger than the screen: before its edge, as the
-                                          // dispatcher has it
+      // The ON/OFF banner on a 1280 x 800 screen, its first showing included.
+      {1280, 149, 566},
+      {800, 48, 376},
+      {1024, 151, 437},
+      {151, 151, 0},
+      {150, 151, 0},
+      // Larger than the screen: before its edge, as the dispatcher has always placed it.
+      {101, 201, -50},
       {0, 1, 0},
   };
   for (const auto& c : cases) {
