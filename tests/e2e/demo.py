@@ -43,7 +43,7 @@ def toggle(ctx, picture=None):
 
 def run(args):
     say("Setting up Wine in a display of its own (a fresh prefix takes 10-15 s)...")
-    lab = Lab(args.work, args.helpers, "demo")
+    lab = Lab(args.work, args.helpers, "demo", wine32=args.wine32)
     try:
         ctx = Context(lab, args.exe)
         ctx.start_sink()
