@@ -1,13 +1,13 @@
-/* Preloaded into the 32-bit Wine loader under qemu-i386 (built by wine32-setup.sh with the host's
- * gcc -m32, freestanding: the host has no 32-bit C library to link against).
+/* Preloaded into the 32-bit Wine loader under qemu-i386. Built by wine32-setup.sh with the host's
+ * gcc -m32, freestanding, so that no 32-bit C library is needed to link it.
  *
- * Why: qemu-i386 places every mapping without an address bottom-up from 1 GiB, so the Linux
- * libraries of the 32-bit Wine land in the middle of the two gigabytes that a Windows program
- * owns, and no block of 600 MiB fits there any more. On Linux itself, Wine's preloader reserves
- * the low area before any library is loaded and tells Wine through wine_main_preload_info, and
- * Debian's 32-bit Wine has no preloader. This constructor does the same reservation before the
- * loader's main() loads Wine, so the libraries loaded later go above it, and Wine hands the
- * reserved space out to the program.
+ * qemu-i386 places every mapping made without an address bottom-up from 1 GiB: the stack, ld.so
+ * and libc are there before any code of ours runs, and Wine's Linux libraries would follow them
+ * through the two gigabytes that a Windows program owns, leaving no free block of 600 MiB. On
+ * Linux itself, Wine's preloader reserves the program's space before any library loads and hands
+ * it to Wine through wine_main_preload_info; Debian's 32-bit Wine has no preloader. This
+ * constructor makes that reservation before the loader's main() loads Wine, so that Wine's
+ * libraries go above it.
  *
  * It also takes LD_PRELOAD out of the environment, so that no process started from this one, in
  * particular no 64-bit one, is told to preload a 32-bit library. */
@@ -58,10 +58,13 @@ static long syscall2(long number, long arg1, long arg2) {
 static int is_error(unsigned long result) { return result > -4096UL; }
 
 static int map_inaccessible(unsigned long start, unsigned long size) {
-  /* The old mmap call takes its six arguments from memory: no register juggling needed. */
-  unsigned long args[6] = {start, size, PROT_NONE,
+  /* The old mmap call reads its six arguments from memory; mmap2 would want the sixth in ebp. */
+  unsigned long args[6] = {start,
+                           size,
+                           PROT_NONE,
                            MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_FIXED_NOREPLACE,
-                           (unsigned long)-1, 0};
+                           (unsigned long)-1,
+                           0};
   unsigned long got = (unsigned long)syscall1(SYS_OLD_MMAP, (long)args);
   if (got == start) return 1;
   if (!is_error(got)) syscall2(SYS_MUNMAP, (long)got, (long)size);
