@@ -13,9 +13,9 @@
 #   lib/*-linux-gnu/wine, share/wine   where these loaders look for Wine's libraries and data
 #   fonts.conf          the system's fonts, with a font cache of our own
 #   apt/                the private apt configuration, lists and state
-# Idempotent: a finished set-up is recorded in `ready` together with what it was made for (the
-# system's wine64 version, this script's layout); only a change of that makes it again. One line
-# per step.
+# Idempotent: a finished set-up is recorded in `ready` together with what it was made from (the
+# system's wine64 version, this script and wine32-reserve.c); only a change of those makes it
+# again. One line per step.
 set -euo pipefail
 
 home=${NUBRIC_WINE32:-/var/cache/nubric-wine32}
@@ -23,14 +23,13 @@ here=$(cd "$(dirname "$0")" && pwd)
 mirror=http://deb.debian.org
 keyring=/usr/share/keyrings/debian-archive-keyring.gpg
 qemu_suite=bookworm-backports
-# Bumped whenever the layout of the folder changes, so that an older set-up is made again.
-layout=2
 
 say() { echo "wine32: $*"; }
 
 wine_version=$(dpkg-query -W -f='${Version}' wine64 2>/dev/null) ||
   { say "wine64 is not installed (scripts/install-deps.sh installs it)"; exit 1; }
-want="layout=$layout wine64=$wine_version"
+recipe=$(cat "$here/wine32-setup.sh" "$here/wine32-reserve.c" | sha256sum | cut -c1-16)
+want="wine64=$wine_version recipe=$recipe"
 if [[ -f $home/ready && $(<"$home/ready") == "$want" ]]; then
   exit 0
 fi
