@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Installs, only when missing, the Debian packages that the build and the tests need.
-# No i386 architecture and no wine32: this kernel runs no 32-bit Linux binaries, and with
-# wine32 present the wine launcher picks the 32-bit loader and fails.
+# Installs, only when missing, the Debian packages that the build and the tests need, then
+# prepares the 32-bit Wine that runs the shipped nubric.exe (scripts/wine32-setup.sh: in a folder
+# of its own, without touching the system's Wine or apt set-up).
+#   install-deps.sh [--without-wine32]   the second form skips the 32-bit Wine (make test-fast)
+# No i386 architecture and no wine32 on the system: this kernel runs no 32-bit Linux binaries, and
+# with wine32 installed the system's wine launcher picks the 32-bit loader and fails.
 set -euo pipefail
+cd "$(dirname "$0")"
 
 packages=(
   g++ make cmake clang libclang-rt-14-dev python3 libgtest-dev libbenchmark-dev
@@ -17,13 +21,15 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if ((${#missing[@]} == 0)); then
-  exit 0
+if ((${#missing[@]} > 0)); then
+  echo "install-deps: installing ${missing[*]}"
+  SUDO=""
+  if [[ $(id -u) -ne 0 ]]; then SUDO=sudo; fi
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-echo "install-deps: installing ${missing[*]}"
-SUDO=""
-if [[ $(id -u) -ne 0 ]]; then SUDO=sudo; fi
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+if [[ ${1:-} != --without-wine32 ]]; then
+  bash wine32-setup.sh
+fi

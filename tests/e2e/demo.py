@@ -6,6 +6,7 @@ import time
 
 from program import BANNER_CLASS, VK_255, VK_VOLUME_DOWN, VK_VOLUME_MUTE, VK_VOLUME_UP
 from scenarios import TOGGLE_GUARD_S, Context
+from shot import shows_banner
 from sink import summarize
 from winelab import Lab
 
@@ -23,6 +24,15 @@ def press(ctx, vk, label):
     say("  %-12s (0x%02X) -> %s" % (label, vk, summarize(events)))
 
 
+def take_picture(ctx, picture, attempts=5):
+    """Screenshots while the banner is up until one shows it painted: a program under emulation
+    may show the window a moment before it paints it."""
+    for _ in range(attempts):
+        ctx.lab.display.screenshot(picture)
+        if shows_banner(picture)[0] or not ctx.injector.wait(BANNER_CLASS, "visible", 0).ok:
+            return
+
+
 def toggle(ctx, picture=None):
     mark = ctx.sink.mark()
     ctx.injector.keys(VK_VOLUME_MUTE, VK_255)
@@ -33,7 +43,7 @@ def toggle(ctx, picture=None):
         return seen
     caption = ", ".join(w.title for w in reply.windows[0].children)
     if picture:
-        ctx.lab.display.screenshot(picture)
+        take_picture(ctx, picture)
     ctx.injector.wait(BANNER_CLASS, "hidden", 10)
     typed = summarize(ctx.sink.collect(mark, 10))
     say("  mute + key 255 within 500 ms -> banner %r for one second (mute itself typed %s)%s" % (
@@ -42,8 +52,8 @@ def toggle(ctx, picture=None):
 
 
 def run(args):
-    say("Setting up Wine in a display of its own (a fresh prefix takes 10-15 s)...")
-    lab = Lab(args.work, args.helpers, "demo")
+    say("Setting up Wine in a display of its own (a fresh prefix takes 10-20 s)...")
+    lab = Lab(args.work, args.helpers, "demo", wine32=args.wine32)
     try:
         ctx = Context(lab, args.exe)
         ctx.start_sink()

@@ -10,6 +10,12 @@
 
 DIR of the helpers holds keysink.exe, inject.exe, MGSysCtrl.exe (built by the win64 preset). The work
 folder gets the Wine prefixes (fresh each run), the logs, the key logs and the screenshots.
+
+The width of nubric.exe picks the Wine: a 64-bit build runs in a plain 64-bit prefix, a 32-bit one
+in a WoW64 prefix under the 32-bit Wine of scripts/wine32-setup.sh. The helpers are 64-bit either way,
+except the decoy MGSysCtrl.exe that the program's taskkill is to end: Wine's taskkill sees only the
+processes of its own width, so a 32-bit nubric.exe needs a 32-bit decoy (--decoy, built by the win32
+preset).
 """
 
 import argparse
@@ -25,7 +31,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import demo  # noqa: E402
 import scenarios  # noqa: E402
 import screenshots  # noqa: E402
-from winelab import Lab  # noqa: E402
+from winelab import Lab, LabError, Wine32, pe_bits  # noqa: E402
 
 
 def say(line):
@@ -52,7 +58,7 @@ def run_suite(args):
     memory_result = []
     main_lab = memory_lab = memory_thread = None
     try:
-        main_lab = Lab(args.work, args.helpers, "main")
+        main_lab = Lab(args.work, args.helpers, "main", wine32=args.wine32, decoy=args.decoy)
         try:
             memory_lab = Lab(args.work, args.helpers, "memory", source=main_lab.prefix)
             memory_thread = threading.Thread(target=run_memory, daemon=True,
@@ -99,6 +105,8 @@ def main():
     parser.add_argument("--exe", required=True, help="nubric.exe to run")
     parser.add_argument("--helpers", required=True, help="folder of the helper programs")
     parser.add_argument("--work", required=True, help="folder for prefixes, logs and pictures")
+    parser.add_argument("--decoy", help="the MGSysCtrl.exe to end, as wide as nubric.exe "
+                        "(default: the one among the helpers)")
     parser.add_argument("--keep", action="store_true", help="keep the Wine prefixes afterwards")
     args = parser.parse_args()
     args.exe = os.path.abspath(args.exe)
@@ -108,6 +116,18 @@ def main():
         if not os.path.isfile(path):
             say("missing %s: build the win64 preset first" % path)
             return 2
+    try:
+        bits = pe_bits(args.exe)
+        args.wine32 = Wine32() if bits == 32 else None
+        decoy = args.decoy or os.path.join(args.helpers, "MGSysCtrl.exe")
+        if args.mode == "test" and pe_bits(decoy) != bits:
+            raise LabError("the decoy %s is not %d-bit like nubric.exe: give one with --decoy" %
+                           (decoy, bits))
+    except LabError as error:
+        say("FAIL lab: %s" % error)
+        return 2
+    say("%s: %d-bit, %s" % (args.exe, bits,
+                            args.wine32.describe() if args.wine32 else "64-bit Wine"))
     # A stop by ctest's timeout or ^C still tears the labs down.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     modes = {"test": run_suite, "demo": demo.run, "screenshots": screenshots.run}

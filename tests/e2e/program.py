@@ -24,6 +24,7 @@ class Program:
         it ends with the program, passes on its exit code and takes the program down when killed
         (so memory_peak_kib is not the program's)."""
         self.lab = lab
+        self.launched = show is not None
         if show is None:
             self.proc = lab.prefix.start(exe, list(args), cwd=cwd, extra_env=extra_env,
                                          log_name="nubric.log")
@@ -59,6 +60,10 @@ class Program:
             state = "exited with %s" % code if code is not None else "running"
             raise LabError("Form1 not shown at top %d within %ds (%s; %s)" % (
                 OFFSCREEN_TOP, timeout, state, reply.windows or "no TForm1 window"))
+        wine32 = self.lab.prefix.wine32
+        if wine32 and not self.launched and not wine32.runs_under_qemu(self.proc.pid):
+            raise LabError("the 32-bit program does not run under qemu-i386 but in Wine's own "
+                           "WoW64 mode: the 32-bit loader of %s was not found" % wine32.home)
         self.ready = True
         return reply.windows[0]
 
@@ -77,7 +82,8 @@ class Program:
         return code
 
     def memory_peak_kib(self):
-        """VmHWM of the Linux process that runs nubric.exe (wine64 becomes that process)."""
+        """VmHWM of the Linux process that runs nubric.exe (wine64 becomes that process, and for a
+        32-bit program then qemu-i386, whose figure includes the emulator's own memory)."""
         with open("/proc/%d/status" % self.proc.pid) as status:
             for line in status:
                 if line.startswith("VmHWM:"):

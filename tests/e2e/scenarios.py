@@ -101,7 +101,8 @@ def taskkill_ends_decoy(ctx):
     trace = os.path.join(ctx.lab.log_dir, "decoy-trace.log")
     env = {"NUBRIC_E2E_TRACE": win_path(trace)}
 
-    decoy = ctx.lab.prefix.start(ctx.lab.helper("MGSysCtrl.exe"), extra_env=env,
+    # As wide as the program: Wine's taskkill sees only the processes of its own width.
+    decoy = ctx.lab.prefix.start(ctx.lab.decoy, extra_env=env,
                                  log_name="decoy.log")
     expect(ctx.injector.wait(DECOY_CLASS, "exists", 30).ok, "the decoy MGSysCtrl.exe did not start")
     started = time.monotonic()

@@ -117,8 +117,8 @@ def report(out_path, ok, detail):
 def run(args):
     begun = time.monotonic()
     os.makedirs(DOCS, exist_ok=True)
-    say("Setting up Wine in a display of its own (a fresh prefix takes 10-15 s)...")
-    lab = Lab(args.work, args.helpers, "screenshots")
+    say("Setting up Wine in a display of its own (a fresh prefix takes 10-20 s)...")
+    lab = Lab(args.work, args.helpers, "screenshots", wine32=args.wine32)
     try:
         ctx = Context(lab, args.exe)
         ctx.start_sink()

@@ -3,18 +3,25 @@
 A Lab is one Xvfb display of our own plus one Wine prefix of our own. Everything that it starts runs
 with that display and that prefix, and its teardown ends exactly those processes: the prefix's
 wineserver takes its programs down with it, and the Xvfb is the one whose process we hold.
+
+A lab for a 32-bit program uses the 32-bit Wine that scripts/wine32-setup.sh prepares: the prefix
+is a WoW64 one (wine64 makes it, 32-bit programs run from syswow64), wineserver and the 64-bit
+programs run natively, and every 32-bit process runs under qemu-i386.
 """
 
 import os
 import re
 import select
 import shutil
+import struct
 import subprocess
 import time
 
 WINE = "/usr/lib/wine/wine64"
 WINESERVER = "/usr/lib/wine/wineserver"
+WINE32_HOME = os.environ.get("NUBRIC_WINE32", "/var/cache/nubric-wine32")
 SCREEN = (1280, 800)
+PE_MACHINE_BITS = {0x14C: 32, 0x8664: 64}
 
 
 class LabError(Exception):
@@ -40,6 +47,54 @@ def read_line(stream_fd, buffer, deadline):
             buffer += chunk
     line, _, rest = buffer.partition(b"\n")
     return line.decode("utf-8", "replace").rstrip("\r"), rest
+
+
+def pe_bits(path):
+    """32 or 64: the width of a Windows program, from the machine field of its PE header."""
+    with open(path, "rb") as f:
+        head = f.read(4096)
+    if head[:2] != b"MZ":
+        raise LabError("%s is no Windows program" % path)
+    pe_offset = struct.unpack_from("<I", head, 0x3C)[0]
+    if head[pe_offset:pe_offset + 4] != b"PE\0\0":
+        raise LabError("%s has no PE header" % path)
+    machine = struct.unpack_from("<H", head, pe_offset + 4)[0]
+    if machine not in PE_MACHINE_BITS:
+        raise LabError("%s is built for machine 0x%X" % (path, machine))
+    return PE_MACHINE_BITS[machine]
+
+
+class Wine32:
+    """The 32-bit Wine of scripts/wine32-setup.sh.
+
+    Wine execs the loader of the other width from beside the one that runs, so the lab's programs
+    start from the set-up's lib/wine: wine runs the real i386 loader under qemu-i386, wine64 is a
+    copy of the system's. A 32-bit program is started with wine itself, so that the Linux process
+    started is the program's (wine64 would run it as a child of start.exe). The prefix is made by the
+    system's wine64: it fills syswow64 from the i386 DLLs that WINEDLLPATH names, running the 32-bit
+    part of wine.inf in Wine's own experimental WoW64 mode, which does for that but not for running
+    programs; a program that runs is checked to be under qemu-i386 (see runs_under_qemu)."""
+
+    def __init__(self, home=WINE32_HOME):
+        self.home = home
+        if not os.path.isfile(os.path.join(home, "ready")):
+            raise LabError("no 32-bit Wine in %s: run scripts/install-deps.sh" % home)
+        self.loaders = {bits: os.path.join(home, "lib", "wine", name)
+                        for bits, name in ((32, "wine"), (64, "wine64"))}
+        self.qemu = os.path.join(home, "qemu", "qemu-i386")
+        self.env = {"WINEDLLPATH": os.path.join(home, "sysroot", "usr", "lib", "i386-linux-gnu",
+                                                "wine")}
+
+    def runs_under_qemu(self, pid):
+        try:
+            return os.path.realpath("/proc/%d/exe" % pid) == os.path.realpath(self.qemu)
+        except OSError:
+            return False
+
+    def describe(self):
+        version = subprocess.run([self.qemu, "--version"], capture_output=True, text=True,
+                                 timeout=30).stdout
+        return "32-bit Wine under %s (%s)" % (version.split("\n")[0], self.home)
 
 
 class Display:
@@ -79,18 +134,24 @@ class Display:
 class Prefix:
     """A Wine prefix of our own, and the Windows processes started in it."""
 
-    def __init__(self, path, display, log_dir):
+    def __init__(self, path, display, log_dir, wine32=None):
         self.path = os.path.abspath(path)
         self.display = display
         self.log_dir = log_dir
+        self.wine32 = wine32
         self.procs = []
 
     def env(self, extra=None):
         env = dict(os.environ)
         env.update(WINEPREFIX=self.path, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=",
                    DISPLAY=self.display.name)
+        if self.wine32:
+            env.update(self.wine32.env)
         env.update(extra or {})
         return env
+
+    def loader(self, exe):
+        return self.wine32.loaders[pe_bits(exe)] if self.wine32 else WINE
 
     def create(self):
         """A cold prefix: wineboot fills it, and the wineserver's exit says it is complete."""
@@ -102,7 +163,7 @@ class Prefix:
         """A copy of this (idle) prefix: its own wineserver, so its own mutexes and hot keys."""
         shutil.rmtree(path, ignore_errors=True)
         subprocess.run(["cp", "-a", self.path, path], check=True, timeout=300)
-        return Prefix(path, display, log_dir)
+        return Prefix(path, display, log_dir, self.wine32)
 
     def _tool(self, argv, timeout):
         with open(os.path.join(self.log_dir, "wine-setup.log"), "ab") as log:
@@ -114,7 +175,7 @@ class Prefix:
         log_name = log_name or os.path.basename(exe) + ".log"
         with open(os.path.join(self.log_dir, log_name), "ab") as log:
             proc = subprocess.Popen(
-                [WINE, exe, *args], cwd=cwd or self.log_dir, env=self.env(extra_env),
+                [self.loader(exe), exe, *args], cwd=cwd or self.log_dir, env=self.env(extra_env),
                 stdin=subprocess.PIPE if pipes else subprocess.DEVNULL,
                 stdout=subprocess.PIPE if pipes else log, stderr=log)
         self.procs.append(proc)
@@ -230,11 +291,14 @@ class Injector:
 
 
 class Lab:
-    """A display, a prefix and an injector, torn down together."""
+    """A display, a prefix and an injector, torn down together. `wine32` (a Wine32) makes the
+    prefix a WoW64 one in which 32-bit programs run; a clone of `source` is what its source is.
+    `decoy` is the MGSysCtrl.exe to start, by default the one among the helpers."""
 
-    def __init__(self, work_dir, helpers, name, source=None):
+    def __init__(self, work_dir, helpers, name, source=None, wine32=None, decoy=None):
         self.work_dir = os.path.abspath(work_dir)
         self.helpers = os.path.abspath(helpers)
+        self.decoy = os.path.abspath(decoy or self.helper("MGSysCtrl.exe"))
         self.log_dir = os.path.join(self.work_dir, name + "-logs")
         shutil.rmtree(self.log_dir, ignore_errors=True)
         os.makedirs(self.log_dir)
@@ -245,7 +309,7 @@ class Lab:
             self.display = Display(os.path.join(self.log_dir, "xvfb.log"))
             prefix_path = os.path.join(self.work_dir, name + "-prefix")
             if source is None:
-                self.prefix = Prefix(prefix_path, self.display, self.log_dir)
+                self.prefix = Prefix(prefix_path, self.display, self.log_dir, wine32)
                 self.prefix.create()
             else:
                 self.prefix = source.clone(prefix_path, self.display, self.log_dir)
