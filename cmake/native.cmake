@@ -15,6 +15,9 @@ add_executable(unit_tests
                tests/unit/dispatcher_test.cpp
                tests/unit/form_rules_test.cpp
                tests/unit/hot_key_set_test.cpp
+               tests/unit/key_map_parser_test.cpp
+               tests/unit/key_map_start_check_test.cpp
+               tests/unit/key_map_text_test.cpp
                tests/unit/launcher_test.cpp
                tests/unit/options_test.cpp
                tests/unit/program_test.cpp
@@ -24,6 +27,7 @@ add_executable(unit_tests
                tests/unit/us_layout_test.cpp
                tests/unit/window_placement_test.cpp)
 target_link_libraries(unit_tests PRIVATE nubric_fake_platform GTest::gtest GTest::gtest_main)
+target_include_directories(unit_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/unit)
 include(GoogleTest)
 gtest_discover_tests(unit_tests WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60)
 
