@@ -105,7 +105,7 @@ void CheckEveryLineAccountedFor(const KeyMapText& text, const KeyMapReading& rea
     CheckShownText(problem.lineText, problem.line);
     CheckShownText(problem.name, problem.line);
   }
-  for (const Mode mode : kModes) {
+  for (const RemapMode mode : kRemapModes) {
     for (const Button button : kButtons) {
       const auto& entry = reading.map.Entry(mode, button);
       if (!entry) continue;
@@ -160,7 +160,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   KeyMapReading reading = ParseKeyMap(text, codePage);
   CheckEveryLineAccountedFor(text, reading);
 
-  const Mode mode = kModes[size % kModes.size()];
+  const RemapMode mode = kRemapModes[size % kRemapModes.size()];
   const std::size_t problemsBefore = reading.problems.size();
   std::size_t rejected = 0;
   DryRunMode(reading, mode, [&](const std::string& keys) {

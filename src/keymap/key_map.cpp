@@ -3,7 +3,7 @@
 namespace nubric::keymap {
 namespace {
 
-constexpr std::array<std::string_view, kModes.size()> kSectionNames{"Default", "A", "B"};
+constexpr std::array<std::string_view, kRemapModes.size()> kSectionNames{"Default", "A", "B"};
 constexpr std::array<std::string_view, kButtons.size()> kButtonNames{"VolumeDown", "VolumeUp",
                                                                      "Mute", "Button255"};
 
@@ -26,34 +26,36 @@ std::optional<Value> Find(const std::array<std::string_view, N>& names,
   return std::nullopt;
 }
 
-std::size_t Index(Mode mode, Button button) {
+std::size_t Index(RemapMode mode, Button button) {
   return static_cast<std::size_t>(mode) * kButtons.size() + static_cast<std::size_t>(button);
 }
 
 }  // namespace
 
-std::string_view SectionName(Mode mode) { return kSectionNames[static_cast<std::size_t>(mode)]; }
+std::string_view SectionName(RemapMode mode) {
+  return kSectionNames[static_cast<std::size_t>(mode)];
+}
 std::string_view ButtonName(Button button) {
   return kButtonNames[static_cast<std::size_t>(button)];
 }
 
-std::optional<Mode> FindMode(std::string_view sectionName) {
-  return Find(kSectionNames, kModes, sectionName);
+std::optional<RemapMode> FindMode(std::string_view sectionName) {
+  return Find(kSectionNames, kRemapModes, sectionName);
 }
 std::optional<Button> FindButton(std::string_view entryName) {
   return Find(kButtonNames, kButtons, entryName);
 }
 
-const std::string* KeyMap::Keys(Mode mode, Button button) const {
+const std::string* KeyMap::Keys(RemapMode mode, Button button) const {
   const auto& entry = Entry(mode, button);
   return entry ? &entry->keys : nullptr;
 }
 
-const std::optional<KeyMapEntry>& KeyMap::Entry(Mode mode, Button button) const {
+const std::optional<KeyMapEntry>& KeyMap::Entry(RemapMode mode, Button button) const {
   return entries_[Index(mode, button)];
 }
 
-std::optional<KeyMapEntry>& KeyMap::Entry(Mode mode, Button button) {
+std::optional<KeyMapEntry>& KeyMap::Entry(RemapMode mode, Button button) {
   return entries_[Index(mode, button)];
 }
 

@@ -10,21 +10,16 @@
 #include <string_view>
 #include <vector>
 
+#include "remap/key_table.h"
+
 namespace nubric::keymap {
 
-// The file's sections, one per mode: [Default] without option, [A] for -A, [B] for -B.
-enum class Mode : std::uint8_t { Default, A, B };
-// The file's entry names, one per button.
-enum class Button : std::uint8_t { VolumeDown, VolumeUp, Mute, Button255 };
-
-inline constexpr std::array<Mode, 3> kModes{Mode::Default, Mode::A, Mode::B};
-inline constexpr std::array<Button, 4> kButtons{Button::VolumeDown, Button::VolumeUp, Button::Mute,
-                                                Button::Button255};
-
-std::string_view SectionName(Mode mode);
+// The file's sections name the modes ([Default] without option, [A] for -A, [B] for -B), its
+// entries the buttons (VolumeDown, VolumeUp, Mute, Button255).
+std::string_view SectionName(RemapMode mode);
 std::string_view ButtonName(Button button);
 // Names compare with the ASCII letters folded; nothing else is.
-std::optional<Mode> FindMode(std::string_view sectionName);
+std::optional<RemapMode> FindMode(std::string_view sectionName);
 std::optional<Button> FindButton(std::string_view entryName);
 
 // Longer key strings are refused: the buttons send short strings, and a longer one is a pasted
@@ -40,12 +35,12 @@ struct KeyMapEntry {
 class KeyMap {
  public:
   // The user's key string for the button in the mode; nullptr: the built-in one is sent.
-  const std::string* Keys(Mode mode, Button button) const;
-  const std::optional<KeyMapEntry>& Entry(Mode mode, Button button) const;
-  std::optional<KeyMapEntry>& Entry(Mode mode, Button button);
+  const std::string* Keys(RemapMode mode, Button button) const;
+  const std::optional<KeyMapEntry>& Entry(RemapMode mode, Button button) const;
+  std::optional<KeyMapEntry>& Entry(RemapMode mode, Button button);
 
  private:
-  std::array<std::optional<KeyMapEntry>, kModes.size() * kButtons.size()> entries_;
+  std::array<std::optional<KeyMapEntry>, kRemapModes.size() * kButtons.size()> entries_;
 };
 
 enum class ProblemKind : std::uint8_t {
@@ -62,7 +57,7 @@ enum class ProblemKind : std::uint8_t {
 };
 
 struct EntryName {
-  Mode mode;
+  RemapMode mode;
   Button button;
 };
 

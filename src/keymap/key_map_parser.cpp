@@ -76,7 +76,7 @@ class Parser {
       return;
     }
     const std::string_view name = TrimBlanks(content.substr(1, content.size() - 2));
-    const std::optional<Mode> mode = FindMode(name);
+    const std::optional<RemapMode> mode = FindMode(name);
     if (!mode) {
       Report(ProblemKind::UnknownSection, number, line).name = Shown(name);
       return;
@@ -156,9 +156,9 @@ class Parser {
   const AnsiCodePage& codePage_;
   KeyMapReading reading_;
   Place place_ = Place::BeforeAnySection;
-  Mode mode_ = Mode::Default;
+  RemapMode mode_ = RemapMode::Default;
   // The line that gave each mode's button first; 0 for none yet.
-  std::array<std::array<std::uint32_t, kButtons.size()>, kModes.size()> countingLines_{};
+  std::array<std::array<std::uint32_t, kButtons.size()>, kRemapModes.size()> countingLines_{};
 };
 
 }  // namespace

@@ -119,7 +119,7 @@ void AppendWhatIsUsedInstead(std::string& out, const KeyMapProblem& problem,
 
 }  // namespace
 
-void RejectForRangeError(KeyMapReading& reading, Mode mode, Button button) {
+void RejectForRangeError(KeyMapReading& reading, RemapMode mode, Button button) {
   std::optional<KeyMapEntry>& entry = reading.map.Entry(mode, button);
   KeyMapProblem problem{.kind = ProblemKind::RangeError,
                         .line = entry->line,

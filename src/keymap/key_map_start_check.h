@@ -15,17 +15,18 @@ namespace nubric::keymap {
 
 // The built-in key string of each mode and button as messages name it, in UTF-8, indexed
 // [mode][button].
-using BuiltInKeyStrings = std::array<std::array<std::string_view, kButtons.size()>, kModes.size()>;
+using BuiltInKeyStrings =
+    std::array<std::array<std::string_view, kButtons.size()>, kRemapModes.size()>;
 
 // Takes the button's key string out of the map and reports the range error on its line: the
 // button then sends its built-in key string.
-void RejectForRangeError(KeyMapReading& reading, Mode mode, Button button);
+void RejectForRangeError(KeyMapReading& reading, RemapMode mode, Button button);
 
 // Dry-runs every key string the map gives for the mode: sendsWithoutRangeError(keys), with keys a
 // const std::string& in the ANSI code page, runs the sender without sending anything and tells
 // whether the layout had a key for every character. A failing key string is rejected.
 template <typename SendsWithoutRangeError>
-void DryRunMode(KeyMapReading& reading, Mode mode,
+void DryRunMode(KeyMapReading& reading, RemapMode mode,
                 SendsWithoutRangeError&& sendsWithoutRangeError) {
   for (const Button button : kButtons) {
     const std::string* keys = reading.map.Keys(mode, button);

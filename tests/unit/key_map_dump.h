@@ -58,7 +58,7 @@ inline std::string Described(const KeyMapProblem& problem) {
 
 inline std::string Dump(const KeyMapReading& reading) {
   std::string out;
-  for (const Mode mode : kModes) {
+  for (const RemapMode mode : kRemapModes) {
     for (const Button button : kButtons) {
       const auto& entry = reading.map.Entry(mode, button);
       if (!entry) continue;

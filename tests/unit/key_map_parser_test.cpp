@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "key_map_dump.h"
 #include "fake/fake_ansi_code_page.h"
+#include "key_map_dump.h"
 
 namespace nubric::keymap {
 namespace {
@@ -195,7 +195,7 @@ TEST(KeyMapParser, NamesAsMessagesShowThem) {
 TEST(KeyMapParser, AnEntryKeepsItsLineForTheDryRun) {
   const FakeAnsiCodePage codePage;
   const KeyMapReading reading = ReadKeyMap("[A]\r\n  Mute = \x82\xA0  \r\n", codePage);
-  const auto& entry = reading.map.Entry(Mode::A, Button::Mute);
+  const auto& entry = reading.map.Entry(RemapMode::OptionA, Button::Mute);
   ASSERT_TRUE(entry);
   EXPECT_EQ(entry->line, 2u);
   EXPECT_EQ(entry->lineText, "  Mute = あ  ");
@@ -206,10 +206,10 @@ TEST(KeyMapParser, WhatIsNotGivenIsBuiltIn) {
   const FakeAnsiCodePage codePage;
   const KeyMap noFile;
   const KeyMapReading onlyDefault = ReadKeyMap("[Default]\nMute = m\n[A]\n", codePage);
-  for (const Mode mode : kModes) {
+  for (const RemapMode mode : kRemapModes) {
     for (const Button button : kButtons) {
       EXPECT_EQ(noFile.Keys(mode, button), nullptr);
-      if (mode == Mode::Default && button == Button::Mute) {
+      if (mode == RemapMode::Default && button == Button::Mute) {
         ASSERT_NE(onlyDefault.map.Keys(mode, button), nullptr);
         EXPECT_EQ(*onlyDefault.map.Keys(mode, button), "m");
       } else {

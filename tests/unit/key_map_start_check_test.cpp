@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "key_map_dump.h"
 #include "fake/fake_ansi_code_page.h"
+#include "key_map_dump.h"
 #include "keymap/key_map_parser.h"
 
 namespace nubric::keymap {
@@ -45,7 +45,7 @@ TEST(KeyMapDryRun, RejectsTheActiveModesKeysTheLayoutCannotType) {
       "[B]\n"
       "Mute = q\n");
   std::vector<std::string> tried;
-  DryRunMode(reading, Mode::A, LayoutWithoutQ{&tried});
+  DryRunMode(reading, RemapMode::OptionA, LayoutWithoutQ{&tried});
 
   EXPECT_EQ(tried, (std::vector<std::string>{"aq", "m", "^q"}));
   EXPECT_EQ(Dump(reading),
@@ -61,7 +61,7 @@ TEST(KeyMapDryRun, RejectsTheActiveModesKeysTheLayoutCannotType) {
 TEST(KeyMapDryRun, AnEmptyKeyStringIsTriedToo) {
   KeyMapReading reading = Read("[Default]\nMute =\n");
   std::vector<std::string> tried;
-  DryRunMode(reading, Mode::Default, LayoutWithoutQ{&tried});
+  DryRunMode(reading, RemapMode::Default, LayoutWithoutQ{&tried});
   EXPECT_EQ(tried, (std::vector<std::string>{""}));
   EXPECT_EQ(Dump(reading), "[Default] Mute =   (line 2)\n");
 }
@@ -84,7 +84,7 @@ TEST(KeyMapStartCheckMessage, EveryKindOfProblem) {
       "Mute = " +
       std::string(300, 'a') + "\n");
   std::vector<std::string> tried;
-  DryRunMode(reading, Mode::A, LayoutWithoutQ{&tried});
+  DryRunMode(reading, RemapMode::OptionA, LayoutWithoutQ{&tried});
 
   const std::string path(kPath);
   EXPECT_EQ(ProblemsMessage(kPath, reading.problems, kBuiltIns),
