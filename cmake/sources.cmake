@@ -14,7 +14,8 @@ set(NUBRIC_KEYMAP_SOURCES
     src/keymap/key_map_start_check.cpp
     src/keymap/key_map_text.cpp
     src/keymap/shown_text.cpp
-    src/keymap/unicode_text.cpp)
+    src/keymap/unicode_text.cpp
+    src/keymap/user_key_map.cpp)
 
 # The rest of the platform-free logic: the hot-key set and dispatcher, the application shell,
 # the memory trim.
@@ -45,10 +46,13 @@ set(NUBRIC_WIN32_SOURCES
     src/win32/application.cpp
     src/win32/banner_form.cpp
     src/win32/form_window.cpp
+    src/win32/library_errors.cpp
     src/win32/main_form.cpp
     src/win32/panel.cpp
     src/win32/text.cpp
     src/win32/timer.cpp
+    src/win32/win32_ansi_code_page.cpp
+    src/win32/win32_files.cpp
     src/win32/win32_keyboard.cpp
     src/win32/win32_system.cpp
     src/win32/winmain.cpp

@@ -8,7 +8,6 @@ set_source_files_properties(${PROJECT_SOURCE_DIR}/src/resources/nubric.rc PROPER
                             OBJECT_DEPENDS ${PROJECT_SOURCE_DIR}/src/resources/nubric.manifest)
 target_link_libraries(nubric PRIVATE nubric_logic)
 target_compile_definitions(nubric PRIVATE UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
-target_compile_options(nubric PRIVATE -ffunction-sections -fdata-sections)
 target_link_options(nubric PRIVATE -municode -Wl,--gc-sections -s)
 
 add_subdirectory(${PROJECT_SOURCE_DIR}/tests/e2e ${CMAKE_BINARY_DIR}/e2e)

@@ -31,11 +31,7 @@ namespace {
 
 using namespace nubric::keymap;
 
-const BuiltInKeyStrings kBuiltIns{{
-    {"{DOWN}", "{UP}", "{DOWN} five times", "{BS}"},
-    {"{DOWN}", "{UP}", "+{RIGHT}", "^c"},
-    {"{DOWN}", "{UP}", "+{RIGHT}", "{CTRL}"},
-}};
+const KeyTable kBuiltIns = KeyTable::BuiltIn();
 
 std::string_view input;
 

@@ -1,11 +1,13 @@
 #include "keymap/key_map_start_check.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <utility>
 
+#include "keymap/key_map_parser.h"
 #include "keymap/unicode_text.h"
+#include "keystring/dry_run_keyboard.h"
+#include "keystring/send_key_string.h"
 
 namespace nubric::keymap {
 namespace {
@@ -19,21 +21,22 @@ constexpr std::string_view kSectionIgnored = "The lines of this section are igno
 constexpr std::string_view kLinesToNextSectionIgnored =
     "The lines up to the next section are ignored.";
 
-void AppendNumber(std::string& out, std::uint64_t number) {
-  char digits[24];
-  const auto result = std::to_chars(digits, digits + sizeof digits, number);
-  out.append(digits, result.ptr);
+// Digits of base 10 or 16, the latter upper case, at least minDigits of them.
+void AppendNumber(std::string& out, std::uint32_t number, std::uint32_t base = 10,
+                  std::size_t minDigits = 1) {
+  char digits[12];
+  std::size_t count = 0;
+  do {
+    digits[count++] = "0123456789ABCDEF"[number % base];
+    number /= base;
+  } while (number != 0 || count < minDigits);
+  while (count != 0) out += digits[--count];
 }
 
-// "U+00E9": at least four upper-case hexadecimal digits.
+// "U+00E9".
 void AppendCodePointName(std::string& out, char32_t codePoint) {
-  char digits[12];
-  const auto result =
-      std::to_chars(digits, digits + sizeof digits, static_cast<std::uint32_t>(codePoint), 16);
-  const std::string_view hex(digits, static_cast<std::size_t>(result.ptr - digits));
   out += "U+";
-  out.append(hex.size() < 4 ? 4 - hex.size() : 0, '0');
-  for (const char ch : hex) out += ch >= 'a' && ch <= 'f' ? static_cast<char>(ch - 0x20) : ch;
+  AppendNumber(out, static_cast<std::uint32_t>(codePoint), 16, 4);
 }
 
 void AppendEntryName(std::string& out, EntryName entry) {
@@ -78,9 +81,9 @@ void AppendWhatIsWrong(std::string& out, const KeyMapProblem& problem) {
       break;
     case ProblemKind::TooLong:
       out += "The keys are ";
-      AppendNumber(out, problem.keyStringBytes);
+      AppendNumber(out, static_cast<std::uint32_t>(problem.keyStringBytes));
       out += " bytes long; at most ";
-      AppendNumber(out, kMaxKeyStringBytes);
+      AppendNumber(out, static_cast<std::uint32_t>(kMaxKeyStringBytes));
       out += " are allowed.";
       break;
     case ProblemKind::RangeError:
@@ -91,8 +94,18 @@ void AppendWhatIsWrong(std::string& out, const KeyMapProblem& problem) {
   }
 }
 
+// "{DOWN}", or "{DOWN} 5 times" for a key string sent more than once.
+void AppendBuiltIn(std::string& out, const KeyAction& action) {
+  out += action.keys;
+  if (action.sends > 1) {
+    out += " ";
+    AppendNumber(out, static_cast<std::uint32_t>(action.sends));
+    out += " times";
+  }
+}
+
 void AppendWhatIsUsedInstead(std::string& out, const KeyMapProblem& problem,
-                             const BuiltInKeyStrings& builtIns) {
+                             const KeyTable& builtIns) {
   switch (problem.kind) {
     case ProblemKind::UnknownSection: out += kSectionIgnored; break;
     case ProblemKind::UnclosedSection: out += kLinesToNextSectionIgnored; break;
@@ -111,7 +124,7 @@ void AppendWhatIsUsedInstead(std::string& out, const KeyMapProblem& problem,
       const EntryName entry = *problem.entry;
       AppendEntryName(out, entry);
       out += " sends its built-in keys instead: ";
-      out += builtIns[static_cast<std::size_t>(entry.mode)][static_cast<std::size_t>(entry.button)];
+      AppendBuiltIn(out, builtIns.Action(entry.mode, entry.button));
       break;
     }
   }
@@ -132,8 +145,18 @@ void RejectForRangeError(KeyMapReading& reading, RemapMode mode, Button button) 
   reading.problems.insert(after, std::move(problem));
 }
 
+KeyMapReading CheckKeyMap(std::string_view fileBytes, const AnsiCodePage& codePage,
+                          Keyboard& layout, RemapMode mode) {
+  KeyMapReading reading = ReadKeyMap(fileBytes, codePage);
+  DryRunKeyboard dryRun(layout);
+  DryRunMode(reading, mode, [&dryRun](const std::string& keys) {
+    return SendKeyString(dryRun, keys.c_str()) == SendResult::Sent;
+  });
+  return reading;
+}
+
 std::string ProblemsMessage(std::string_view path, const std::vector<KeyMapProblem>& problems,
-                            const BuiltInKeyStrings& builtIns) {
+                            const KeyTable& builtIns) {
   if (problems.empty()) return {};
   std::string out(kHeading);
   const std::size_t shown = std::min(problems.size(), kMaxShownProblems);
@@ -153,7 +176,7 @@ std::string ProblemsMessage(std::string_view path, const std::vector<KeyMapProbl
   }
   if (problems.size() > shown) {
     out += "\n";
-    AppendNumber(out, problems.size() - shown);
+    AppendNumber(out, static_cast<std::uint32_t>(problems.size() - shown));
     out += problems.size() - shown == 1 ? " more problem is not shown.\n"
                                         : " more problems are not shown.\n";
   }
@@ -162,19 +185,21 @@ std::string ProblemsMessage(std::string_view path, const std::vector<KeyMapProbl
   return out;
 }
 
-std::string FileFailureMessage(std::string_view path, FileFailure failure) {
+std::string FileFailureMessage(std::string_view path, FileStatus failure) {
   std::string out = "The key map file cannot be read:\n";
   out += path;
   out += "\n";
   switch (failure) {
-    case FileFailure::AccessDenied: out += "Access is denied.\n"; break;
-    case FileFailure::IsFolder: out += "It is a folder.\n"; break;
-    case FileFailure::TooLarge:
+    case FileStatus::AccessDenied: out += "Access is denied.\n"; break;
+    case FileStatus::IsFolder: out += "It is a folder.\n"; break;
+    case FileStatus::TooLarge:
       out += "It is larger than ";
-      AppendNumber(out, kMaxKeyMapFileBytes / 1024);
+      AppendNumber(out, static_cast<std::uint32_t>(kMaxKeyMapFileBytes / 1024));
       out += " KiB.\n";
       break;
-    case FileFailure::Unreadable: break;
+    case FileStatus::Read:
+    case FileStatus::Missing:
+    case FileStatus::Unreadable: break;
   }
   out += "NUBRIC runs with its built-in keys.";
   return out;

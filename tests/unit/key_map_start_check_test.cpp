@@ -15,11 +15,7 @@ namespace {
 
 using namespace std::string_literals;
 
-const BuiltInKeyStrings kBuiltIns{{
-    {"{DOWN}", "{UP}", "{DOWN} five times", "{BS}"},
-    {"{DOWN}", "{UP}", "+{RIGHT}", "^c"},
-    {"{DOWN}", "{UP}", "+{RIGHT}", "{CTRL}"},
-}};
+const KeyTable kBuiltIns = KeyTable::BuiltIn();
 
 constexpr std::string_view kPath = R"(C:\Users\aki\AppData\Roaming\NUBRIC\nubric.ini)";
 
@@ -108,7 +104,7 @@ TEST(KeyMapStartCheckMessage, EveryKindOfProblem) {
                 ", line 4:\n"
                 "    Mute = +é\n"
                 "The character \"é\" (U+00E9) does not exist in the system's code page.\n"
-                "Mute in [Default] sends its built-in keys instead: {DOWN} five times\n"
+                "Mute in [Default] sends its built-in keys instead: {DOWN} 5 times\n"
                 "\n" +
                 path +
                 ", line 5:\n"
@@ -190,17 +186,17 @@ TEST(KeyMapStartCheckMessage, NoneWithoutProblems) {
 TEST(KeyMapStartCheckMessage, AFileThatCannotBeRead) {
   const std::string path(kPath);
   const struct {
-    FileFailure failure;
+    FileStatus failure;
     std::string message;
   } cases[] = {
-      {FileFailure::AccessDenied, "The key map file cannot be read:\n" + path +
+      {FileStatus::AccessDenied, "The key map file cannot be read:\n" + path +
                                       "\nAccess is denied.\nNUBRIC runs with its built-in keys."},
-      {FileFailure::IsFolder, "The key map file cannot be read:\n" + path +
+      {FileStatus::IsFolder, "The key map file cannot be read:\n" + path +
                                   "\nIt is a folder.\nNUBRIC runs with its built-in keys."},
-      {FileFailure::TooLarge,
+      {FileStatus::TooLarge,
        "The key map file cannot be read:\n" + path +
            "\nIt is larger than 64 KiB.\nNUBRIC runs with its built-in keys."},
-      {FileFailure::Unreadable,
+      {FileStatus::Unreadable,
        "The key map file cannot be read:\n" + path + "\nNUBRIC runs with its built-in keys."},
   };
   for (const auto& c : cases) {
