@@ -25,6 +25,7 @@ add_executable(unit_tests
                tests/unit/trim_test.cpp
                tests/unit/unique_handle_test.cpp
                tests/unit/us_layout_test.cpp
+               tests/unit/user_key_map_test.cpp
                tests/unit/window_placement_test.cpp)
 target_link_libraries(unit_tests PRIVATE nubric_fake_platform GTest::gtest GTest::gtest_main)
 target_include_directories(unit_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/unit)
