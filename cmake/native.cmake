@@ -7,8 +7,9 @@ target_link_libraries(nubric_fake_keyboard PUBLIC nubric_keystring)
 add_library(nubric_fake_platform STATIC ${NUBRIC_FAKE_PLATFORM_SOURCES})
 target_link_libraries(nubric_fake_platform PUBLIC nubric_fake_keyboard nubric_logic)
 
-add_executable(keystring-dump tools/keystring_dump.cpp)
-target_link_libraries(keystring-dump PRIVATE nubric_fake_keyboard)
+add_executable(keystring-dump tools/keystring_dump.cpp tools/dump_platform_fake.cpp)
+target_link_libraries(keystring-dump PRIVATE nubric_fake_keyboard nubric_logic)
+target_include_directories(keystring-dump PRIVATE ${PROJECT_SOURCE_DIR})
 
 add_executable(unit_tests
                tests/unit/command_line_test.cpp
