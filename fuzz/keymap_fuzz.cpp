@@ -10,7 +10,9 @@
 //   - every key string in the map is at most the limit long and holds no NUL, and an ANSI file's
 //     key string is its line's value as it stands;
 //   - every text meant for a message is UTF-8 without control characters other than the tab;
-//   - the dry run leaves no key string with a "q" in the mode, and reports each one it takes out.
+//   - the dry run leaves no key string with a "q" in the mode, and reports each one it takes out;
+//   - the start-up check through the sender keeps only key strings that send on the layout, and
+//     sends nothing itself.
 // The lines are split and classified here on their own, not by the reader's code.
 // A finding prints the reason and the input and aborts, which libFuzzer reports as a crash.
 #include <cstddef>
@@ -22,13 +24,17 @@
 #include <vector>
 
 #include "fake/fake_ansi_code_page.h"
+#include "fake/fake_keyboard.h"
 #include "keymap/key_map_parser.h"
 #include "keymap/key_map_start_check.h"
 #include "keymap/shown_text.h"
 #include "keymap/unicode_text.h"
+#include "keystring/dry_run_keyboard.h"
+#include "keystring/send_key_string.h"
 
 namespace {
 
+using namespace nubric;
 using namespace nubric::keymap;
 
 const KeyTable kBuiltIns = KeyTable::BuiltIn();
@@ -172,6 +178,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 1; i < reading.problems.size(); ++i) {
     if (reading.problems[i].line < reading.problems[i - 1].line) Finding("dry run out of order");
   }
+
+  // The whole start-up check on the US layout with "q" taken out, through the sender itself:
+  // every key string it lets through sends without a range error, and the keyboard it asked
+  // sent nothing.
+  FakeKeyboard layout;
+  layout.layout = [](char ch) { return ch == 'q' ? std::int16_t{-1} : UsLayoutVkKeyScan(ch); };
+  const KeyMapReading checked = CheckKeyMap(input, codePage, layout, mode);
+  DryRunKeyboard dryRun(layout);
+  for (const Button button : kButtons) {
+    const std::string* keys = checked.map.Keys(mode, button);
+    if (keys != nullptr && SendKeyString(dryRun, keys->c_str()) != SendResult::Sent) {
+      Finding("the check kept a key string the layout cannot type");
+    }
+  }
+  if (!layout.calls.empty()) Finding("the check sent something");
 
   const std::string message = ProblemsMessage(R"(C:\Users\aki\AppData\Roaming\NUBRIC\nubric.ini)",
                                               reading.problems, kBuiltIns);
