@@ -26,6 +26,19 @@ trap 'rm -rf "$work"' EXIT
 
 failures=0
 cases=0
+# check NAME STATUS WANT_STATUS: the run's output in $work against $work/expected.
+check() {
+  if ! diff -u --label "$1 (expected)" --label "$1 (actual)" "$work/expected" "$work/actual"; then
+    failures=$((failures + 1))
+  elif [[ $2 -ne $3 ]]; then
+    echo "$1: exit status $2, expected $3"
+    failures=$((failures + 1))
+  elif [[ -s $work/stderr ]]; then
+    echo "$1: unexpected output on stderr:"
+    cat "$work/stderr"
+    failures=$((failures + 1))
+  fi
+}
 for file in "$dir"/*.golden; do
   [[ -e $file ]] || continue
   cases=$((cases + 1))
@@ -40,17 +53,7 @@ for file in "$dir"/*.golden; do
   want_status=0
   if [[ $(tail -n 1 "$work/expected") == error:* ]]; then want_status=1; fi
 
-  if ! diff -u --label "$name (expected)" --label "$name (actual)" "$work/expected" \
-    "$work/actual"; then
-    failures=$((failures + 1))
-  elif [[ $status -ne $want_status ]]; then
-    echo "$name: exit status $status, expected $want_status"
-    failures=$((failures + 1))
-  elif [[ -s $work/stderr ]]; then
-    echo "$name: unexpected output on stderr:"
-    cat "$work/stderr"
-    failures=$((failures + 1))
-  fi
+  check "$name" "$status" "$want_status"
 done
 
 for file in "$dir"/maps/*.golden; do
@@ -64,17 +67,7 @@ for file in "$dir"/maps/*.golden; do
   status=$?
   want_status=0
   if grep -q -e '^The key map file' "$work/expected"; then want_status=1; fi
-  if ! diff -u --label "$name (expected)" --label "$name (actual)" "$work/expected" \
-    "$work/actual"; then
-    failures=$((failures + 1))
-  elif [[ $status -ne $want_status ]]; then
-    echo "$name: exit status $status, expected $want_status"
-    failures=$((failures + 1))
-  elif [[ -s $work/stderr ]]; then
-    echo "$name: unexpected output on stderr:"
-    cat "$work/stderr"
-    failures=$((failures + 1))
-  fi
+  check "$name" "$status" "$want_status"
 done
 
 if [[ $cases -eq 0 ]]; then
