@@ -28,7 +28,11 @@ inline std::string Escaped(std::string_view bytes) {
 }
 
 inline std::string Named(EntryName entry) {
-  return "[" + std::string(SectionName(entry.mode)) + "] " + std::string(ButtonName(entry.button));
+  std::string out = "[";
+  out += SectionName(entry.mode);
+  out += "] ";
+  out += ButtonName(entry.button);
+  return out;
 }
 
 inline std::string Described(const KeyMapProblem& problem) {

@@ -190,9 +190,9 @@ TEST(KeyMapStartCheckMessage, AFileThatCannotBeRead) {
     std::string message;
   } cases[] = {
       {FileStatus::AccessDenied, "The key map file cannot be read:\n" + path +
-                                      "\nAccess is denied.\nNUBRIC runs with its built-in keys."},
+                                     "\nAccess is denied.\nNUBRIC runs with its built-in keys."},
       {FileStatus::IsFolder, "The key map file cannot be read:\n" + path +
-                                  "\nIt is a folder.\nNUBRIC runs with its built-in keys."},
+                                 "\nIt is a folder.\nNUBRIC runs with its built-in keys."},
       {FileStatus::TooLarge,
        "The key map file cannot be read:\n" + path +
            "\nIt is larger than 64 KiB.\nNUBRIC runs with its built-in keys."},
