@@ -7,14 +7,18 @@ target_link_libraries(nubric_fake_keyboard PUBLIC nubric_keystring)
 add_library(nubric_fake_platform STATIC ${NUBRIC_FAKE_PLATFORM_SOURCES})
 target_link_libraries(nubric_fake_platform PUBLIC nubric_fake_keyboard nubric_logic)
 
-add_executable(keystring-dump tools/keystring_dump.cpp)
-target_link_libraries(keystring-dump PRIVATE nubric_fake_keyboard)
+add_executable(keystring-dump tools/keystring_dump.cpp tools/dump_platform_fake.cpp)
+target_link_libraries(keystring-dump PRIVATE nubric_fake_keyboard nubric_logic)
+target_include_directories(keystring-dump PRIVATE ${PROJECT_SOURCE_DIR})
 
 add_executable(unit_tests
                tests/unit/command_line_test.cpp
                tests/unit/dispatcher_test.cpp
                tests/unit/form_rules_test.cpp
                tests/unit/hot_key_set_test.cpp
+               tests/unit/key_map_parser_test.cpp
+               tests/unit/key_map_start_check_test.cpp
+               tests/unit/key_map_text_test.cpp
                tests/unit/launcher_test.cpp
                tests/unit/options_test.cpp
                tests/unit/program_test.cpp
@@ -22,8 +26,10 @@ add_executable(unit_tests
                tests/unit/trim_test.cpp
                tests/unit/unique_handle_test.cpp
                tests/unit/us_layout_test.cpp
+               tests/unit/user_key_map_test.cpp
                tests/unit/window_placement_test.cpp)
 target_link_libraries(unit_tests PRIVATE nubric_fake_platform GTest::gtest GTest::gtest_main)
+target_include_directories(unit_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/unit)
 include(GoogleTest)
 gtest_discover_tests(unit_tests WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60)
 

@@ -7,6 +7,16 @@ set(NUBRIC_KEYSTRING_SOURCES
     src/keystring/repeat_count.cpp
     src/keystring/send_key_string.cpp)
 
+# The user's key map file: decoding, parsing, the start-up check's dry run and messages.
+set(NUBRIC_KEYMAP_SOURCES
+    src/keymap/key_map.cpp
+    src/keymap/key_map_parser.cpp
+    src/keymap/key_map_start_check.cpp
+    src/keymap/key_map_text.cpp
+    src/keymap/shown_text.cpp
+    src/keymap/unicode_text.cpp
+    src/keymap/user_key_map.cpp)
+
 # The rest of the platform-free logic: the hot-key set and dispatcher, the application shell,
 # the memory trim.
 set(NUBRIC_LOGIC_SOURCES
@@ -21,10 +31,11 @@ set(NUBRIC_LOGIC_SOURCES
     src/trim/memory_trim.cpp
     src/trim/zero_fill.cpp)
 
-# The recording fakes: the keyboard alone (the sender's tests, the dry-run tool, the fuzzer) and
-# the whole platform (the logic's tests).
+# The recording fakes: the keyboard alone and a stand-in of code page 932 (the sender's and the
+# key map's tests, the dry-run tool, the fuzzers) and the whole platform (the logic's tests).
 set(NUBRIC_FAKE_KEYBOARD_SOURCES
     src/fake/call_log.cpp
+    src/fake/fake_ansi_code_page.cpp
     src/fake/fake_keyboard.cpp
     src/fake/us_layout.cpp)
 set(NUBRIC_FAKE_PLATFORM_SOURCES
@@ -35,10 +46,13 @@ set(NUBRIC_WIN32_SOURCES
     src/win32/application.cpp
     src/win32/banner_form.cpp
     src/win32/form_window.cpp
+    src/win32/library_errors.cpp
     src/win32/main_form.cpp
     src/win32/panel.cpp
     src/win32/text.cpp
     src/win32/timer.cpp
+    src/win32/win32_ansi_code_page.cpp
+    src/win32/win32_files.cpp
     src/win32/win32_keyboard.cpp
     src/win32/win32_system.cpp
     src/win32/winmain.cpp

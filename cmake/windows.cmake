@@ -8,8 +8,18 @@ set_source_files_properties(${PROJECT_SOURCE_DIR}/src/resources/nubric.rc PROPER
                             OBJECT_DEPENDS ${PROJECT_SOURCE_DIR}/src/resources/nubric.manifest)
 target_link_libraries(nubric PRIVATE nubric_logic)
 target_compile_definitions(nubric PRIVATE UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
-target_compile_options(nubric PRIVATE -ffunction-sections -fdata-sections)
 target_link_options(nubric PRIVATE -municode -Wl,--gc-sections -s)
+
+# The dry run for users, on the system's layout and code page; it ships beside nubric.exe.
+add_executable(keystring-dump ${PROJECT_SOURCE_DIR}/tools/keystring_dump.cpp
+                              ${PROJECT_SOURCE_DIR}/tools/dump_platform_win32.cpp
+                              ${PROJECT_SOURCE_DIR}/src/win32/win32_ansi_code_page.cpp
+                              ${PROJECT_SOURCE_DIR}/src/win32/win32_keyboard.cpp
+                              ${PROJECT_SOURCE_DIR}/src/win32/library_errors.cpp)
+target_link_libraries(keystring-dump PRIVATE nubric_logic)
+target_include_directories(keystring-dump PRIVATE ${PROJECT_SOURCE_DIR})
+target_compile_definitions(keystring-dump PRIVATE UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
+target_link_options(keystring-dump PRIVATE -Wl,--gc-sections -s)
 
 add_subdirectory(${PROJECT_SOURCE_DIR}/tests/e2e ${CMAKE_BINARY_DIR}/e2e)
 

@@ -1,28 +1,59 @@
-// keystring-dump KEYS: a dry run of the key-string sender on the US layout with the lead bytes
-// of code page 932. Prints one line per synthesized action and sends nothing:
+// keystring-dump: a dry run of the key-string sender that prints what it would send and sends
+// nothing. The host build types on a US layout with the lead bytes of code page 932; the Windows
+// build on the layout and code page in force.
+//
+//   keystring-dump KEYS
+//   keystring-dump --map FILE [--mode A|B]
+//
+// KEYS: one line per synthesized action:
 //   down N / up N   press / release of virtual-key code N
 //   char L T        a double-byte character posted as two WM_CHAR (lead and trail byte)
 //   error: TEXT     the range error, after what was sent before it (exit status 1)
+// --map: the key map file as the program checks it at start in that mode (default: no option):
+// for each button "# NAME (line N)" or "# NAME (built-in)" and the actions of one press, then the
+// message the program would show; exit status 1 when there is one.
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <optional>
+#include <string>
 
-#include "fake/fake_keyboard.h"
+#include "keymap/key_map.h"
+#include "keymap/key_map_start_check.h"
+#include "keymap/user_key_map.h"
 #include "keystring/send_key_string.h"
+#include "remap/key_table.h"
+#include "tools/dump_platform.h"
 
+namespace nubric {
 namespace {
 
-class DumpKeyboard : public nubric::FakeKeyboard {
+// Prints instead of sending; the layout's answers come from the platform. A double-byte
+// character always finds a focus window to be posted to.
+class PrintingKeyboard final : public Keyboard {
  public:
-  void SendKeyEvent(std::uint8_t vk, std::uint8_t scanCode, std::uint32_t flags) override {
-    FakeKeyboard::SendKeyEvent(vk, scanCode, flags);
-    std::printf("%s %u\n", (flags & nubric::kKeyEventKeyUp) ? "up" : "down",
-                static_cast<unsigned>(vk));
-  }
+  explicit PrintingKeyboard(Keyboard& layout) : layout_(layout) {}
 
+  void SendKeyEvent(std::uint8_t vk, std::uint8_t, std::uint32_t flags) override {
+    std::printf("%s %u\n", (flags & kKeyEventKeyUp) ? "up" : "down", static_cast<unsigned>(vk));
+  }
+  std::uint8_t ScanCodeOf(std::uint8_t vk) override { return layout_.ScanCodeOf(vk); }
+  std::int16_t KeyOfCharacter(char ch) override { return layout_.KeyOfCharacter(ch); }
+  bool IsLeadByte(std::uint8_t byte) override { return layout_.IsLeadByte(byte); }
+  WindowRef ForegroundWindow() override { return 1; }
+  std::uint32_t ThreadOfWindow(WindowRef, std::uint32_t& processId) override {
+    processId = 1;
+    return 2;
+  }
+  std::uint32_t CurrentThread() override { return 1; }
+  bool AttachInput(std::uint32_t, std::uint32_t, bool) override { return true; }
+  HandleRef OpenProcess(std::uint32_t, std::uint32_t) override { return 0; }
+  void WaitForInputIdle(HandleRef, std::uint32_t) override {}
+  void CloseHandle(HandleRef) override {}
+  WindowRef FocusWindow() override { return 1; }
   // The sender posts a double-byte character as its lead byte and then its trail byte.
-  void PostCharacter(nubric::WindowRef window, std::uint8_t byte, std::int32_t keyData) override {
-    FakeKeyboard::PostCharacter(window, byte, keyData);
+  void PostCharacter(WindowRef, std::uint8_t byte, std::int32_t) override {
     if (!lead_) {
       lead_ = byte;
       return;
@@ -32,20 +63,99 @@ class DumpKeyboard : public nubric::FakeKeyboard {
   }
 
  private:
+  Keyboard& layout_;
   std::optional<std::uint8_t> lead_;
 };
 
-}  // namespace
+int Usage() {
+  std::fprintf(stderr,
+               "usage: keystring-dump KEYS\n"
+               "       keystring-dump --map FILE [--mode A|B]\n");
+  return 2;
+}
 
-int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: keystring-dump KEYS\n");
+bool Send(PrintingKeyboard& keyboard, const KeyAction& action) {
+  for (std::int32_t i = 0; i < action.sends; ++i) {
+    if (SendKeyString(keyboard, action.keys) == SendResult::RangeError) {
+      std::printf("error: %s\n", kRangeErrorText);
+      return false;
+    }
+  }
+  return true;
+}
+
+// A directory opens as a file here; reading it fails with EISDIR.
+FileStatus ReadWhole(const char* path, std::string& bytes) {
+  std::FILE* file = std::fopen(path, "rb");
+  if (file == nullptr) {
+    if (errno == ENOENT) return FileStatus::Missing;
+    return errno == EACCES ? FileStatus::AccessDenied : FileStatus::Unreadable;
+  }
+  char buffer[4096];
+  FileStatus status = FileStatus::Read;
+  while (status == FileStatus::Read) {
+    const std::size_t read = std::fread(buffer, 1, sizeof buffer, file);
+    bytes.append(buffer, read);
+    if (bytes.size() > keymap::kMaxKeyMapFileBytes) status = FileStatus::TooLarge;
+    if (read < sizeof buffer) {
+      if (std::ferror(file))
+        status = errno == EISDIR ? FileStatus::IsFolder : FileStatus::Unreadable;
+      break;
+    }
+  }
+  std::fclose(file);
+  return status;
+}
+
+int DumpMap(const char* path, RemapMode mode) {
+  std::string bytes;
+  const FileStatus status = ReadWhole(path, bytes);
+  if (status == FileStatus::Missing) {
+    std::fprintf(stderr, "keystring-dump: %s: no such file\n", path);
     return 2;
   }
-  DumpKeyboard keyboard;
-  if (nubric::SendKeyString(keyboard, argv[1]) == nubric::SendResult::RangeError) {
-    std::printf("error: %s\n", nubric::kRangeErrorText);
+  dump::PrepareOutput();
+  if (status != FileStatus::Read) {
+    std::printf("%s\n", keymap::FileFailureMessage(path, status).c_str());
     return 1;
   }
-  return 0;
+  const keymap::KeyMapReading reading =
+      keymap::CheckKeyMap(bytes, dump::CodePage(), dump::Layout(), mode);
+  KeyTable table = KeyTable::BuiltIn();
+  keymap::ApplyKeyMap(reading.map, mode, table);
+  PrintingKeyboard keyboard(dump::Layout());
+  for (const Button button : kButtons) {
+    const std::string name(keymap::ButtonName(button));
+    if (const auto& entry = reading.map.Entry(mode, button)) {
+      std::printf("# %s (line %u)\n", name.c_str(), static_cast<unsigned>(entry->line));
+    } else {
+      std::printf("# %s (built-in)\n", name.c_str());
+    }
+    Send(keyboard, table.Action(mode, button));
+  }
+  if (reading.problems.empty()) return 0;
+  std::printf("\n%s\n",
+              keymap::ProblemsMessage(path, reading.problems, KeyTable::BuiltIn()).c_str());
+  return 1;
+}
+
+}  // namespace
+}  // namespace nubric
+
+int main(int argc, char** argv) {
+  using nubric::RemapMode;
+  if (argc == 2 && std::strcmp(argv[1], "--map") != 0) {
+    nubric::PrintingKeyboard keyboard(nubric::dump::Layout());
+    return nubric::Send(keyboard, {argv[1], 1}) ? 0 : 1;
+  }
+  if (argc < 3 || std::strcmp(argv[1], "--map") != 0) return nubric::Usage();
+  RemapMode mode = RemapMode::Default;
+  if (argc == 5 && std::strcmp(argv[3], "--mode") == 0) {
+    const std::optional<RemapMode> named = nubric::keymap::FindMode(argv[4]);
+    if (!named || *named == RemapMode::Default) return nubric::Usage();
+    mode = *named;
+  } else if (argc != 3) {
+    return nubric::Usage();
+  }
+  return nubric::DumpMap(argv[2], mode);
 }

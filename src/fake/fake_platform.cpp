@@ -81,7 +81,10 @@ Platform FakePlatform::Bundle() {
           .toggleBanner = toggleBanner,
           .memoryBanner = memoryBanner,
           .screen = *this,
-          .errorBox = *this};
+          .errorBox = *this,
+          .notices = *this,
+          .files = *this,
+          .codePage = codePage};
 }
 
 int FakePlatform::AtomReferences(std::string_view name) const {
@@ -243,6 +246,9 @@ void FakePlatform::Run() {
   if (mainFormEvents) mainFormEvents->FormShow();
   mainFormVisible = true;
   if (mainFormEvents) mainFormEvents->FormActivate();
+  for (; !notices.empty(); notices.erase(notices.begin())) {
+    if (whileNoticeOpen) whileNoticeOpen();
+  }
   if (whileRunning) whileRunning();
   if (mainFormEvents) mainFormEvents->FormClose();
   Record("loopend");
@@ -268,6 +274,23 @@ void FakePlatform::SetTrimTimerEnabled(bool enabled) {
 void FakePlatform::ShowError(const char* utf8Text) {
   Record(std::string("errorbox ") + utf8Text);
   if (whileErrorBoxOpen) whileErrorBoxOpen();
+}
+
+// Logged when posted: where the post comes among the other calls is what a test looks at.
+void FakePlatform::PostNotice(const char* utf8Text) {
+  Record(std::string("notice ") + utf8Text);
+  notices.emplace_back(utf8Text);
+}
+
+FileStatus FakePlatform::ReadFile(const std::string& path, std::size_t maxBytes,
+                                  std::string& bytes) {
+  filesRead.push_back(path);
+  const auto it = files.find(path);
+  if (it == files.end()) return FileStatus::Missing;
+  if (it->second.status != FileStatus::Read) return it->second.status;
+  if (it->second.bytes.size() > maxBytes) return FileStatus::TooLarge;
+  bytes = it->second.bytes;
+  return FileStatus::Read;
 }
 
 }  // namespace nubric

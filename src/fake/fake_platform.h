@@ -10,7 +10,9 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "fake/fake_ansi_code_page.h"
 #include "fake/fake_keyboard.h"
 #include "platform/form_facts.h"
 #include "platform/platform.h"
@@ -59,7 +61,9 @@ class FakePlatform : public FakeKeyboard,
                      public Application,
                      public MainForm,
                      public Screen,
-                     public ErrorBox {
+                     public ErrorBox,
+                     public Notices,
+                     public Files {
  public:
   struct Registration {
     WindowRef window;
@@ -97,12 +101,25 @@ class FakePlatform : public FakeKeyboard,
   std::function<void()> whileRunning;
   // Called by ShowError while the box is open: messages its modal loop hands on.
   std::function<void()> whileErrorBoxOpen;
+  // Called by Run for each posted notice, after the main form's activation, while its box is
+  // open.
+  std::function<void()> whileNoticeOpen;
+  std::string userDataFolder = "C:\\Users\\aki\\AppData\\Roaming";
+  std::string programFolder = "C:\\Program Files\\NUBRIC";
+  struct File {
+    FileStatus status = FileStatus::Read;
+    std::string bytes;
+  };
+  std::map<std::string, File> files;  // by path; every other path is missing
+  keymap::FakeAnsiCodePage codePage;
 
   // --- state a test may inspect ---
   std::map<std::uint16_t, Atom> atoms;                 // the global atom table
   std::map<std::int32_t, Registration> registrations;  // hot keys by id
   int deleteAtomOfUnknown = 0;  // DeleteGlobalAtom of an atom that had no reference left
   std::string applicationTitle;
+  std::vector<std::string> filesRead;  // the paths ReadFile was asked for, in order
+  std::vector<std::string> notices;    // posted, not yet shown by Run
   MainFormEvents* mainFormEvents = nullptr;
   bool mainFormCreated = false;
   bool mainFormVisible = false;
@@ -157,6 +174,12 @@ class FakePlatform : public FakeKeyboard,
   std::int32_t Height() override { return screenHeight; }
   // --- ErrorBox ---
   void ShowError(const char* utf8Text) override;
+  // --- Notices ---
+  void PostNotice(const char* utf8Text) override;
+  // --- Files ---
+  std::string UserDataFolder() override { return userDataFolder; }
+  std::string ProgramFolder() override { return programFolder; }
+  FileStatus ReadFile(const std::string& path, std::size_t maxBytes, std::string& bytes) override;
 
  private:
   std::uint16_t nextAtom_ = 0xC000;

@@ -86,6 +86,17 @@ class ErrorBox {
   ~ErrorBox() = default;
 };
 
+// A notice for the user: a modal box with the text, the application title as caption and the
+// warning icon, shown once the messages already queued have been handled, so the program is up
+// and its hot keys work while the box is open. The text is copied.
+class Notices {
+ public:
+  virtual void PostNotice(const char* utf8Text) = 0;
+
+ protected:
+  ~Notices() = default;
+};
+
 // The application object: creates the forms and runs the message loop.
 class Application {
  public:

@@ -2,7 +2,9 @@
 // Win32 backend in the shipped program, a recording fake in the tests.
 #pragma once
 
+#include "keymap/ansi_code_page.h"
 #include "keystring/keyboard.h"
+#include "platform/files.h"
 #include "platform/forms.h"
 #include "platform/system.h"
 
@@ -22,6 +24,9 @@ struct Platform {
   Banner& memoryBanner;
   Screen& screen;
   ErrorBox& errorBox;
+  Notices& notices;
+  Files& files;
+  const keymap::AnsiCodePage& codePage;
 };
 
 }  // namespace nubric

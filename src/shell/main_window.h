@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "keymap/key_map.h"
 #include "platform/platform.h"
 #include "remap/dispatcher.h"
 #include "remap/hot_key_set.h"
@@ -26,12 +27,18 @@ class MainWindow final : public MainFormEvents {
   Dispatcher& HotKeyDispatcher() { return dispatcher_; }
 
  private:
+  Keyboard& keyboard_;
   CommandLine& commandLine_;
   MainForm& mainForm_;
+  Notices& notices_;
+  Files& files_;
+  const keymap::AnsiCodePage& codePage_;
   HotKeySet hotKeys_;
   Dispatcher dispatcher_;
   MemoryTrim trim_;
   Launcher launcher_;
+  // The key strings of the user's key map: the dispatcher's table points into them.
+  keymap::KeyMap userKeys_;
 };
 
 }  // namespace nubric

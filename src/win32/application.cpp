@@ -1,5 +1,7 @@
 #include "win32/application.h"
 
+#include <memory>
+
 #include "platform/form_facts.h"
 #include "platform/form_rules.h"
 #include "win32/window_procedure.h"
@@ -10,21 +12,16 @@ namespace {
 constexpr DWORD kApplicationWindowStyle =
     WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX;
 
-struct ErrorBoxSearch {
-  HWND owner;
-  HWND box;
-};
-
-// A message box is a dialog (class "#32770") owned by the window it was shown for.
-BOOL CALLBACK FindErrorBox(HWND window, LPARAM searchAddress) {
-  auto* search = reinterpret_cast<ErrorBoxSearch*>(searchAddress);
+// A message box is a dialog (class "#32770") owned by the window it was shown for: the error box
+// or the notice, or both, one inside the other's modal loop.
+BOOL CALLBACK EndOwnedBox(HWND window, LPARAM ownerAddress) {
+  const HWND owner = *reinterpret_cast<const HWND*>(ownerAddress);
   wchar_t className[8];
-  if (::GetWindow(window, GW_OWNER) != search->owner ||
-      ::GetClassNameW(window, className, 8) == 0 || ::lstrcmpW(className, L"#32770") != 0) {
-    return TRUE;
+  if (::GetWindow(window, GW_OWNER) == owner && ::GetClassNameW(window, className, 8) != 0 &&
+      ::lstrcmpW(className, L"#32770") == 0) {
+    ::EndDialog(window, IDOK);
   }
-  search->box = window;
-  return FALSE;
+  return TRUE;
 }
 
 }  // namespace
@@ -127,20 +124,15 @@ void ApplicationWindow::FormActivated(FormWindow& form) {
   if (&form == &main_) main_.Events()->FormActivate();
 }
 
-// Closed while the error box is open, the program is inside the box's modal loop. Ended here, the
-// box goes as soon as the close handler returns to that loop, without relying on the loop to pass
-// the quit message on; the quit message then ends the program's own loop.
+// Closed while the error box or the notice is open, the program is inside the box's modal loop.
+// Ended here, each box goes as soon as the close handler returns to its loop, without relying on
+// the loop to pass the quit message on; the quit message then ends the program's own loop.
 void ApplicationWindow::EndRun() {
   if (closing_) return;
   closing_ = true;
-  if (const HWND box = OpenErrorBox()) ::EndDialog(box, IDOK);
+  const HWND owner = window_.Get();
+  ::EnumThreadWindows(::GetCurrentThreadId(), EndOwnedBox, reinterpret_cast<LPARAM>(&owner));
   ::PostQuitMessage(0);
-}
-
-HWND ApplicationWindow::OpenErrorBox() const {
-  ErrorBoxSearch search{window_.Get(), nullptr};
-  ::EnumThreadWindows(::GetCurrentThreadId(), FindErrorBox, reinterpret_cast<LPARAM>(&search));
-  return search.box;
 }
 
 // Forms before the window that owns them; the classes outlive both (classes_ is destroyed last).
@@ -159,6 +151,22 @@ void ApplicationWindow::ShowError(const char* utf8Text) {
   ::MessageBoxW(window_.Get(), text.Get(), title_.Get(), MB_OK | MB_ICONERROR);
 }
 
+void ApplicationWindow::PostNotice(const char* utf8Text) {
+  notice_ = utf8Text;
+  ::PostMessageW(window_.Get(), kShowNotice, 0, 0);
+}
+
+// A close that came first leaves the notice unshown.
+void ApplicationWindow::ShowNotice() {
+  if (closing_ || notice_.empty()) return;
+  const int size = ::MultiByteToWideChar(CP_UTF8, 0, notice_.c_str(), -1, nullptr, 0);
+  if (size <= 0) return;
+  auto text = std::make_unique<wchar_t[]>(static_cast<std::size_t>(size));
+  ::MultiByteToWideChar(CP_UTF8, 0, notice_.c_str(), -1, text.get(), size);
+  notice_.clear();
+  ::MessageBoxW(window_.Get(), text.get(), title_.Get(), MB_OK | MB_ICONWARNING);
+}
+
 LRESULT ApplicationWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SIZE: OnSize(wParam); break;
@@ -166,6 +174,7 @@ LRESULT ApplicationWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CLOSE: OnClose(); return 0;
     case kShowMainForm: ShowMainForm(); return 0;
     case kFocusActiveForm: FocusActiveForm(); return 0;
+    case kShowNotice: ShowNotice(); return 0;
   }
   return ::DefWindowProcW(window_.Get(), message, wParam, lParam);
 }

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <array>
+#include <string>
 
 #include "platform/forms.h"
 #include "win32/banner_form.h"
@@ -16,7 +17,10 @@
 
 namespace nubric::win32 {
 
-class ApplicationWindow final : public nubric::Application, public Screen, public ErrorBox {
+class ApplicationWindow final : public nubric::Application,
+                                public Screen,
+                                public ErrorBox,
+                                public Notices {
  public:
   // showCommand: how the program was asked to show itself (wWinMain's nCmdShow).
   ApplicationWindow(HINSTANCE instance, int showCommand);
@@ -47,6 +51,9 @@ class ApplicationWindow final : public nubric::Application, public Screen, publi
   // --- ErrorBox ---
   void ShowError(const char* utf8Text) override;
 
+  // --- Notices ---
+  void PostNotice(const char* utf8Text) override;
+
   // --- for the forms ---
   // A form became the active window. FormActivate runs only when the main form was not
   // already the application's focused form: not when the user comes back from another program.
@@ -62,6 +69,7 @@ class ApplicationWindow final : public nubric::Application, public Screen, publi
  private:
   static constexpr UINT kShowMainForm = WM_APP + 1;
   static constexpr UINT kFocusActiveForm = WM_APP + 2;
+  static constexpr UINT kShowNotice = WM_APP + 3;
   enum WindowClass : std::size_t {
     kApplicationClass,
     kPanelClass,
@@ -78,8 +86,7 @@ class ApplicationWindow final : public nubric::Application, public Screen, publi
   void OnSetFocus();
   void OnClose();
   void DestroyWindows();
-  // The error box open now, or nullptr.
-  HWND OpenErrorBox() const;
+  void ShowNotice();
 
   HINSTANCE instance_;
   int showCommand_;
@@ -95,6 +102,7 @@ class ApplicationWindow final : public nubric::Application, public Screen, publi
   bool mainShown_ = false;
   bool awaitingRestore_ = false;  // started minimized: the main form waits for the first restore
   bool closing_ = false;
+  std::string notice_;  // UTF-8, posted and not yet shown
 };
 
 }  // namespace nubric::win32

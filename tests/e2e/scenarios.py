@@ -381,6 +381,91 @@ def one_error_box(ctx):
                                                   layout))
 
 
+PAGE_DOWN = "down 34, up 34"
+CTRL_Z = "down 17, down 90, up 90, up 17"
+UTF8_BOM = b"\xef\xbb\xbf"
+KEY_MAP = b"; mine\r\n[Default]\r\nVolumeDown = {PGDN}\r\n[A]\r\nButton255 = ^z\r\n"
+KEY_MAP_BAD_NAME = b"[Default]\r\nVolumeDwn = {PGDN}\r\n"
+NOTICE_HEADING = "The key map file has problems."
+
+
+def _beside_copy(ctx, folder, key_map):
+    """A copy of the exe in a folder of its own with `key_map` as nubric.ini beside it."""
+    app_dir = os.path.join(ctx.lab.work_dir, folder)
+    shutil.rmtree(app_dir, ignore_errors=True)
+    os.makedirs(app_dir)
+    exe = os.path.join(app_dir, "nubric.exe")
+    shutil.copy(ctx.exe, exe)
+    with open(os.path.join(app_dir, "nubric.ini"), "wb") as f:
+        f.write(key_map)
+    return exe
+
+
+def _our_boxes(ctx):
+    ours = {w.pid for w in ctx.injector.windows(APPLICATION_CLASS)}
+    return [w for w in ctx.injector.windows(ERROR_BOX_CLASS) if w.visible and w.pid in ours]
+
+
+def _key_map_keys(ctx, key_map, folder):
+    """nubric.ini beside the exe: its [Default] entry for volume down, volume up still built in;
+    with -A its [A] entry for the 255 button; no message at start."""
+    exe = _beside_copy(ctx, folder, key_map)
+    ctx.start(exe=exe)
+    ctx.expect_keys([VK_VOLUME_DOWN], PAGE_DOWN, "volume down mapped to {PGDN}")
+    ctx.expect_keys([VK_VOLUME_UP], UP, "volume up, not in the file")
+    ctx.expect_keys([VK_255], BACKSPACE, "key 255, [A] only")
+    expect(not _our_boxes(ctx), "a message box at start: %s" % _our_boxes(ctx))
+    ctx.close_program()
+    ctx.start(["-A"], exe=exe)
+    ctx.expect_keys([VK_255], CTRL_Z, "key 255 with -A mapped to ^z")
+    ctx.expect_keys([VK_VOLUME_DOWN], DOWN, "volume down with -A, [Default] only")
+    ctx.close_program()
+    return ("0xAE -> Page Down (scan 0x51, extended), 0xAF -> Up; with -A 0xFF -> Ctrl+Z, "
+            "0xAE -> Down; no message box")
+
+
+def key_map_beside_exe(ctx):
+    return _key_map_keys(ctx, KEY_MAP, "keymap-app")
+
+
+def key_map_utf8_bom(ctx):
+    return "saved as UTF-8 with a byte-order mark: " + _key_map_keys(ctx, UTF8_BOM + KEY_MAP,
+                                                                      "keymap-bom-app")
+
+
+def key_map_bad_name(ctx):
+    """A file with an unknown button name: one message box at start, captioned with the
+    application title, that names the line; the buttons already work while it is up, with their
+    built-in keys; closed with the box up, the program ends at once with exit code 0."""
+    exe = _beside_copy(ctx, "keymap-bad-app", KEY_MAP_BAD_NAME)
+    ctx.program = Program(ctx.lab, exe)
+    ctx.program.wait_ready()
+    expect(ctx.injector.wait(ERROR_BOX_CLASS, "visible", 30).ok, "no message box came up")
+    time.sleep(1.0)
+    boxes = _our_boxes(ctx)
+    expect(len(boxes) == 1, "%d message boxes at start: %s" % (len(boxes), boxes))
+    box = boxes[0]
+    texts = [w.title for w in box.children]
+    expect(box.title == APPLICATION_TITLE and any(t.startswith(NOTICE_HEADING) for t in texts),
+           "the message box reads %r: %s" % (box.title, texts))
+    # Texts of several lines come through the injector line by line.
+    whole = "\n".join(ctx.injector.call("state", ERROR_BOX_CLASS).lines)
+    expect("line 2:" in whole and "VolumeDwn = {PGDN}" in whole,
+           "the message does not name the line: %r" % whole)
+    ctx.sink.take_foreground()
+    ctx.expect_keys([VK_VOLUME_DOWN], DOWN, "volume down with the message up")
+    ctx.expect_keys([VK_VOLUME_UP], UP, "volume up with the message up")
+    started = time.monotonic()
+    code = ctx.program.close(timeout=10)
+    took = time.monotonic() - started
+    expect(code == 0, "exit code %s after WM_CLOSE with the message up" % code)
+    expect(not _our_boxes(ctx), "a message box is left after the exit")
+    ctx.sink.take_foreground()
+    ctx.expect_keys([VK_VOLUME_DOWN], unremapped(VK_VOLUME_DOWN), "volume down after the exit")
+    return ("one box %r naming line 2; 0xAE -> Down, 0xAF -> Up while it is up; exit code 0 "
+            "%.1fs after WM_CLOSE; 0xAE unremapped" % (box.title, took))
+
+
 MAIN_SCENARIOS = [
     ("taskkill ends MGSysCtrl.exe", taskkill_ends_decoy),
     ("start-up windows", startup_windows),
@@ -396,6 +481,9 @@ MAIN_SCENARIOS = [
     ("option -R", resource_monitor),
     ("started minimized", minimized_start),
     ("one error box at a time", one_error_box),
+    ("key map beside the exe", key_map_beside_exe),
+    ("key map saved as UTF-8 with BOM", key_map_utf8_bom),
+    ("key map with a bad name", key_map_bad_name),
 ]
 
 # Scenarios that go on with the program that the one before them started.
@@ -403,7 +491,8 @@ NEEDS_RUNNING = {startup_windows, default_keys, repeat_filter, toggle_gesture, s
                  close_ends_program}
 # Scenarios that start a program of their own: one left running by a failure is ended first.
 STARTS_PROGRAM = {taskkill_ends_decoy, instances_together, mode_a, mode_b, resource_monitor,
-                  minimized_start, one_error_box}
+                  minimized_start, one_error_box, key_map_beside_exe, key_map_utf8_bom,
+                  key_map_bad_name}
 
 
 def memory_trim(lab, exe):

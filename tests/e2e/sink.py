@@ -8,10 +8,10 @@ from winelab import LabError, win_path
 SINK_CLASS = "NubricKeySink"
 
 # Set-1 scan codes and the extended bit that the keys the program sends carry (US layout).
-SCAN_CODES = {8: (0x0E, 0), 16: (0x2A, 0), 17: (0x1D, 0), 38: (0x48, 1), 39: (0x4D, 1),
-              40: (0x50, 1), 67: (0x2E, 0)}
+SCAN_CODES = {8: (0x0E, 0), 16: (0x2A, 0), 17: (0x1D, 0), 34: (0x51, 1), 38: (0x48, 1),
+              39: (0x4D, 1), 40: (0x50, 1), 67: (0x2E, 0), 90: (0x2C, 0)}
 
-KEY_NAMES = {8: "Backspace", 16: "Shift", 17: "Ctrl", 38: "Up", 39: "Right", 40: "Down", 67: "C",
+KEY_NAMES = {8: "Backspace", 16: "Shift", 17: "Ctrl", 34: "PageDown", 38: "Up", 39: "Right", 40: "Down", 67: "C",
              173: "VolumeMute", 174: "VolumeDown", 175: "VolumeUp", 255: "key 255"}
 MODIFIERS = {16, 17, 18}
 

@@ -9,6 +9,10 @@
 # lines. In the key string, \xHH stands for the byte HH: the files stay UTF-8 while a test
 # feeds the bytes of code page 932 (or a trailing space as \x20). The exit status must be 1
 # exactly when the last expected line starts with "error:", and 0 otherwise.
+#
+# maps/<name>.golden hold the arguments of a key map dry run on line 1 ("--map FILE [--mode
+# A|B]", FILE in maps/), a blank line, then the expected output; the exit status must be 1
+# exactly when the output has a message for the user.
 set -uo pipefail
 
 if [[ $# -ne 2 ]]; then
@@ -22,6 +26,19 @@ trap 'rm -rf "$work"' EXIT
 
 failures=0
 cases=0
+# check NAME STATUS WANT_STATUS: the run's output in $work against $work/expected.
+check() {
+  if ! diff -u --label "$1 (expected)" --label "$1 (actual)" "$work/expected" "$work/actual"; then
+    failures=$((failures + 1))
+  elif [[ $2 -ne $3 ]]; then
+    echo "$1: exit status $2, expected $3"
+    failures=$((failures + 1))
+  elif [[ -s $work/stderr ]]; then
+    echo "$1: unexpected output on stderr:"
+    cat "$work/stderr"
+    failures=$((failures + 1))
+  fi
+}
 for file in "$dir"/*.golden; do
   [[ -e $file ]] || continue
   cases=$((cases + 1))
@@ -36,17 +53,21 @@ for file in "$dir"/*.golden; do
   want_status=0
   if [[ $(tail -n 1 "$work/expected") == error:* ]]; then want_status=1; fi
 
-  if ! diff -u --label "$name (expected)" --label "$name (actual)" "$work/expected" \
-    "$work/actual"; then
-    failures=$((failures + 1))
-  elif [[ $status -ne $want_status ]]; then
-    echo "$name: exit status $status, expected $want_status"
-    failures=$((failures + 1))
-  elif [[ -s $work/stderr ]]; then
-    echo "$name: unexpected output on stderr:"
-    cat "$work/stderr"
-    failures=$((failures + 1))
-  fi
+  check "$name" "$status" "$want_status"
+done
+
+for file in "$dir"/maps/*.golden; do
+  [[ -e $file ]] || continue
+  cases=$((cases + 1))
+  name=maps/$(basename "$file" .golden)
+  IFS= read -r line <"$file"
+  read -r -a args <<<"$line"
+  tail -n +3 "$file" >"$work/expected"
+  (cd "$dir/maps" && "$dump" "${args[@]}") >"$work/actual" 2>"$work/stderr"
+  status=$?
+  want_status=0
+  if grep -q -e '^The key map file' "$work/expected"; then want_status=1; fi
+  check "$name" "$status" "$want_status"
 done
 
 if [[ $cases -eq 0 ]]; then

@@ -1,0 +1,204 @@
+// libFuzzer target of the key map reader: arbitrary bytes as the file, read with the stand-in of
+// code page 932, then the start-up check of one mode (the input's length modulo 3) on a layout
+// that has no key for "q".
+//
+// After every input, besides the sanitizers, the target checks that
+//   - every line that is neither blank nor a comment is accounted for: a known section header is
+//     used and not reported; any other line is used as an entry or reported, never both; the lines
+//     after an unknown or unclosed section header are neither, and that header is reported;
+//   - problems come in line order and name lines of the file;
+//   - every key string in the map is at most the limit long and holds no NUL, and an ANSI file's
+//     key string is its line's value as it stands;
+//   - every text meant for a message is UTF-8 without control characters other than the tab;
+//   - the dry run leaves no key string with a "q" in the mode, and reports each one it takes out;
+//   - the start-up check through the sender keeps only key strings that send on the layout, and
+//     sends nothing itself.
+// The lines are split and classified here on their own, not by the reader's code.
+// A finding prints the reason and the input and aborts, which libFuzzer reports as a crash.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fake/fake_ansi_code_page.h"
+#include "fake/fake_keyboard.h"
+#include "keymap/key_map_parser.h"
+#include "keymap/key_map_start_check.h"
+#include "keymap/shown_text.h"
+#include "keymap/unicode_text.h"
+#include "keystring/dry_run_keyboard.h"
+#include "keystring/send_key_string.h"
+
+namespace {
+
+using namespace nubric;
+using namespace nubric::keymap;
+
+const KeyTable kBuiltIns = KeyTable::BuiltIn();
+
+std::string_view input;
+
+[[noreturn]] void Finding(const char* what, std::uint32_t line = 0) {
+  std::fprintf(stderr, "keymap_fuzz: %s (line %u)\n  file (%zu bytes):", what, line, input.size());
+  for (unsigned char ch : input) std::fprintf(stderr, " %02X", ch);
+  std::fprintf(stderr, "\n");
+  std::abort();
+}
+
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' && text[i] != '\n') continue;
+    lines.push_back(text.substr(start, i - start));
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < text.size()) lines.push_back(text.substr(start));
+  return lines;
+}
+
+std::string_view Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+bool IsKnownSectionName(std::string_view name) {
+  std::string upper(name);
+  for (char& ch : upper) {
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 0x20);
+  }
+  return upper == "DEFAULT" || upper == "A" || upper == "B";
+}
+
+void CheckShownText(std::string_view text, std::uint32_t line) {
+  if (!IsValidUtf8(text)) Finding("a text for messages is no UTF-8", line);
+  std::size_t characters = 0;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const Utf8Character character = ReadUtf8(text, pos);
+    const char32_t c = character.codePoint;
+    if ((c < 0x20 && c != '\t') || (c >= 0x7F && c <= 0x9F)) {
+      Finding("a text for messages holds a control character", line);
+    }
+    ++characters;
+    pos += character.length;
+  }
+  if (characters > kMaxShownCharacters + 1) Finding("a text for messages is too long", line);
+}
+
+struct LineUse {
+  std::size_t entries = 0;
+  std::size_t problems = 0;
+};
+
+void CheckEveryLineAccountedFor(const KeyMapText& text, const KeyMapReading& reading) {
+  const std::vector<std::string_view> lines = SplitLines(text.text);
+  std::vector<LineUse> uses(lines.size() + 1);
+  std::uint32_t previous = 0;
+  for (const KeyMapProblem& problem : reading.problems) {
+    if (problem.line == 0 || problem.line > lines.size()) Finding("a problem names no line");
+    if (problem.line < previous) Finding("problems out of line order", problem.line);
+    previous = problem.line;
+    ++uses[problem.line].problems;
+    CheckShownText(problem.lineText, problem.line);
+    CheckShownText(problem.name, problem.line);
+  }
+  for (const RemapMode mode : kRemapModes) {
+    for (const Button button : kButtons) {
+      const auto& entry = reading.map.Entry(mode, button);
+      if (!entry) continue;
+      if (entry->line == 0 || entry->line > lines.size()) Finding("an entry names no line");
+      ++uses[entry->line].entries;
+      CheckShownText(entry->lineText, entry->line);
+      if (entry->keys.size() > kMaxKeyStringBytes) Finding("a key string is too long", entry->line);
+      if (entry->keys.find('\0') != std::string::npos) Finding("a key string holds a NUL");
+      if (text.form == TextForm::Ansi) {
+        const std::string_view line = Trimmed(lines[entry->line - 1]);
+        if (Trimmed(line.substr(line.find('=') + 1)) != entry->keys) {
+          Finding("an ANSI key string is not its line's value", entry->line);
+        }
+      }
+    }
+  }
+
+  enum class Place { BeforeAnySection, InSection, Ignored } place = Place::BeforeAnySection;
+  for (std::uint32_t number = 1; number <= lines.size(); ++number) {
+    const std::string_view line = Trimmed(lines[number - 1]);
+    const LineUse use = uses[number];
+    if (line.empty() || line[0] == ';' || line[0] == '#' ||
+        (place == Place::Ignored && line[0] != '[')) {
+      if (use.entries + use.problems != 0)
+        Finding("a line that is ignored is used or reported", number);
+      continue;
+    }
+    if (line[0] == '[') {
+      const bool known = line.size() >= 2 && line.back() == ']' &&
+                         IsKnownSectionName(Trimmed(line.substr(1, line.size() - 2)));
+      place = known ? Place::InSection : Place::Ignored;
+      if (use.entries != 0 || use.problems != (known ? 0u : 1u)) {
+        Finding("a section header is not used or reported once", number);
+      }
+      continue;
+    }
+    if (use.entries + use.problems != 1) Finding("a line is not used or reported once", number);
+    if (use.entries != 0 && place != Place::InSection)
+      Finding("an entry outside a section", number);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  input = std::string_view(reinterpret_cast<const char*>(data), size);
+  const FakeAnsiCodePage codePage;
+  const KeyMapText text = DecodeKeyMapFile(input);
+  if (text.form == TextForm::Utf8 && !IsValidUtf8(text.text)) Finding("decoded text is no UTF-8");
+  if (text.form == TextForm::Ansi && text.text != input) Finding("ANSI text is not the file");
+
+  KeyMapReading reading = ParseKeyMap(text, codePage);
+  CheckEveryLineAccountedFor(text, reading);
+
+  const RemapMode mode = kRemapModes[size % kRemapModes.size()];
+  const std::size_t problemsBefore = reading.problems.size();
+  std::size_t rejected = 0;
+  DryRunMode(reading, mode, [&](const std::string& keys) {
+    const bool typeable = keys.find('q') == std::string::npos;
+    rejected += !typeable;
+    return typeable;
+  });
+  for (const Button button : kButtons) {
+    const std::string* keys = reading.map.Keys(mode, button);
+    if (keys != nullptr && keys->find('q') != std::string::npos) Finding("the dry run kept a q");
+  }
+  if (reading.problems.size() != problemsBefore + rejected) Finding("the dry run lost a problem");
+  for (std::size_t i = 1; i < reading.problems.size(); ++i) {
+    if (reading.problems[i].line < reading.problems[i - 1].line) Finding("dry run out of order");
+  }
+
+  // The whole start-up check on the US layout with "q" taken out, through the sender itself:
+  // every key string it lets through sends without a range error, and the keyboard it asked
+  // sent nothing.
+  FakeKeyboard layout;
+  layout.layout = [](char ch) { return ch == 'q' ? std::int16_t{-1} : UsLayoutVkKeyScan(ch); };
+  const KeyMapReading checked = CheckKeyMap(input, codePage, layout, mode);
+  DryRunKeyboard dryRun(layout);
+  for (const Button button : kButtons) {
+    const std::string* keys = checked.map.Keys(mode, button);
+    if (keys != nullptr && SendKeyString(dryRun, keys->c_str()) != SendResult::Sent) {
+      Finding("the check kept a key string the layout cannot type");
+    }
+  }
+  if (!layout.calls.empty()) Finding("the check sent something");
+
+  const std::string message = ProblemsMessage(R"(C:\Users\aki\AppData\Roaming\NUBRIC\nubric.ini)",
+                                              reading.problems, kBuiltIns);
+  if (message.empty() != reading.problems.empty()) Finding("a message without problems");
+  if (!IsValidUtf8(message) || message.find('\0') != std::string::npos) {
+    Finding("the message is no UTF-8 text");
+  }
+  return 0;
+}

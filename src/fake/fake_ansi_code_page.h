@@ -1,0 +1,21 @@
+// A stand-in for code page 932 (Shift-JIS) for tests and hosts without it: ASCII, the half-width
+// katakana, and a handful of double-byte characters, among them "表" and "ソ", whose trail byte is
+// "\", and "ー", whose trail byte is "[". Any other character has no code; any other byte or pair
+// of bytes reads as U+FFFD.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "keymap/ansi_code_page.h"
+
+namespace nubric::keymap {
+
+class FakeAnsiCodePage : public AnsiCodePage {
+ public:
+  std::optional<std::string> FromUtf16(std::u16string_view text) const override;
+  std::u16string ToUtf16(std::string_view ansi) const override;
+};
+
+}  // namespace nubric::keymap

@@ -1,0 +1,62 @@
+#include "keymap/key_map.h"
+
+namespace nubric::keymap {
+namespace {
+
+constexpr std::array<std::string_view, kRemapModes.size()> kSectionNames{"Default", "A", "B"};
+constexpr std::array<std::string_view, kButtons.size()> kButtonNames{"VolumeDown", "VolumeUp",
+                                                                     "Mute", "Button255"};
+
+char FoldAsciiLetter(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 0x20) : ch; }
+
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (FoldAsciiLetter(a[i]) != FoldAsciiLetter(b[i])) return false;
+  }
+  return true;
+}
+
+template <typename Value, std::size_t N>
+std::optional<Value> Find(const std::array<std::string_view, N>& names,
+                          const std::array<Value, N>& values, std::string_view name) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (SameName(names[i], name)) return values[i];
+  }
+  return std::nullopt;
+}
+
+std::size_t Index(RemapMode mode, Button button) {
+  return static_cast<std::size_t>(mode) * kButtons.size() + static_cast<std::size_t>(button);
+}
+
+}  // namespace
+
+std::string_view SectionName(RemapMode mode) {
+  return kSectionNames[static_cast<std::size_t>(mode)];
+}
+std::string_view ButtonName(Button button) {
+  return kButtonNames[static_cast<std::size_t>(button)];
+}
+
+std::optional<RemapMode> FindMode(std::string_view sectionName) {
+  return Find(kSectionNames, kRemapModes, sectionName);
+}
+std::optional<Button> FindButton(std::string_view entryName) {
+  return Find(kButtonNames, kButtons, entryName);
+}
+
+const std::string* KeyMap::Keys(RemapMode mode, Button button) const {
+  const auto& entry = Entry(mode, button);
+  return entry ? &entry->keys : nullptr;
+}
+
+const std::optional<KeyMapEntry>& KeyMap::Entry(RemapMode mode, Button button) const {
+  return entries_[Index(mode, button)];
+}
+
+std::optional<KeyMapEntry>& KeyMap::Entry(RemapMode mode, Button button) {
+  return entries_[Index(mode, button)];
+}
+
+}  // namespace nubric::keymap

@@ -1,0 +1,20 @@
+// A piece of the key map file as a message shows it: UTF-8, one line, of bounded length.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "keymap/ansi_code_page.h"
+#include "keymap/key_map_text.h"
+
+namespace nubric::keymap {
+
+// Longer lines are cut with "…": a message box does not wrap a line it cannot break.
+inline constexpr std::size_t kMaxShownCharacters = 80;
+
+// Control characters other than the tab become U+FFFD: a NUL would end the message's text, and
+// the others show as nothing or move the text around.
+std::string ShownText(std::string_view text, TextForm form, const AnsiCodePage& codePage);
+
+}  // namespace nubric::keymap

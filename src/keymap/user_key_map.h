@@ -1,0 +1,36 @@
+// The user's key map at start: found, read, checked for the mode in force and put into the
+// dispatcher's key table.
+#pragma once
+
+#include <string>
+
+#include "keymap/ansi_code_page.h"
+#include "keymap/key_map.h"
+#include "keystring/keyboard.h"
+#include "platform/files.h"
+#include "remap/key_table.h"
+
+namespace nubric::keymap {
+
+struct KeyMapFile {
+  std::string path;  // "" when no file was found
+  FileStatus status = FileStatus::Missing;
+  std::string bytes;
+};
+
+// nubric.ini in %APPDATA%\NUBRIC\, else beside the program: the first of them that exists, read
+// or not (a folder of that name in the first place hides a file in the second).
+KeyMapFile FindKeyMapFile(Files& files);
+
+// Every entry of the mode that the check let through replaces the table's action: the key string
+// sent once (the built-in mute sends its key string five times; the user's one, once). The table
+// then points into keys, which must stay as they are for as long as the table is used.
+void ApplyKeyMap(const KeyMap& keys, RemapMode mode, KeyTable& table);
+
+// Finds, reads and checks the file, keeps its key strings in keys and applies them to the table.
+// Returns the message for the user: every problem, or why the file could not be read; "" when
+// there is nothing to say (no file, or one without problems).
+std::string LoadUserKeyMap(Files& files, const AnsiCodePage& codePage, Keyboard& layout,
+                           RemapMode mode, KeyMap& keys, KeyTable& table);
+
+}  // namespace nubric::keymap

@@ -1,0 +1,35 @@
+// What the program reads of the file system: the user's key map file. Paths are UTF-8; the
+// backend reads them as the system's wide-character paths, so any folder name works.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace nubric {
+
+enum class FileStatus : std::uint8_t {
+  Read,
+  Missing,       // neither the file nor its folder exists
+  AccessDenied,  // it exists, but this user may not read it
+  IsFolder,      // a folder has the file's name
+  TooLarge,      // longer than the reader takes
+  Unreadable,    // any other failure
+};
+
+class Files {
+ public:
+  // The user's application data folder (%APPDATA%), without a trailing backslash; "" when the
+  // variable is not set.
+  virtual std::string UserDataFolder() = 0;
+  // The folder of the running program's file, without a trailing backslash; "" when unknown.
+  virtual std::string ProgramFolder() = 0;
+  // The whole file into bytes when it is at most maxBytes long.
+  virtual FileStatus ReadFile(const std::string& path, std::size_t maxBytes,
+                              std::string& bytes) = 0;
+
+ protected:
+  ~Files() = default;
+};
+
+}  // namespace nubric

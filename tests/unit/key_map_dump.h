@@ -1,0 +1,77 @@
+// The whole of a key map reading as text, for tests to compare in one piece:
+//   [A] Mute = +{RIGHT}  (line 3)
+//   line 5: unknown button "Foo"
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "keymap/key_map.h"
+
+namespace nubric::keymap {
+
+// Printable ASCII as it is, every other byte as \xNN.
+inline std::string Escaped(std::string_view bytes) {
+  std::string out;
+  for (const char ch : bytes) {
+    const auto byte = static_cast<unsigned char>(ch);
+    if (byte >= 0x20 && byte < 0x7F) {
+      out += ch;
+    } else {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\x%02X", byte);
+      out += escape;
+    }
+  }
+  return out;
+}
+
+inline std::string Named(EntryName entry) {
+  std::string out = "[";
+  out += SectionName(entry.mode);
+  out += "] ";
+  out += ButtonName(entry.button);
+  return out;
+}
+
+inline std::string Described(const KeyMapProblem& problem) {
+  std::string out = "line " + std::to_string(problem.line) + ": ";
+  switch (problem.kind) {
+    case ProblemKind::UnknownSection: return out + "unknown section \"" + problem.name + "\"";
+    case ProblemKind::UnclosedSection: return out + "unclosed section";
+    case ProblemKind::EntryBeforeSection: return out + "entry before any section";
+    case ProblemKind::NotAnEntry: return out + "not an entry";
+    case ProblemKind::UnknownButton: return out + "unknown button \"" + problem.name + "\"";
+    case ProblemKind::RepeatedButton:
+      return out + Named(*problem.entry) + " again, line " + std::to_string(problem.countingLine) +
+             " counts";
+    case ProblemKind::NulCharacter: return out + Named(*problem.entry) + " has a NUL";
+    case ProblemKind::CharacterNotInCodePage: {
+      char code[16];
+      std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(problem.character));
+      return out + Named(*problem.entry) + " has " + code;
+    }
+    case ProblemKind::TooLong:
+      return out + Named(*problem.entry) + " is " + std::to_string(problem.keyStringBytes) +
+             " bytes";
+    case ProblemKind::RangeError: return out + Named(*problem.entry) + " has a range error";
+  }
+  return out + "?";
+}
+
+inline std::string Dump(const KeyMapReading& reading) {
+  std::string out;
+  for (const RemapMode mode : kRemapModes) {
+    for (const Button button : kButtons) {
+      const auto& entry = reading.map.Entry(mode, button);
+      if (!entry) continue;
+      out += Named({mode, button}) + " = " + Escaped(entry->keys) + "  (line " +
+             std::to_string(entry->line) + ")\n";
+    }
+  }
+  for (const auto& problem : reading.problems) out += Described(problem) + "\n";
+  return out;
+}
+
+}  // namespace nubric::keymap

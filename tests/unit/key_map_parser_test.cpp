@@ -1,0 +1,223 @@
+#include "keymap/key_map_parser.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "fake/fake_ansi_code_page.h"
+#include "key_map_dump.h"
+
+namespace nubric::keymap {
+namespace {
+
+using namespace std::string_literals;
+
+struct Case {
+  const char* what;
+  std::string file;
+  std::string reading;  // Dump() of the result
+};
+
+void ExpectReadings(const Case* begin, const Case* end) {
+  const FakeAnsiCodePage codePage;
+  for (const Case* c = begin; c != end; ++c) {
+    SCOPED_TRACE(c->what);
+    EXPECT_EQ(Dump(ReadKeyMap(c->file, codePage)), c->reading);
+  }
+}
+
+TEST(KeyMapParser, SectionsAndEntries) {
+  const Case cases[] = {
+      {"every mode and button",
+       "; without -A or -B\n"
+       "[Default]\n"
+       "VolumeDown = {PGDN}\n"
+       "VolumeUp   = {PGUP}\n"
+       "Mute       = {DOWN 5}\n"
+       "Button255  = {BS}\n"
+       "; option -A (and [B] for option -B)\n"
+       "[A]\n"
+       "Button255  = ^z\n"
+       "[B]\n"
+       "Mute = ^(ac)\n",
+       "[Default] VolumeDown = {PGDN}  (line 3)\n"
+       "[Default] VolumeUp = {PGUP}  (line 4)\n"
+       "[Default] Mute = {DOWN 5}  (line 5)\n"
+       "[Default] Button255 = {BS}  (line 6)\n"
+       "[A] Button255 = ^z  (line 9)\n"
+       "[B] Mute = ^(ac)  (line 11)\n"},
+      {"an empty file gives no entry", "", ""},
+      {"comments and blank lines alone give no entry", "; a\n# b\n\n   \n\t\n", ""},
+      {"names in any letter case", "[default]\nvolumedown = a\n[a]\nMUTE = b\n[b]\nbutton255 = c\n",
+       "[Default] VolumeDown = a  (line 2)\n[A] Mute = b  (line 4)\n[B] Button255 = c  (line 6)\n"},
+      {"blanks around names, values and section names are dropped",
+       "  [ A ]\t\n\t Mute \t=\t +{RIGHT} \t\n VolumeUp=x",
+       "[A] VolumeUp = x  (line 3)\n[A] Mute = +{RIGHT}  (line 2)\n"},
+      {"blanks inside a value stay", "[A]\nMute = a  b\n", "[A] Mute = a  b  (line 2)\n"},
+      {"an empty value sends nothing but takes the button", "[A]\nMute =\nVolumeUp=  \n",
+       "[A] VolumeUp =   (line 3)\n[A] Mute =   (line 2)\n"},
+      {"comment lines, also indented, inside a section", "[A]\n  ; Mute = a\n\t# Mute = b\n", ""},
+      {"a comment sign inside a value is part of the keys", "[A]\nMute = a ; b\nVolumeUp = #\n",
+       "[A] VolumeUp = #  (line 3)\n[A] Mute = a ; b  (line 2)\n"},
+      {"the first = ends the name", "[A]\nMute = a=b\n", "[A] Mute = a=b  (line 2)\n"},
+      {"a section given twice goes on", "[A]\nMute = a\n[B]\nMute = b\n[A]\nVolumeUp = c\n",
+       "[A] VolumeUp = c  (line 6)\n[A] Mute = a  (line 2)\n[B] Mute = b  (line 4)\n"},
+  };
+  ExpectReadings(std::begin(cases), std::end(cases));
+}
+
+TEST(KeyMapParser, LinesThatCannotBeUsed) {
+  const std::string longKeys(kMaxKeyStringBytes, 'a');
+  const Case cases[] = {
+      {"an entry before any section", "Mute = a\n[A]\nMute = b\n",
+       "[A] Mute = b  (line 3)\nline 1: entry before any section\n"},
+      {"an unknown section and its lines, good or bad, are ignored up to the next section",
+       "[C]\nMute = a\nnonsense\n[A]\nMute = b\n",
+       "[A] Mute = b  (line 5)\nline 1: unknown section \"C\"\n"},
+      {"an empty section name", "[]\nMute = a\n", "line 1: unknown section \"\"\n"},
+      {"a section line without ] at its end: the lines up to the next section are ignored",
+       "[A\nMute = a\n[B]\nMute = b\n[\n",
+       "[B] Mute = b  (line 4)\nline 1: unclosed section\nline 5: unclosed section\n"},
+      {"text after ]", "[A] ; mode A\nMute = a\n", "line 1: unclosed section\n"},
+      {"a line without =, or with nothing before it", "[A]\nMute\n= a\n  =\n",
+       "line 2: not an entry\nline 3: not an entry\nline 4: not an entry\n"},
+      {"unknown names", "[A]\nVolumeDwn = a\nButton 255 = b\nButton254 = c\n",
+       "line 2: unknown button \"VolumeDwn\"\nline 3: unknown button \"Button 255\"\n"
+       "line 4: unknown button \"Button254\"\n"},
+      {"a name given twice in one section: the first counts", "[A]\nMute = a\nmute = b\n",
+       "[A] Mute = a  (line 2)\nline 3: [A] Mute again, line 2 counts\n"},
+      {"a name given twice in a section that is given twice",
+       "[A]\nMute = a\n[B]\nMute = b\n[a]\nMute = c\n",
+       "[A] Mute = a  (line 2)\n[B] Mute = b  (line 4)\nline 6: [A] Mute again, line 2 counts\n"},
+      {"the first line counts even when its keys are refused: the built-in ones are sent",
+       "[A]\nMute = a\0b\nMute = c\n"s,
+       "line 2: [A] Mute has a NUL\nline 3: [A] Mute again, line 2 counts\n"},
+      {"keys of the longest length", "[A]\nMute = " + longKeys + "\n",
+       "[A] Mute = " + longKeys + "  (line 2)\n"},
+      {"keys one byte longer", "[A]\nMute = " + longKeys + "b\n",
+       "line 2: [A] Mute is 257 bytes\n"},
+      {"every line reported, the good ones used",
+       "Mute = x\n[A]\nbad\nVolumeUp = u\nFoo = f\n[Z]\nMute = z\n[B]\nMute = m\n",
+       "[A] VolumeUp = u  (line 4)\n[B] Mute = m  (line 9)\n"
+       "line 1: entry before any section\nline 3: not an entry\nline 5: unknown button \"Foo\"\n"
+       "line 6: unknown section \"Z\"\n"},
+  };
+  ExpectReadings(std::begin(cases), std::end(cases));
+}
+
+TEST(KeyMapParser, LineEnds) {
+  const Case cases[] = {
+      {"LF", "[A]\n\nbad\nMute = a\n", "[A] Mute = a  (line 4)\nline 3: not an entry\n"},
+      {"CR LF", "[A]\r\n\r\nbad\r\nMute = a\r\n", "[A] Mute = a  (line 4)\nline 3: not an entry\n"},
+      {"CR", "[A]\r\rbad\rMute = a\r", "[A] Mute = a  (line 4)\nline 3: not an entry\n"},
+      {"mixed; the last line without an end", "[A]\r\n\rbad\nMute = a",
+       "[A] Mute = a  (line 4)\nline 3: not an entry\n"},
+      {"CR CR LF is two line ends, LF CR too", "[A]\r\r\nbad\n\rMute = a\n",
+       "[A] Mute = a  (line 5)\nline 3: not an entry\n"},
+  };
+  ExpectReadings(std::begin(cases), std::end(cases));
+}
+
+// "あ" is 82 A0 in the code page, "表" 95 5C (a trail byte "\"), "ー" 81 5B (a trail byte "[").
+TEST(KeyMapParser, Encodings) {
+  const std::string expected = "[A] Button255 = ^z\\x82\\xA0  (line 2)\n";
+  const Case cases[] = {
+      {"UTF-8", "[A]\r\nButton255 = ^zあ\r\n", expected},
+      {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF[A]\r\nButton255 = ^zあ\r\n", expected},
+      {"UTF-16 LE with a byte-order mark",
+       "\xFF\xFE[\0A\0]\0\r\0\n\0B\0u\0t\0t\0o\0n\0"
+       "2\0005\0005\0 \0=\0 \0^\0z\0\x42\x30\r\0\n\0"s,
+       expected},
+      {"UTF-16 BE with a byte-order mark",
+       "\xFE\xFF\0[\0A\0]\0\r\0\n\0B\0u\0t\0t\0o\0n\0"
+       "2\0005\0005\0 \0=\0 \0^\0z\x30\x42\0\r\0\n"s,
+       expected},
+      {"Shift-JIS: the bytes as they are", "[A]\r\nButton255 = ^z\x82\xA0\r\n", expected},
+      {"Shift-JIS trail bytes \\ and [ inside keys", "[A]\nMute = \x95\x5C\nButton255 = \x81\x5B\n",
+       "[A] Mute = \\x95\\  (line 2)\n[A] Button255 = \\x81[  (line 3)\n"},
+      {"UTF-8 longer than the limit but short enough in the code page",
+       "[A]\nMute = " +
+           [] {
+             std::string keys;
+             for (int i = 0; i < 128; ++i) keys += "あ";
+             return keys;
+           }() +
+           "\n",
+       "[A] Mute = " +
+           [] {
+             std::string keys;
+             for (int i = 0; i < 128; ++i) keys += "\\x82\\xA0";
+             return keys;
+           }() +
+           "  (line 2)\n"},
+      {"a character the code page does not have", "[A]\nMute = +é\n",
+       "line 2: [A] Mute has U+00E9\n"},
+      {"a character outside the basic plane", "[A]\nMute = a𠮷\n",
+       "line 2: [A] Mute has U+20BB7\n"},
+      {"ill-formed UTF-8 after a UTF-8 mark is U+FFFD", "\xEF\xBB\xBF[A]\nMute = \xFF\n",
+       "line 2: [A] Mute has U+FFFD\n"},
+      {"UTF-16 without a byte-order mark fails at its first line", "[\0A\0]\0\n\0M\0=\0a\0"s,
+       "line 1: unclosed section\n"},
+  };
+  ExpectReadings(std::begin(cases), std::end(cases));
+}
+
+TEST(KeyMapParser, LinesAsMessagesShowThem) {
+  const FakeAnsiCodePage codePage;
+  const struct {
+    const char* what;
+    std::string file;
+    std::string lineText;
+  } cases[] = {
+      {"as written, blanks included", "\t Foo =  a \n", "\t Foo =  a "},
+      {"UTF-8", "[A]\nあ = 表\n", "あ = 表"},
+      {"Shift-JIS through the code page", "[A]\n\x82\xA0 = \x95\x5C\n", "あ = 表"},
+      {"control characters as U+FFFD", "[A]\nFoo\x01=\x7F\0\n"s, "Foo\uFFFD=\uFFFD\uFFFD"},
+      {"cut after 80 characters", "[A]\n" + std::string(79, 'x') + "あい\n",
+       std::string(79, 'x') + "あ…"},
+      {"80 characters are not cut", "[A]\n" + std::string(79, 'x') + "あ\n",
+       std::string(79, 'x') + "あ"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const KeyMapReading reading = ReadKeyMap(c.file, codePage);
+    ASSERT_EQ(reading.problems.size(), 1u);
+    EXPECT_EQ(reading.problems[0].lineText, c.lineText);
+  }
+}
+
+TEST(KeyMapParser, NamesAsMessagesShowThem) {
+  const FakeAnsiCodePage codePage;
+  EXPECT_EQ(ReadKeyMap("[A]\n\x82\xA0 = a\n", codePage).problems.at(0).name, "あ");
+  EXPECT_EQ(ReadKeyMap("[表]\n", codePage).problems.at(0).name, "表");
+}
+
+TEST(KeyMapParser, AnEntryKeepsItsLineForTheDryRun) {
+  const FakeAnsiCodePage codePage;
+  const KeyMapReading reading = ReadKeyMap("[A]\r\n  Mute = \x82\xA0  \r\n", codePage);
+  const auto& entry = reading.map.Entry(RemapMode::OptionA, Button::Mute);
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->line, 2u);
+  EXPECT_EQ(entry->lineText, "  Mute = あ  ");
+}
+
+// Without a file, or with one that gives nothing, every button sends its built-in keys.
+TEST(KeyMapParser, WhatIsNotGivenIsBuiltIn) {
+  const FakeAnsiCodePage codePage;
+  const KeyMap noFile;
+  const KeyMapReading onlyDefault = ReadKeyMap("[Default]\nMute = m\n[A]\n", codePage);
+  for (const RemapMode mode : kRemapModes) {
+    for (const Button button : kButtons) {
+      EXPECT_EQ(noFile.Keys(mode, button), nullptr);
+      if (mode == RemapMode::Default && button == Button::Mute) {
+        ASSERT_NE(onlyDefault.map.Keys(mode, button), nullptr);
+        EXPECT_EQ(*onlyDefault.map.Keys(mode, button), "m");
+      } else {
+        EXPECT_EQ(onlyDefault.map.Keys(mode, button), nullptr);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace nubric::keymap

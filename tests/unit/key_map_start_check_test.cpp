@@ -1,0 +1,209 @@
+#include "keymap/key_map_start_check.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fake/fake_ansi_code_page.h"
+#include "key_map_dump.h"
+#include "keymap/key_map_parser.h"
+
+namespace nubric::keymap {
+namespace {
+
+using namespace std::string_literals;
+
+const KeyTable kBuiltIns = KeyTable::BuiltIn();
+
+constexpr std::string_view kPath = R"(C:\Users\aki\AppData\Roaming\NUBRIC\nubric.ini)";
+
+KeyMapReading Read(std::string_view file) { return ReadKeyMap(file, FakeAnsiCodePage{}); }
+
+// A stand-in for the sender's dry run: a layout without the letter q.
+struct LayoutWithoutQ {
+  std::vector<std::string>* tried;
+  bool operator()(const std::string& keys) const {
+    tried->push_back(keys);
+    return keys.find('q') == std::string::npos;
+  }
+};
+
+TEST(KeyMapDryRun, RejectsTheActiveModesKeysTheLayoutCannotType) {
+  KeyMapReading reading = Read(
+      "[A]\n"
+      "VolumeDown = aq\n"
+      "bad\n"
+      "Mute = m\n"
+      "Foo = f\n"
+      "Button255 = ^q\n"
+      "[B]\n"
+      "Mute = q\n");
+  std::vector<std::string> tried;
+  DryRunMode(reading, RemapMode::OptionA, LayoutWithoutQ{&tried});
+
+  EXPECT_EQ(tried, (std::vector<std::string>{"aq", "m", "^q"}));
+  EXPECT_EQ(Dump(reading),
+            "[A] Mute = m  (line 4)\n"
+            "[B] Mute = q  (line 8)\n"
+            "line 2: [A] VolumeDown has a range error\n"
+            "line 3: not an entry\n"
+            "line 5: unknown button \"Foo\"\n"
+            "line 6: [A] Button255 has a range error\n");
+  EXPECT_EQ(reading.problems[0].lineText, "VolumeDown = aq");
+}
+
+TEST(KeyMapDryRun, AnEmptyKeyStringIsTriedToo) {
+  KeyMapReading reading = Read("[Default]\nMute =\n");
+  std::vector<std::string> tried;
+  DryRunMode(reading, RemapMode::Default, LayoutWithoutQ{&tried});
+  EXPECT_EQ(tried, (std::vector<std::string>{""}));
+  EXPECT_EQ(Dump(reading), "[Default] Mute =   (line 2)\n");
+}
+
+TEST(KeyMapStartCheckMessage, EveryKindOfProblem) {
+  KeyMapReading reading = Read(
+      "Mute = a\n"
+      "[Default]\n"s
+      "VolumeDwn = {PGDN}\n"
+      "Mute = +é\n"
+      "mute = {DOWN}\n"
+      "VolumeUp {PGUP}\n"
+      "Button255 = x\0y\n"
+      "[A]\n"
+      "Button255 = ^q\n"
+      "[C]\n"
+      "Mute = a\n"
+      "[B\n"
+      "[B]\n"
+      "Mute = " +
+      std::string(300, 'a') + "\n");
+  std::vector<std::string> tried;
+  DryRunMode(reading, RemapMode::OptionA, LayoutWithoutQ{&tried});
+
+  const std::string path(kPath);
+  EXPECT_EQ(ProblemsMessage(kPath, reading.problems, kBuiltIns),
+            "The key map file has problems. NUBRIC runs anyway; each problem says what is used "
+            "instead.\n"
+            "\n" +
+                path +
+                ", line 1:\n"
+                "    Mute = a\n"
+                "The line comes before the first section ([Default], [A] or [B]).\n"
+                "The line is ignored.\n"
+                "\n" +
+                path +
+                ", line 3:\n"
+                "    VolumeDwn = {PGDN}\n"
+                "Unknown button \"VolumeDwn\": the buttons are VolumeDown, VolumeUp, Mute and "
+                "Button255.\n"
+                "The line is ignored.\n"
+                "\n" +
+                path +
+                ", line 4:\n"
+                "    Mute = +é\n"
+                "The character \"é\" (U+00E9) does not exist in the system's code page.\n"
+                "Mute in [Default] sends its built-in keys instead: {DOWN} 5 times\n"
+                "\n" +
+                path +
+                ", line 5:\n"
+                "    mute = {DOWN}\n"
+                "Mute in [Default] is given twice.\n"
+                "Line 4 counts; this line is ignored.\n"
+                "\n" +
+                path +
+                ", line 6:\n"
+                "    VolumeUp {PGUP}\n"
+                "The line is neither \"button = keys\", a [section] nor a comment (; or #).\n"
+                "The line is ignored.\n"
+                "\n" +
+                path +
+                ", line 7:\n"
+                "    Button255 = x\uFFFDy\n"
+                "The keys contain a NUL character (a UTF-16 file needs its byte-order mark).\n"
+                "Button255 in [Default] sends its built-in keys instead: {BS}\n"
+                "\n" +
+                path +
+                ", line 9:\n"
+                "    Button255 = ^q\n"
+                "The keyboard layout in use has no key for a character of these keys "
+                "(範囲チェックエラー).\n"
+                "Button255 in [A] sends its built-in keys instead: ^c\n"
+                "\n" +
+                path +
+                ", line 10:\n"
+                "    [C]\n"
+                "Unknown section \"[C]\": the sections are [Default], [A] and [B].\n"
+                "The lines of this section are ignored.\n"
+                "\n"
+                "2 more problems are not shown.\n"
+                "\n"
+                "Changes to the file take effect when NUBRIC starts next.");
+}
+
+TEST(KeyMapStartCheckMessage, AnUnclosedSectionAndKeysTooLong) {
+  KeyMapReading reading = Read(
+      "[B\n"
+      "[B]\n"
+      "Mute = " +
+      std::string(300, 'a') + "\n");
+  const std::string path(kPath);
+  EXPECT_EQ(ProblemsMessage(kPath, reading.problems, kBuiltIns),
+            "The key map file has problems. NUBRIC runs anyway; each problem says what is used "
+            "instead.\n"
+            "\n" +
+                path +
+                ", line 1:\n"
+                "    [B\n"
+                "A section line must end with \"]\".\n"
+                "The lines up to the next section are ignored.\n"
+                "\n" +
+                path +
+                ", line 3:\n"
+                "    Mute = " +
+                std::string(73, 'a') +
+                "…\n"
+                "The keys are 300 bytes long; at most 256 are allowed.\n"
+                "Mute in [B] sends its built-in keys instead: +{RIGHT}\n"
+                "\n"
+                "Changes to the file take effect when NUBRIC starts next.");
+}
+
+TEST(KeyMapStartCheckMessage, CountOfProblemsNotShown) {
+  std::string file = "[A]\n";
+  for (int i = 0; i < 9; ++i) file += "bad\n";
+  const std::string message = ProblemsMessage(kPath, Read(file).problems, kBuiltIns);
+  EXPECT_NE(message.find(", line 9:\n"), std::string::npos);
+  EXPECT_EQ(message.find(", line 10:\n"), std::string::npos);
+  EXPECT_NE(message.find("\n\n1 more problem is not shown.\n\n"), std::string::npos);
+}
+
+TEST(KeyMapStartCheckMessage, NoneWithoutProblems) {
+  EXPECT_EQ(ProblemsMessage(kPath, Read("[A]\nMute = m\n").problems, kBuiltIns), "");
+}
+
+TEST(KeyMapStartCheckMessage, AFileThatCannotBeRead) {
+  const std::string path(kPath);
+  const struct {
+    FileStatus failure;
+    std::string message;
+  } cases[] = {
+      {FileStatus::AccessDenied, "The key map file cannot be read:\n" + path +
+                                     "\nAccess is denied.\nNUBRIC runs with its built-in keys."},
+      {FileStatus::IsFolder, "The key map file cannot be read:\n" + path +
+                                 "\nIt is a folder.\nNUBRIC runs with its built-in keys."},
+      {FileStatus::TooLarge,
+       "The key map file cannot be read:\n" + path +
+           "\nIt is larger than 64 KiB.\nNUBRIC runs with its built-in keys."},
+      {FileStatus::Unreadable,
+       "The key map file cannot be read:\n" + path + "\nNUBRIC runs with its built-in keys."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.failure));
+    EXPECT_EQ(FileFailureMessage(kPath, c.failure), c.message);
+  }
+}
+
+}  // namespace
+}  // namespace nubric::keymap

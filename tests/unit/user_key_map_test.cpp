@@ -1,0 +1,238 @@
+#include "keymap/user_key_map.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fake/fake_platform.h"
+#include "keymap/key_map_start_check.h"
+#include "shell/main_window.h"
+#include "shell/program.h"
+
+namespace nubric {
+namespace {
+
+const std::string kUserFile = "C:\\Users\\aki\\AppData\\Roaming\\NUBRIC\\nubric.ini";
+const std::string kProgramFile = "C:\\Program Files\\NUBRIC\\nubric.ini";
+
+TEST(FindKeyMapFile, TheUsersFolderFirstThenBesideTheProgram) {
+  using Files = std::map<std::string, FakePlatform::File>;
+  const FakePlatform::File text{FileStatus::Read, "[A]\n"};
+  const FakePlatform::File folder{FileStatus::IsFolder, ""};
+  const struct {
+    const char* what;
+    std::string userDataFolder;
+    Files files;
+    std::vector<std::string> read;
+    std::string path;
+    FileStatus status;
+  } cases[] = {
+      {"none",
+       "C:\\Users\\aki\\AppData\\Roaming",
+       {},
+       {kUserFile, kProgramFile},
+       "",
+       FileStatus::Missing},
+      {"beside the program",
+       "C:\\Users\\aki\\AppData\\Roaming",
+       {{kProgramFile, text}},
+       {kUserFile, kProgramFile},
+       kProgramFile,
+       FileStatus::Read},
+      {"both: the user's wins",
+       "C:\\Users\\aki\\AppData\\Roaming",
+       {{kUserFile, text}, {kProgramFile, text}},
+       {kUserFile},
+       kUserFile,
+       FileStatus::Read},
+      {"a folder of that name is found, and hides the other",
+       "C:\\Users\\aki\\AppData\\Roaming",
+       {{kUserFile, folder}, {kProgramFile, text}},
+       {kUserFile},
+       kUserFile,
+       FileStatus::IsFolder},
+      {"no %APPDATA%: beside the program only",
+       "",
+       {{kProgramFile, text}},
+       {kProgramFile},
+       kProgramFile,
+       FileStatus::Read},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakePlatform fake;
+    fake.userDataFolder = c.userDataFolder;
+    fake.files = c.files;
+    const keymap::KeyMapFile file = keymap::FindKeyMapFile(fake);
+    EXPECT_EQ(fake.filesRead, c.read);
+    EXPECT_EQ(file.path, c.path);
+    EXPECT_EQ(file.status, c.status);
+    EXPECT_EQ(file.bytes, c.status == FileStatus::Read ? text.bytes : "");
+  }
+}
+
+TEST(FindKeyMapFile, ALargerFileIsNotRead) {
+  FakePlatform fake;
+  fake.files[kProgramFile] = {FileStatus::Read, std::string(keymap::kMaxKeyMapFileBytes + 1, ';')};
+  EXPECT_EQ(keymap::FindKeyMapFile(fake).status, FileStatus::TooLarge);
+}
+
+// The main window after FormShow with a key map file beside the program.
+struct StartedWithFile {
+  explicit StartedWithFile(const std::string& file, const char* commandLine = "nubric.exe") {
+    if (!file.empty()) fake.files[kProgramFile] = {FileStatus::Read, file};
+    fake.commandLine = commandLine;
+  }
+  void Show() {
+    window.FormShow();
+    shownLog = fake.Log();
+  }
+  // The keys a press of the button sends, well clear of the repeat filter and the gesture.
+  std::string Press(Button button) {
+    fake.ClearLog();
+    fake.tick += 10000;
+    window.WMHotKey(window.HotKeys().Id(button));
+    return fake.Keys();
+  }
+  const KeyTable& Table() { return window.HotKeyDispatcher().Table(); }
+
+  FakePlatform fake;
+  MainWindow window{fake.Bundle()};
+  std::string shownLog;
+};
+
+const std::string kRegisterAll =
+    "addatom NUBRIC1 49152, register 49152 0 174, addatom NUBRIC2 49153, register 49153 0 175, "
+    "addatom NUBRIC3 49154, register 49154 0 173, addatom NUBRIC4 49155, register 49155 0 255";
+const std::string kOutOfSight =
+    "clientwidth main-form 10, clientheight main-form 10, top main-form -10000";
+
+void ExpectBuiltInTable(const KeyTable& table) {
+  const KeyTable builtIn = KeyTable::BuiltIn();
+  for (const RemapMode mode : kRemapModes) {
+    for (const Button button : kButtons) {
+      EXPECT_EQ(table.Action(mode, button).keys, builtIn.Action(mode, button).keys);
+      EXPECT_EQ(table.Action(mode, button).sends, builtIn.Action(mode, button).sends);
+    }
+  }
+}
+
+TEST(KeyMapAtStart, NoFileLeavesTheBuiltInTableAndFormShowAsItWas) {
+  StartedWithFile started("");
+  started.Show();
+  EXPECT_EQ(started.shownLog, kRegisterAll + ", " + kOutOfSight);
+  ExpectBuiltInTable(started.Table());
+  EXPECT_EQ(started.Press(Button::Mute),
+            "down 40, up 40, down 40, up 40, down 40, up 40, down 40, up 40, down 40, up 40");
+}
+
+TEST(KeyMapAtStart, AnUnreadableFileIsOneNoticeAndTheBuiltInKeys) {
+  for (const FileStatus status :
+       {FileStatus::AccessDenied, FileStatus::IsFolder, FileStatus::Unreadable}) {
+    SCOPED_TRACE(static_cast<int>(status));
+    StartedWithFile started("");
+    started.fake.files[kUserFile] = {status, ""};
+    started.Show();
+    EXPECT_EQ(started.shownLog, kRegisterAll + ", " + kOutOfSight + ", notice " +
+                                    keymap::FileFailureMessage(kUserFile, status));
+    ExpectBuiltInTable(started.Table());
+  }
+}
+
+TEST(KeyMapAtStart, EachEntryOfTheModeReplacesItsButtonAlone) {
+  StartedWithFile started(
+      "[Default]\n"
+      "VolumeDown = {PGDN}\n"
+      "Mute = {UP}\n"
+      "[A]\n"
+      "VolumeUp = {PGUP}\n");
+  started.Show();
+  EXPECT_EQ(started.shownLog, kRegisterAll + ", " + kOutOfSight);
+  EXPECT_EQ(started.Press(Button::VolumeDown), "down 34, up 34");
+  EXPECT_EQ(started.Press(Button::VolumeUp), "down 38, up 38");  // only [A] maps it
+  EXPECT_EQ(started.Press(Button::Mute), "down 38, up 38");      // the user's: sent once
+  EXPECT_EQ(started.Press(Button::Key255), "down 8, up 8");
+  // Page Down is a navigation key: its scan code and the extended flag, as every key gets.
+  ASSERT_FALSE(started.fake.keyEvents.empty());
+  started.Press(Button::VolumeDown);
+  EXPECT_EQ(started.fake.keyEvents[0].scan, 0x51);
+  EXPECT_EQ(started.fake.keyEvents[0].flags, kKeyEventExtendedKey);
+}
+
+TEST(KeyMapAtStart, TheOptionsModeTakesItsSection) {
+  StartedWithFile started(
+      "[Default]\n"
+      "Button255 = {DEL}\n"
+      "[a]\n"
+      "button255 = ^z\n",
+      "nubric.exe -a");
+  started.Show();
+  EXPECT_EQ(started.Press(Button::Key255), "down 17, down 90, up 90, up 17");
+  EXPECT_EQ(started.Press(Button::Mute), "down 16, down 39, up 39, up 16");
+}
+
+TEST(KeyMapAtStart, AnEmptyValueSendsNothingAndMuteStillSetsItsTick) {
+  StartedWithFile started("[Default]\nMute =\nButton255=\n");
+  started.Show();
+  EXPECT_EQ(started.Press(Button::Mute), "");
+  const std::uint32_t muted = started.fake.tick;
+  EXPECT_EQ(started.window.HotKeyDispatcher().State().lastMuteTick, muted);
+  EXPECT_EQ(started.Press(Button::Key255), "");
+  // The button is still taken: its hot key stays registered.
+  EXPECT_EQ(started.fake.registrations.size(), 4u);
+}
+
+// The reader's problems and the dry run's in one notice, posted after the hot keys are taken;
+// the dry run itself sends nothing. The layout has no "q".
+TEST(KeyMapAtStart, ProblemsAndDryRunFailuresInOneNoticeAfterTheHotKeys) {
+  const std::string file =
+      "[Default]\n"
+      "VolumeDwn = {PGDN}\n"
+      "VolumeUp = {PGUP}\n"
+      "Button255 = ^q\n"
+      "[B]\n"
+      "Mute = q\n";
+  StartedWithFile started(file);
+  started.fake.layout = [](char ch) {
+    return ch == 'q' ? std::int16_t{-1} : UsLayoutVkKeyScan(ch);
+  };
+  started.Show();
+
+  FakeKeyboard layout;
+  layout.layout = started.fake.layout;
+  const keymap::KeyMapReading reading =
+      keymap::CheckKeyMap(file, started.fake.codePage, layout, RemapMode::Default);
+  ASSERT_EQ(reading.problems.size(), 2u);  // the unknown button; ^q on this layout
+  const std::string notice =
+      keymap::ProblemsMessage(kProgramFile, reading.problems, KeyTable::BuiltIn());
+  EXPECT_EQ(started.shownLog, kRegisterAll + ", " + kOutOfSight + ", notice " + notice);
+  EXPECT_NE(notice.find(kProgramFile + ", line 2:\n    VolumeDwn = {PGDN}\n"), std::string::npos);
+  EXPECT_NE(notice.find(kProgramFile + ", line 4:\n    Button255 = ^q\n"), std::string::npos);
+  EXPECT_NE(notice.find("Button255 in [Default] sends its built-in keys instead: {BS}"),
+            std::string::npos);
+  EXPECT_EQ(started.fake.Count("notice"), 1u);
+  EXPECT_TRUE(layout.Keys().empty());
+
+  EXPECT_EQ(started.Press(Button::VolumeUp), "down 33, up 33");
+  EXPECT_EQ(started.Press(Button::Key255), "down 8, up 8");
+}
+
+TEST(KeyMapAtStart, TheButtonsWorkWhileTheNoticeIsOpen) {
+  FakePlatform fake;
+  fake.files[kProgramFile] = {FileStatus::Read, "[Default]\nVolumeDown = {PGDN}\nFoo = x\n"};
+  std::string whileOpen;
+  fake.whileNoticeOpen = [&] {
+    fake.ClearLog();
+    fake.tick = 60000;
+    constexpr std::uint32_t kVolumeDown = 49152;  // the atom of "NUBRIC1", the first taken
+    fake.mainFormEvents->WMHotKey(kVolumeDown);
+    whileOpen = fake.Keys();
+  };
+  EXPECT_EQ(RunProgram(fake.Bundle()), 0);
+  EXPECT_EQ(whileOpen, "down 34, up 34");
+}
+
+}  // namespace
+}  // namespace nubric
