@@ -46,7 +46,6 @@ set(NUBRIC_WIN32_SOURCES
     src/win32/application.cpp
     src/win32/banner_form.cpp
     src/win32/form_window.cpp
-    src/win32/library_errors.cpp
     src/win32/main_form.cpp
     src/win32/panel.cpp
     src/win32/text.cpp

@@ -5,8 +5,10 @@
 // After every input, besides the sanitizers, the target checks that
 //   - every line that is neither blank nor a comment is accounted for: a known section header is
 //     used and not reported; any other line is used as an entry or reported, never both; the lines
-//     after an unknown or unclosed section header are neither, and that header is reported;
-//   - problems come in line order and name lines of the file;
+//     after an unknown or unclosed section header are neither, and that header is reported (of
+//     the reported lines, those past the kept problems are only counted: there must be as many
+//     of them as problems that are not kept);
+//   - problems come in line order and name lines of the file; the first ones are kept;
 //   - every key string in the map is at most the limit long and holds no NUL, and an ANSI file's
 //     key string is its line's value as it stands;
 //   - every text meant for a message is UTF-8 without control characters other than the tab;
@@ -15,6 +17,7 @@
 //     sends nothing itself.
 // The lines are split and classified here on their own, not by the reader's code.
 // A finding prints the reason and the input and aborts, which libFuzzer reports as a crash.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -96,16 +99,20 @@ struct LineUse {
 };
 
 void CheckEveryLineAccountedFor(const KeyMapText& text, const KeyMapReading& reading) {
-  const std::vector<std::string_view> lines = SplitLines(text.text);
+  const std::vector<std::string_view> lines = SplitLines(text.text.View());
   std::vector<LineUse> uses(lines.size() + 1);
   std::uint32_t previous = 0;
-  for (const KeyMapProblem& problem : reading.problems) {
+  const auto kept = reading.problems.Kept();
+  if (kept.size() != std::min(reading.problems.Count(), kMaxShownProblems)) {
+    Finding("not the first problems kept");
+  }
+  for (const KeyMapProblem& problem : kept) {
     if (problem.line == 0 || problem.line > lines.size()) Finding("a problem names no line");
     if (problem.line < previous) Finding("problems out of line order", problem.line);
     previous = problem.line;
     ++uses[problem.line].problems;
-    CheckShownText(problem.lineText, problem.line);
-    CheckShownText(problem.name, problem.line);
+    CheckShownText(problem.lineText.View(), problem.line);
+    CheckShownText(problem.name.View(), problem.line);
   }
   for (const RemapMode mode : kRemapModes) {
     for (const Button button : kButtons) {
@@ -113,18 +120,32 @@ void CheckEveryLineAccountedFor(const KeyMapText& text, const KeyMapReading& rea
       if (!entry) continue;
       if (entry->line == 0 || entry->line > lines.size()) Finding("an entry names no line");
       ++uses[entry->line].entries;
-      CheckShownText(entry->lineText, entry->line);
-      if (entry->keys.size() > kMaxKeyStringBytes) Finding("a key string is too long", entry->line);
-      if (entry->keys.find('\0') != std::string::npos) Finding("a key string holds a NUL");
+      CheckShownText(entry->lineText.View(), entry->line);
+      if (entry->keys.Size() > kMaxKeyStringBytes) Finding("a key string is too long", entry->line);
+      if (entry->keys.View().find('\0') != std::string_view::npos) {
+        Finding("a key string holds a NUL");
+      }
       if (text.form == TextForm::Ansi) {
         const std::string_view line = Trimmed(lines[entry->line - 1]);
-        if (Trimmed(line.substr(line.find('=') + 1)) != entry->keys) {
+        if (Trimmed(line.substr(line.find('=') + 1)) != entry->keys.View()) {
           Finding("an ANSI key string is not its line's value", entry->line);
         }
       }
     }
   }
 
+  // Lines past the last kept problem that are reported but not kept.
+  const std::uint32_t lastKeptLine = kept.empty() ? 0 : kept.back().line;
+  const bool allKept = kept.size() == reading.problems.Count();
+  std::size_t notKept = 0;
+  const auto reportedOnce = [&](std::uint32_t number, const LineUse& use, std::size_t expected) {
+    if (use.problems == expected) return true;
+    if (!allKept && expected == 1 && use.problems == 0 && number > lastKeptLine) {
+      ++notKept;
+      return true;
+    }
+    return false;
+  };
   enum class Place { BeforeAnySection, InSection, Ignored } place = Place::BeforeAnySection;
   for (std::uint32_t number = 1; number <= lines.size(); ++number) {
     const std::string_view line = Trimmed(lines[number - 1]);
@@ -139,15 +160,18 @@ void CheckEveryLineAccountedFor(const KeyMapText& text, const KeyMapReading& rea
       const bool known = line.size() >= 2 && line.back() == ']' &&
                          IsKnownSectionName(Trimmed(line.substr(1, line.size() - 2)));
       place = known ? Place::InSection : Place::Ignored;
-      if (use.entries != 0 || use.problems != (known ? 0u : 1u)) {
+      if (use.entries != 0 || !reportedOnce(number, use, known ? 0u : 1u)) {
         Finding("a section header is not used or reported once", number);
       }
       continue;
     }
-    if (use.entries + use.problems != 1) Finding("a line is not used or reported once", number);
+    if (use.entries == 0 ? !reportedOnce(number, use, 1) : use.problems != 0) {
+      Finding("a line is not used or reported once", number);
+    }
     if (use.entries != 0 && place != Place::InSection)
       Finding("an entry outside a section", number);
   }
+  if (notKept != reading.problems.Count() - kept.size()) Finding("problems not kept miscounted");
 }
 
 }  // namespace
@@ -156,27 +180,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   input = std::string_view(reinterpret_cast<const char*>(data), size);
   const FakeAnsiCodePage codePage;
   const KeyMapText text = DecodeKeyMapFile(input);
-  if (text.form == TextForm::Utf8 && !IsValidUtf8(text.text)) Finding("decoded text is no UTF-8");
-  if (text.form == TextForm::Ansi && text.text != input) Finding("ANSI text is not the file");
+  if (text.text.Failed()) Finding("out of memory");
+  if (text.form == TextForm::Utf8 && !IsValidUtf8(text.text.View())) {
+    Finding("decoded text is no UTF-8");
+  }
+  if (text.form == TextForm::Ansi && text.text.View() != input)
+    Finding("ANSI text is not the file");
 
   KeyMapReading reading = ParseKeyMap(text, codePage);
   CheckEveryLineAccountedFor(text, reading);
 
   const RemapMode mode = kRemapModes[size % kRemapModes.size()];
-  const std::size_t problemsBefore = reading.problems.size();
+  const std::size_t problemsBefore = reading.problems.Count();
   std::size_t rejected = 0;
-  DryRunMode(reading, mode, [&](const std::string& keys) {
-    const bool typeable = keys.find('q') == std::string::npos;
+  DryRunMode(reading, mode, [&](const KeyString& keys) {
+    const bool typeable = keys.View().find('q') == std::string_view::npos;
     rejected += !typeable;
     return typeable;
   });
   for (const Button button : kButtons) {
-    const std::string* keys = reading.map.Keys(mode, button);
-    if (keys != nullptr && keys->find('q') != std::string::npos) Finding("the dry run kept a q");
+    const KeyString* keys = reading.map.Keys(mode, button);
+    if (keys != nullptr && keys->View().find('q') != std::string_view::npos) {
+      Finding("the dry run kept a q");
+    }
   }
-  if (reading.problems.size() != problemsBefore + rejected) Finding("the dry run lost a problem");
-  for (std::size_t i = 1; i < reading.problems.size(); ++i) {
-    if (reading.problems[i].line < reading.problems[i - 1].line) Finding("dry run out of order");
+  if (reading.problems.Count() != problemsBefore + rejected) Finding("the dry run lost a problem");
+  const auto keptAfter = reading.problems.Kept();
+  if (keptAfter.size() != std::min(reading.problems.Count(), kMaxShownProblems)) {
+    Finding("the dry run lost a kept problem");
+  }
+  for (std::size_t i = 1; i < keptAfter.size(); ++i) {
+    if (keptAfter[i].line < keptAfter[i - 1].line) Finding("dry run out of order");
   }
 
   // The whole start-up check on the US layout with "q" taken out, through the sender itself:
@@ -187,17 +221,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const KeyMapReading checked = CheckKeyMap(input, codePage, layout, mode);
   DryRunKeyboard dryRun(layout);
   for (const Button button : kButtons) {
-    const std::string* keys = checked.map.Keys(mode, button);
-    if (keys != nullptr && SendKeyString(dryRun, keys->c_str()) != SendResult::Sent) {
+    const KeyString* keys = checked.map.Keys(mode, button);
+    if (keys != nullptr && SendKeyString(dryRun, keys->CStr()) != SendResult::Sent) {
       Finding("the check kept a key string the layout cannot type");
     }
   }
   if (!layout.calls.empty()) Finding("the check sent something");
 
-  const std::string message = ProblemsMessage(R"(C:\Users\aki\AppData\Roaming\NUBRIC\nubric.ini)",
-                                              reading.problems, kBuiltIns);
-  if (message.empty() != reading.problems.empty()) Finding("a message without problems");
-  if (!IsValidUtf8(message) || message.find('\0') != std::string::npos) {
+  const Text message = ProblemsMessage(R"(C:\Users\aki\AppData\Roaming\NUBRIC\nubric.ini)",
+                                       reading.problems, kBuiltIns);
+  if (message.Failed()) Finding("out of memory");
+  if (message.Empty() != reading.problems.Empty()) Finding("a message without problems");
+  if (!IsValidUtf8(message.View()) || message.View().find('\0') != std::string_view::npos) {
     Finding("the message is no UTF-8 text");
   }
   return 0;

@@ -116,7 +116,7 @@ int DumpMap(const char* path, RemapMode mode) {
   }
   dump::PrepareOutput();
   if (status != FileStatus::Read) {
-    std::printf("%s\n", keymap::FileFailureMessage(path, status).c_str());
+    std::printf("%s\n", keymap::FileFailureMessage(path, status).CStr());
     return 1;
   }
   const keymap::KeyMapReading reading =
@@ -133,9 +133,9 @@ int DumpMap(const char* path, RemapMode mode) {
     }
     Send(keyboard, table.Action(mode, button));
   }
-  if (reading.problems.empty()) return 0;
+  if (reading.problems.Empty()) return 0;
   std::printf("\n%s\n",
-              keymap::ProblemsMessage(path, reading.problems, KeyTable::BuiltIn()).c_str());
+              keymap::ProblemsMessage(path, reading.problems, KeyTable::BuiltIn()).CStr());
   return 1;
 }
 

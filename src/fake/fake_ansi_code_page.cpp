@@ -32,48 +32,40 @@ bool IsLeadByte(std::uint8_t byte) {
 
 }  // namespace
 
-std::optional<std::string> FakeAnsiCodePage::FromUtf16(std::u16string_view text) const {
-  std::string out;
-  for (const char16_t unit : text) {
-    if (unit < 0x80) {
-      out += static_cast<char>(unit);
-    } else if (unit >= kHalfWidthKatakanaBase &&
-               unit <=
-                   kHalfWidthKatakanaBase + (kLastHalfWidthKatakana - kFirstHalfWidthKatakana)) {
-      out += static_cast<char>(kFirstHalfWidthKatakana + (unit - kHalfWidthKatakanaBase));
-    } else {
-      const DoubleByteCharacter* found = nullptr;
-      for (const auto& character : kDoubleByteCharacters) {
-        if (character.unit == unit) found = &character;
+CharacterCode FakeAnsiCodePage::Encode(char32_t codePoint) const {
+  CharacterCode code;
+  const auto put = [&code](unsigned byte) { code.bytes[code.size++] = static_cast<char>(byte); };
+  if (codePoint < 0x80) {
+    put(codePoint);
+  } else if (codePoint >= kHalfWidthKatakanaBase &&
+             codePoint <=
+                 kHalfWidthKatakanaBase + (kLastHalfWidthKatakana - kFirstHalfWidthKatakana)) {
+    put(kFirstHalfWidthKatakana + (codePoint - kHalfWidthKatakanaBase));
+  } else {
+    for (const auto& character : kDoubleByteCharacters) {
+      if (character.unit == codePoint) {
+        put(character.lead);
+        put(character.trail);
       }
-      if (found == nullptr) return std::nullopt;
-      out += static_cast<char>(found->lead);
-      out += static_cast<char>(found->trail);
     }
   }
-  return out;
+  return code;
 }
 
-std::u16string FakeAnsiCodePage::ToUtf16(std::string_view ansi) const {
-  std::u16string out;
-  for (std::size_t pos = 0; pos < ansi.size(); ++pos) {
-    const auto byte = static_cast<std::uint8_t>(ansi[pos]);
-    if (byte < 0x80) {
-      out += static_cast<char16_t>(byte);
-    } else if (byte >= kFirstHalfWidthKatakana && byte <= kLastHalfWidthKatakana) {
-      out += static_cast<char16_t>(kHalfWidthKatakanaBase + (byte - kFirstHalfWidthKatakana));
-    } else if (IsLeadByte(byte) && pos + 1 < ansi.size()) {
-      const auto trail = static_cast<std::uint8_t>(ansi[++pos]);
-      char16_t unit = kUndefined;
-      for (const auto& character : kDoubleByteCharacters) {
-        if (character.lead == byte && character.trail == trail) unit = character.unit;
-      }
-      out += unit;
-    } else {
-      out += kUndefined;
-    }
+AnsiCharacter FakeAnsiCodePage::Decode(std::string_view ansi) const {
+  const auto byte = static_cast<std::uint8_t>(ansi[0]);
+  if (byte < 0x80) return {byte, 1};
+  if (byte >= kFirstHalfWidthKatakana && byte <= kLastHalfWidthKatakana) {
+    return {static_cast<char32_t>(kHalfWidthKatakanaBase + (byte - kFirstHalfWidthKatakana)), 1};
   }
-  return out;
+  if (IsLeadByte(byte) && ansi.size() >= 2) {
+    const auto trail = static_cast<std::uint8_t>(ansi[1]);
+    for (const auto& character : kDoubleByteCharacters) {
+      if (character.lead == byte && character.trail == trail) return {character.unit, 2};
+    }
+    return {kUndefined, 2};
+  }
+  return {kUndefined, 1};
 }
 
 }  // namespace nubric::keymap

@@ -4,8 +4,6 @@
 // of bytes reads as U+FFFD.
 #pragma once
 
-#include <optional>
-#include <string>
 #include <string_view>
 
 #include "keymap/ansi_code_page.h"
@@ -14,8 +12,8 @@ namespace nubric::keymap {
 
 class FakeAnsiCodePage : public AnsiCodePage {
  public:
-  std::optional<std::string> FromUtf16(std::u16string_view text) const override;
-  std::u16string ToUtf16(std::string_view ansi) const override;
+  CharacterCode Encode(char32_t codePoint) const override;
+  AnsiCharacter Decode(std::string_view ansi) const override;
 };
 
 }  // namespace nubric::keymap

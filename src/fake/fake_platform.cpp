@@ -282,14 +282,14 @@ void FakePlatform::PostNotice(const char* utf8Text) {
   notices.emplace_back(utf8Text);
 }
 
-FileStatus FakePlatform::ReadFile(const std::string& path, std::size_t maxBytes,
-                                  std::string& bytes) {
+FileStatus FakePlatform::ReadFile(const char* path, std::size_t maxBytes, Text& bytes) {
   filesRead.push_back(path);
   const auto it = files.find(path);
   if (it == files.end()) return FileStatus::Missing;
   if (it->second.status != FileStatus::Read) return it->second.status;
   if (it->second.bytes.size() > maxBytes) return FileStatus::TooLarge;
-  bytes = it->second.bytes;
+  bytes.Clear();
+  bytes.Append(it->second.bytes);
   return FileStatus::Read;
 }
 

@@ -177,9 +177,9 @@ class FakePlatform : public FakeKeyboard,
   // --- Notices ---
   void PostNotice(const char* utf8Text) override;
   // --- Files ---
-  std::string UserDataFolder() override { return userDataFolder; }
-  std::string ProgramFolder() override { return programFolder; }
-  FileStatus ReadFile(const std::string& path, std::size_t maxBytes, std::string& bytes) override;
+  Text UserDataFolder() override { return Text(userDataFolder); }
+  Text ProgramFolder() override { return Text(programFolder); }
+  FileStatus ReadFile(const char* path, std::size_t maxBytes, Text& bytes) override;
 
  private:
   std::uint16_t nextAtom_ = 0xC000;

@@ -46,7 +46,7 @@ std::optional<Button> FindButton(std::string_view entryName) {
   return Find(kButtonNames, kButtons, entryName);
 }
 
-const std::string* KeyMap::Keys(RemapMode mode, Button button) const {
+const KeyString* KeyMap::Keys(RemapMode mode, Button button) const {
   const auto& entry = Entry(mode, button);
   return entry ? &entry->keys : nullptr;
 }
@@ -57,6 +57,16 @@ const std::optional<KeyMapEntry>& KeyMap::Entry(RemapMode mode, Button button) c
 
 std::optional<KeyMapEntry>& KeyMap::Entry(RemapMode mode, Button button) {
   return entries_[Index(mode, button)];
+}
+
+void KeyMapProblems::Add(const KeyMapProblem& problem) {
+  ++count_;
+  std::size_t pos = keptCount_;
+  while (pos > 0 && kept_[pos - 1].line > problem.line) --pos;
+  if (pos == kept_.size()) return;
+  if (keptCount_ < kept_.size()) ++keptCount_;
+  for (std::size_t i = keptCount_ - 1; i > pos; --i) kept_[i] = kept_[i - 1];
+  kept_[pos] = problem;
 }
 
 }  // namespace nubric::keymap

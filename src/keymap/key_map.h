@@ -6,11 +6,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string>
+#include <span>
 #include <string_view>
-#include <vector>
 
+#include "keymap/shown_text.h"
 #include "remap/key_table.h"
+#include "text/fixed_text.h"
 
 namespace nubric::keymap {
 
@@ -25,17 +26,19 @@ std::optional<Button> FindButton(std::string_view entryName);
 // Longer key strings are refused: the buttons send short strings, and a longer one is a pasted
 // text or a damaged file far more likely than a wish.
 inline constexpr std::size_t kMaxKeyStringBytes = 256;
+// A key string in the ANSI code page, as the sender reads it.
+using KeyString = FixedText<kMaxKeyStringBytes>;
 
 struct KeyMapEntry {
-  std::string keys;  // the key string in the ANSI code page, as the sender reads it
+  KeyString keys;
   std::uint32_t line = 0;
-  std::string lineText;  // UTF-8, as messages show it
+  ShownText lineText;
 };
 
 class KeyMap {
  public:
   // The user's key string for the button in the mode; nullptr: the built-in one is sent.
-  const std::string* Keys(RemapMode mode, Button button) const;
+  const KeyString* Keys(RemapMode mode, Button button) const;
   const std::optional<KeyMapEntry>& Entry(RemapMode mode, Button button) const;
   std::optional<KeyMapEntry>& Entry(RemapMode mode, Button button);
 
@@ -64,17 +67,38 @@ struct EntryName {
 struct KeyMapProblem {
   ProblemKind kind = ProblemKind::NotAnEntry;
   std::uint32_t line = 0;
-  std::string lineText{};            // UTF-8, as messages show it
-  std::string name{};                // UnknownSection, UnknownButton: as written, UTF-8
+  ShownText lineText{};
+  ShownText name{};                  // UnknownSection, UnknownButton: as written
   char32_t character = 0;            // CharacterNotInCodePage
   std::uint32_t countingLine = 0;    // RepeatedButton: the line that counts
   std::size_t keyStringBytes = 0;    // TooLong
   std::optional<EntryName> entry{};  // the mode and button the line gives, when it names one
 };
 
+// Past this many problems, a message gives only their number: a message box taller than the
+// screen has its buttons out of reach.
+inline constexpr std::size_t kMaxShownProblems = 8;
+
+// A file's problems in line order: the first kMaxShownProblems of them, and the number of all.
+class KeyMapProblems {
+ public:
+  // Kept after those of its line and before any later line, when it is among the first; counted
+  // either way.
+  void Add(const KeyMapProblem& problem);
+  std::span<const KeyMapProblem> Kept() const { return {kept_.data(), keptCount_}; }
+  std::size_t Count() const { return count_; }
+  bool Empty() const { return count_ == 0; }
+
+ private:
+  std::array<KeyMapProblem, kMaxShownProblems> kept_{};
+  std::size_t keptCount_ = 0;
+  std::size_t count_ = 0;
+};
+
 struct KeyMapReading {
   KeyMap map;
-  std::vector<KeyMapProblem> problems;  // in line order
+  KeyMapProblems problems;
+  bool outOfMemory = false;  // the file could not be decoded: no entries, no problems
 };
 
 }  // namespace nubric::keymap

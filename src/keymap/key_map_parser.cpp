@@ -4,11 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <utility>
 
 #include "keymap/shown_text.h"
 #include "keymap/unicode_text.h"
+#include "text/text_slice.h"
 
 namespace nubric::keymap {
 namespace {
@@ -35,11 +35,11 @@ class Parser {
   Parser(const KeyMapText& text, const AnsiCodePage& codePage) : text_(text), codePage_(codePage) {}
 
   KeyMapReading Run() {
-    std::string_view rest = text_.text;
+    std::string_view rest = text_.text.View();
     std::uint32_t number = 0;
     while (!rest.empty()) {
       const std::size_t end = rest.find_first_of("\r\n");
-      const std::string_view line = rest.substr(0, end);
+      const std::string_view line = Slice(rest, 0, end);
       ++number;
       Line(number, line);
       if (end == std::string_view::npos) break;
@@ -65,8 +65,8 @@ class Parser {
       Report(ProblemKind::NotAnEntry, number, line);
       return;
     }
-    Entry(number, line, TrimBlanks(content.substr(0, assign)),
-          TrimBlanks(content.substr(assign + 1)));
+    Entry(number, line, TrimBlanks(Slice(content, 0, assign)),
+          TrimBlanks(Slice(content, assign + 1)));
   }
 
   void Section(std::uint32_t number, std::string_view line, std::string_view content) {
@@ -75,10 +75,12 @@ class Parser {
       Report(ProblemKind::UnclosedSection, number, line);
       return;
     }
-    const std::string_view name = TrimBlanks(content.substr(1, content.size() - 2));
+    const std::string_view name = TrimBlanks(Slice(content, 1, content.size() - 2));
     const std::optional<RemapMode> mode = FindMode(name);
     if (!mode) {
-      Report(ProblemKind::UnknownSection, number, line).name = Shown(name);
+      KeyMapProblem problem = Problem(ProblemKind::UnknownSection, number, line);
+      problem.name = Shown(name);
+      reading_.problems.Add(problem);
       return;
     }
     place_ = Place::InSection;
@@ -93,15 +95,18 @@ class Parser {
     }
     const std::optional<Button> button = FindButton(name);
     if (!button) {
-      Report(ProblemKind::UnknownButton, number, line).name = Shown(name);
+      KeyMapProblem problem = Problem(ProblemKind::UnknownButton, number, line);
+      problem.name = Shown(name);
+      reading_.problems.Add(problem);
       return;
     }
     const EntryName entry{mode_, *button};
     std::uint32_t& countingLine = countingLines_[static_cast<std::size_t>(entry.mode)]
                                                 [static_cast<std::size_t>(entry.button)];
     if (countingLine != 0) {
-      KeyMapProblem& problem = Report(ProblemKind::RepeatedButton, number, line, entry);
+      KeyMapProblem problem = Problem(ProblemKind::RepeatedButton, number, line, entry);
       problem.countingLine = countingLine;
+      reading_.problems.Add(problem);
       return;
     }
     countingLine = number;
@@ -110,47 +115,47 @@ class Parser {
       Report(ProblemKind::NulCharacter, number, line, entry);
       return;
     }
-    std::optional<std::string> ansi = InCodePage(keys);
-    if (!ansi) {
-      Report(ProblemKind::CharacterNotInCodePage, number, line, entry).character =
-          FirstCharacterNotInCodePage(keys);
-      return;
-    }
-    if (ansi->size() > kMaxKeyStringBytes) {
-      Report(ProblemKind::TooLong, number, line, entry).keyStringBytes = ansi->size();
-      return;
-    }
-    reading_.map.Entry(entry.mode, entry.button) =
-        KeyMapEntry{std::move(*ansi), number, Shown(line)};
-  }
-
-  std::optional<std::string> InCodePage(std::string_view keys) const {
-    if (text_.form == TextForm::Ansi) return std::string(keys);
-    return codePage_.FromUtf16(Utf8ToUtf16(keys));
-  }
-
-  char32_t FirstCharacterNotInCodePage(std::string_view utf8) const {
-    const std::u16string text = Utf8ToUtf16(utf8);
-    for (std::size_t pos = 0; pos < text.size();) {
-      const Utf16Character character = ReadUtf16(text, pos);
-      if (!codePage_.FromUtf16(std::u16string_view(text).substr(pos, character.length))) {
-        return character.codePoint;
+    KeyString ansi;
+    std::size_t ansiBytes = 0;
+    if (text_.form == TextForm::Ansi) {
+      ansi.Append(keys);
+      ansiBytes = keys.size();
+    } else {
+      // A piece past the limit is not kept, and the key string is then refused below.
+      for (std::size_t pos = 0; pos < keys.size();) {
+        const Utf8Character character = ReadUtf8(keys, pos);
+        const CharacterCode code = codePage_.Encode(character.codePoint);
+        if (code.size == 0) {
+          KeyMapProblem problem = Problem(ProblemKind::CharacterNotInCodePage, number, line, entry);
+          problem.character = character.codePoint;
+          reading_.problems.Add(problem);
+          return;
+        }
+        ansi.Append(code.View());
+        ansiBytes += code.size;
+        pos += character.length;
       }
-      pos += character.length;
     }
-    // Code pages convert character by character, so one of them failed above; this is for a
-    // backend that refuses a text for another reason.
-    return kReplacementCharacter;
+    if (ansiBytes > kMaxKeyStringBytes) {
+      KeyMapProblem problem = Problem(ProblemKind::TooLong, number, line, entry);
+      problem.keyStringBytes = ansiBytes;
+      reading_.problems.Add(problem);
+      return;
+    }
+    reading_.map.Entry(entry.mode, entry.button) = KeyMapEntry{ansi, number, Shown(line)};
   }
 
-  KeyMapProblem& Report(ProblemKind kind, std::uint32_t number, std::string_view line,
-                        std::optional<EntryName> entry = std::nullopt) {
-    reading_.problems.push_back(
-        KeyMapProblem{.kind = kind, .line = number, .lineText = Shown(line), .entry = entry});
-    return reading_.problems.back();
+  KeyMapProblem Problem(ProblemKind kind, std::uint32_t number, std::string_view line,
+                        std::optional<EntryName> entry = std::nullopt) const {
+    return KeyMapProblem{.kind = kind, .line = number, .lineText = Shown(line), .entry = entry};
   }
 
-  std::string Shown(std::string_view text) const { return ShownText(text, text_.form, codePage_); }
+  void Report(ProblemKind kind, std::uint32_t number, std::string_view line,
+              std::optional<EntryName> entry = std::nullopt) {
+    reading_.problems.Add(Problem(kind, number, line, entry));
+  }
+
+  ShownText Shown(std::string_view text) const { return ToShownText(text, text_.form, codePage_); }
 
   const KeyMapText& text_;
   const AnsiCodePage& codePage_;
@@ -168,7 +173,13 @@ KeyMapReading ParseKeyMap(const KeyMapText& text, const AnsiCodePage& codePage) 
 }
 
 KeyMapReading ReadKeyMap(std::string_view fileBytes, const AnsiCodePage& codePage) {
-  return ParseKeyMap(DecodeKeyMapFile(fileBytes), codePage);
+  const KeyMapText text = DecodeKeyMapFile(fileBytes);
+  if (text.text.Failed()) {
+    KeyMapReading reading;
+    reading.outOfMemory = true;
+    return reading;
+  }
+  return ParseKeyMap(text, codePage);
 }
 
 }  // namespace nubric::keymap

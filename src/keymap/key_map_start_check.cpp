@@ -1,6 +1,5 @@
 #include "keymap/key_map_start_check.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -22,7 +21,7 @@ constexpr std::string_view kLinesToNextSectionIgnored =
     "The lines up to the next section are ignored.";
 
 // Digits of base 10 or 16, the latter upper case, at least minDigits of them.
-void AppendNumber(std::string& out, std::uint32_t number, std::uint32_t base = 10,
+void AppendNumber(Text& out, std::uint32_t number, std::uint32_t base = 10,
                   std::size_t minDigits = 1) {
   char digits[12];
   std::size_t count = 0;
@@ -30,92 +29,91 @@ void AppendNumber(std::string& out, std::uint32_t number, std::uint32_t base = 1
     digits[count++] = "0123456789ABCDEF"[number % base];
     number /= base;
   } while (number != 0 || count < minDigits);
-  while (count != 0) out += digits[--count];
+  while (count != 0) out.Append(digits[--count]);
 }
 
 // "U+00E9".
-void AppendCodePointName(std::string& out, char32_t codePoint) {
-  out += "U+";
+void AppendCodePointName(Text& out, char32_t codePoint) {
+  out.Append("U+");
   AppendNumber(out, static_cast<std::uint32_t>(codePoint), 16, 4);
 }
 
-void AppendEntryName(std::string& out, EntryName entry) {
-  out += ButtonName(entry.button);
-  out += " in [";
-  out += SectionName(entry.mode);
-  out += "]";
+void AppendEntryName(Text& out, EntryName entry) {
+  out.Append(ButtonName(entry.button));
+  out.Append(" in [");
+  out.Append(SectionName(entry.mode));
+  out.Append("]");
 }
 
-void AppendWhatIsWrong(std::string& out, const KeyMapProblem& problem) {
+void AppendWhatIsWrong(Text& out, const KeyMapProblem& problem) {
   switch (problem.kind) {
     case ProblemKind::UnknownSection:
-      out += "Unknown section \"[";
-      out += problem.name;
-      out += "]\": the sections are [Default], [A] and [B].";
+      out.Append("Unknown section \"[");
+      out.Append(problem.name.View());
+      out.Append("]\": the sections are [Default], [A] and [B].");
       break;
-    case ProblemKind::UnclosedSection: out += "A section line must end with \"]\"."; break;
+    case ProblemKind::UnclosedSection: out.Append("A section line must end with \"]\"."); break;
     case ProblemKind::EntryBeforeSection:
-      out += "The line comes before the first section ([Default], [A] or [B]).";
+      out.Append("The line comes before the first section ([Default], [A] or [B]).");
       break;
     case ProblemKind::NotAnEntry:
-      out += "The line is neither \"button = keys\", a [section] nor a comment (; or #).";
+      out.Append("The line is neither \"button = keys\", a [section] nor a comment (; or #).");
       break;
     case ProblemKind::UnknownButton:
-      out += "Unknown button \"";
-      out += problem.name;
-      out += "\": the buttons are VolumeDown, VolumeUp, Mute and Button255.";
+      out.Append("Unknown button \"");
+      out.Append(problem.name.View());
+      out.Append("\": the buttons are VolumeDown, VolumeUp, Mute and Button255.");
       break;
     case ProblemKind::RepeatedButton:
       AppendEntryName(out, *problem.entry);
-      out += " is given twice.";
+      out.Append(" is given twice.");
       break;
     case ProblemKind::NulCharacter:
-      out += "The keys contain a NUL character (a UTF-16 file needs its byte-order mark).";
+      out.Append("The keys contain a NUL character (a UTF-16 file needs its byte-order mark).");
       break;
     case ProblemKind::CharacterNotInCodePage:
-      out += "The character \"";
-      AppendUtf8(out, problem.character);
-      out += "\" (";
+      out.Append("The character \"");
+      out.Append(EncodeUtf8(problem.character).View());
+      out.Append("\" (");
       AppendCodePointName(out, problem.character);
-      out += ") does not exist in the system's code page.";
+      out.Append(") does not exist in the system's code page.");
       break;
     case ProblemKind::TooLong:
-      out += "The keys are ";
+      out.Append("The keys are ");
       AppendNumber(out, static_cast<std::uint32_t>(problem.keyStringBytes));
-      out += " bytes long; at most ";
+      out.Append(" bytes long; at most ");
       AppendNumber(out, static_cast<std::uint32_t>(kMaxKeyStringBytes));
-      out += " are allowed.";
+      out.Append(" are allowed.");
       break;
     case ProblemKind::RangeError:
-      out +=
+      out.Append(
           "The keyboard layout in use has no key for a character of these keys "
-          "(範囲チェックエラー).";
+          "(範囲チェックエラー).");
       break;
   }
 }
 
 // "{DOWN}", or "{DOWN} 5 times" for a key string sent more than once.
-void AppendBuiltIn(std::string& out, const KeyAction& action) {
-  out += action.keys;
+void AppendBuiltIn(Text& out, const KeyAction& action) {
+  out.Append(action.keys);
   if (action.sends > 1) {
-    out += " ";
+    out.Append(" ");
     AppendNumber(out, static_cast<std::uint32_t>(action.sends));
-    out += " times";
+    out.Append(" times");
   }
 }
 
-void AppendWhatIsUsedInstead(std::string& out, const KeyMapProblem& problem,
-                             const KeyTable& builtIns) {
+void AppendWhatIsUsedInstead(Text& out, const KeyMapProblem& problem, const KeyTable& builtIns) {
   switch (problem.kind) {
-    case ProblemKind::UnknownSection: out += kSectionIgnored; break;
-    case ProblemKind::UnclosedSection: out += kLinesToNextSectionIgnored; break;
+    case ProblemKind::UnknownSection: out.Append(kSectionIgnored); break;
+    case ProblemKind::UnclosedSection: out.Append(kLinesToNextSectionIgnored); break;
     case ProblemKind::EntryBeforeSection:
     case ProblemKind::NotAnEntry:
-    case ProblemKind::UnknownButton: out += kLineIgnored; break;
+    case ProblemKind::UnknownButton: out.Append(kLineIgnored); break;
     case ProblemKind::RepeatedButton:
-      out += "Line ";
+      out.Append("Line ");
       AppendNumber(out, problem.countingLine);
-      out += " counts; this line is ignored.";
+      out.Append(" counts; this line is ignored.");
       break;
     case ProblemKind::NulCharacter:
     case ProblemKind::CharacterNotInCodePage:
@@ -123,7 +121,7 @@ void AppendWhatIsUsedInstead(std::string& out, const KeyMapProblem& problem,
     case ProblemKind::RangeError: {
       const EntryName entry = *problem.entry;
       AppendEntryName(out, entry);
-      out += " sends its built-in keys instead: ";
+      out.Append(" sends its built-in keys instead: ");
       AppendBuiltIn(out, builtIns.Action(entry.mode, entry.button));
       break;
     }
@@ -134,74 +132,70 @@ void AppendWhatIsUsedInstead(std::string& out, const KeyMapProblem& problem,
 
 void RejectForRangeError(KeyMapReading& reading, RemapMode mode, Button button) {
   std::optional<KeyMapEntry>& entry = reading.map.Entry(mode, button);
-  KeyMapProblem problem{.kind = ProblemKind::RangeError,
-                        .line = entry->line,
-                        .lineText = std::move(entry->lineText),
-                        .entry = EntryName{mode, button}};
+  reading.problems.Add(KeyMapProblem{.kind = ProblemKind::RangeError,
+                                     .line = entry->line,
+                                     .lineText = entry->lineText,
+                                     .entry = EntryName{mode, button}});
   entry.reset();
-  const auto after = std::upper_bound(
-      reading.problems.begin(), reading.problems.end(), problem.line,
-      [](std::uint32_t line, const KeyMapProblem& other) { return line < other.line; });
-  reading.problems.insert(after, std::move(problem));
 }
 
 KeyMapReading CheckKeyMap(std::string_view fileBytes, const AnsiCodePage& codePage,
                           Keyboard& layout, RemapMode mode) {
   KeyMapReading reading = ReadKeyMap(fileBytes, codePage);
   DryRunKeyboard dryRun(layout);
-  DryRunMode(reading, mode, [&dryRun](const std::string& keys) {
-    return SendKeyString(dryRun, keys.c_str()) == SendResult::Sent;
+  DryRunMode(reading, mode, [&dryRun](const KeyString& keys) {
+    return SendKeyString(dryRun, keys.CStr()) == SendResult::Sent;
   });
   return reading;
 }
 
-std::string ProblemsMessage(std::string_view path, const std::vector<KeyMapProblem>& problems,
-                            const KeyTable& builtIns) {
-  if (problems.empty()) return {};
-  std::string out(kHeading);
-  const std::size_t shown = std::min(problems.size(), kMaxShownProblems);
-  for (std::size_t i = 0; i < shown; ++i) {
-    const KeyMapProblem& problem = problems[i];
-    out += "\n";
-    out += path;
-    out += ", line ";
+Text ProblemsMessage(std::string_view path, const KeyMapProblems& problems,
+                     const KeyTable& builtIns) {
+  Text out;
+  if (problems.Empty()) return out;
+  out.Append(kHeading);
+  for (const KeyMapProblem& problem : problems.Kept()) {
+    out.Append("\n");
+    out.Append(path);
+    out.Append(", line ");
     AppendNumber(out, problem.line);
-    out += ":\n    ";
-    out += problem.lineText;
-    out += "\n";
+    out.Append(":\n    ");
+    out.Append(problem.lineText.View());
+    out.Append("\n");
     AppendWhatIsWrong(out, problem);
-    out += "\n";
+    out.Append("\n");
     AppendWhatIsUsedInstead(out, problem, builtIns);
-    out += "\n";
+    out.Append("\n");
   }
-  if (problems.size() > shown) {
-    out += "\n";
-    AppendNumber(out, static_cast<std::uint32_t>(problems.size() - shown));
-    out += problems.size() - shown == 1 ? " more problem is not shown.\n"
-                                        : " more problems are not shown.\n";
+  const std::size_t hidden = problems.Count() - problems.Kept().size();
+  if (hidden != 0) {
+    out.Append("\n");
+    AppendNumber(out, static_cast<std::uint32_t>(hidden));
+    out.Append(hidden == 1 ? " more problem is not shown.\n" : " more problems are not shown.\n");
   }
-  out += "\n";
-  out += kClosing;
+  out.Append("\n");
+  out.Append(kClosing);
   return out;
 }
 
-std::string FileFailureMessage(std::string_view path, FileStatus failure) {
-  std::string out = "The key map file cannot be read:\n";
-  out += path;
-  out += "\n";
+Text FileFailureMessage(std::string_view path, FileStatus failure) {
+  Text out;
+  out.Append("The key map file cannot be read:\n");
+  out.Append(path);
+  out.Append("\n");
   switch (failure) {
-    case FileStatus::AccessDenied: out += "Access is denied.\n"; break;
-    case FileStatus::IsFolder: out += "It is a folder.\n"; break;
+    case FileStatus::AccessDenied: out.Append("Access is denied.\n"); break;
+    case FileStatus::IsFolder: out.Append("It is a folder.\n"); break;
     case FileStatus::TooLarge:
-      out += "It is larger than ";
+      out.Append("It is larger than ");
       AppendNumber(out, static_cast<std::uint32_t>(kMaxKeyMapFileBytes / 1024));
-      out += " KiB.\n";
+      out.Append(" KiB.\n");
       break;
     case FileStatus::Read:
     case FileStatus::Missing:
     case FileStatus::Unreadable: break;
   }
-  out += "NUBRIC runs with its built-in keys.";
+  out.Append("NUBRIC runs with its built-in keys.");
   return out;
 }
 

@@ -4,15 +4,14 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "keymap/ansi_code_page.h"
 #include "keymap/key_map.h"
 #include "keystring/keyboard.h"
 #include "platform/files.h"
 #include "remap/key_table.h"
+#include "text/growable_buffer.h"
 
 namespace nubric::keymap {
 
@@ -21,13 +20,13 @@ namespace nubric::keymap {
 void RejectForRangeError(KeyMapReading& reading, RemapMode mode, Button button);
 
 // Dry-runs every key string the map gives for the mode: sendsWithoutRangeError(keys), with keys a
-// const std::string& in the ANSI code page, runs the sender without sending anything and tells
+// const KeyString& in the ANSI code page, runs the sender without sending anything and tells
 // whether the layout had a key for every character. A failing key string is rejected.
 template <typename SendsWithoutRangeError>
 void DryRunMode(KeyMapReading& reading, RemapMode mode,
                 SendsWithoutRangeError&& sendsWithoutRangeError) {
   for (const Button button : kButtons) {
-    const std::string* keys = reading.map.Keys(mode, button);
+    const KeyString* keys = reading.map.Keys(mode, button);
     if (keys != nullptr && !sendsWithoutRangeError(*keys)) {
       RejectForRangeError(reading, mode, button);
     }
@@ -40,18 +39,15 @@ void DryRunMode(KeyMapReading& reading, RemapMode mode,
 KeyMapReading CheckKeyMap(std::string_view fileBytes, const AnsiCodePage& codePage,
                           Keyboard& layout, RemapMode mode);
 
-// Every problem with the file's path, its line and what is used instead; "" when there is none.
-// Past kMaxShownProblems, only their number is given: a message box taller than the screen has
-// its buttons out of reach.
-inline constexpr std::size_t kMaxShownProblems = 8;
-// builtIns names what a rejected entry sends instead.
-std::string ProblemsMessage(std::string_view path, const std::vector<KeyMapProblem>& problems,
-                            const KeyTable& builtIns);
+// Every kept problem with the file's path, its line and what is used instead, then the number
+// of the others; "" when there is none. builtIns names what a rejected entry sends instead.
+Text ProblemsMessage(std::string_view path, const KeyMapProblems& problems,
+                     const KeyTable& builtIns);
 
 // The reader stops here: a key map of a few lines is far smaller.
 inline constexpr std::size_t kMaxKeyMapFileBytes = 64 * 1024;
 // Why a file that exists gives no key map (any status but Read and Missing); every button then
 // sends its built-in key string.
-std::string FileFailureMessage(std::string_view path, FileStatus failure);
+Text FileFailureMessage(std::string_view path, FileStatus failure);
 
 }  // namespace nubric::keymap

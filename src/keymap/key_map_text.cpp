@@ -1,6 +1,7 @@
 #include "keymap/key_map_text.h"
 
 #include "keymap/unicode_text.h"
+#include "text/text_slice.h"
 
 namespace nubric::keymap {
 namespace {
@@ -11,46 +12,52 @@ constexpr std::string_view kUtf16BeMark = "\xFE\xFF";
 
 enum class ByteOrder { LittleEndian, BigEndian };
 
-std::string WellFormedUtf8(std::string_view bytes) {
-  std::string out;
-  out.reserve(bytes.size());
+Text WellFormedUtf8(std::string_view bytes) {
+  Text out;
   for (std::size_t pos = 0; pos < bytes.size();) {
     const Utf8Character character = ReadUtf8(bytes, pos);
-    AppendUtf8(out, character.codePoint);
+    out.Append(EncodeUtf8(character.codePoint).View());
     pos += character.length;
   }
   return out;
 }
 
-std::string Utf16BytesToUtf8(std::string_view bytes, ByteOrder order) {
-  std::u16string units;
-  units.reserve(bytes.size() / 2 + 1);
-  for (std::size_t pos = 0; pos + 1 < bytes.size(); pos += 2) {
+// An odd last byte is a unit of its own that reads as U+FFFD.
+Text Utf16BytesToUtf8(std::string_view bytes, ByteOrder order) {
+  const std::size_t units = (bytes.size() + 1) / 2;
+  const auto unitAt = [&](std::size_t index) -> char16_t {
+    if (index >= units) return 0;
+    const std::size_t pos = index * 2;
+    if (pos + 1 >= bytes.size()) return static_cast<char16_t>(kReplacementCharacter);
     const auto first = static_cast<unsigned char>(bytes[pos]);
     const auto second = static_cast<unsigned char>(bytes[pos + 1]);
-    units += order == ByteOrder::LittleEndian ? static_cast<char16_t>(first | second << 8)
-                                              : static_cast<char16_t>(first << 8 | second);
+    return order == ByteOrder::LittleEndian ? static_cast<char16_t>(first | second << 8)
+                                            : static_cast<char16_t>(first << 8 | second);
+  };
+  Text out;
+  for (std::size_t index = 0; index < units;) {
+    const Utf16Character character = ReadUtf16(unitAt(index), unitAt(index + 1));
+    out.Append(EncodeUtf8(character.codePoint).View());
+    index += character.length;
   }
-  if (bytes.size() % 2 != 0) units += static_cast<char16_t>(kReplacementCharacter);
-  return Utf16ToUtf8(units);
+  return out;
 }
 
 }  // namespace
 
 KeyMapText DecodeKeyMapFile(std::string_view bytes) {
-  if (bytes.starts_with(kUtf8Mark)) {
-    return {TextForm::Utf8, WellFormedUtf8(bytes.substr(kUtf8Mark.size()))};
+  if (StartsWith(bytes, kUtf8Mark)) {
+    return {TextForm::Utf8, WellFormedUtf8(Slice(bytes, kUtf8Mark.size()))};
   }
-  if (bytes.starts_with(kUtf16LeMark)) {
+  if (StartsWith(bytes, kUtf16LeMark)) {
     return {TextForm::Utf8,
-            Utf16BytesToUtf8(bytes.substr(kUtf16LeMark.size()), ByteOrder::LittleEndian)};
+            Utf16BytesToUtf8(Slice(bytes, kUtf16LeMark.size()), ByteOrder::LittleEndian)};
   }
-  if (bytes.starts_with(kUtf16BeMark)) {
+  if (StartsWith(bytes, kUtf16BeMark)) {
     return {TextForm::Utf8,
-            Utf16BytesToUtf8(bytes.substr(kUtf16BeMark.size()), ByteOrder::BigEndian)};
+            Utf16BytesToUtf8(Slice(bytes, kUtf16BeMark.size()), ByteOrder::BigEndian)};
   }
-  if (IsValidUtf8(bytes)) return {TextForm::Utf8, std::string(bytes)};
-  return {TextForm::Ansi, std::string(bytes)};
+  return {IsValidUtf8(bytes) ? TextForm::Utf8 : TextForm::Ansi, Text(bytes)};
 }
 
 }  // namespace nubric::keymap

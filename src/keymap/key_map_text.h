@@ -5,8 +5,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
+
+#include "text/growable_buffer.h"
 
 namespace nubric::keymap {
 
@@ -17,7 +18,7 @@ enum class TextForm : std::uint8_t {
 
 struct KeyMapText {
   TextForm form;
-  std::string text;  // without the byte-order mark
+  Text text;  // without the byte-order mark; Failed() when memory ran out
 };
 
 // Ill-formed UTF-8 after a UTF-8 mark, unpaired surrogates and an odd last byte after a UTF-16

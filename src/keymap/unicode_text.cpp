@@ -15,16 +15,6 @@ bool IsLowSurrogate(char32_t unit) {
   return unit >= kLowSurrogateFirst && unit <= kLowSurrogateLast;
 }
 
-void AppendUtf16(std::u16string& out, char32_t codePoint) {
-  if (codePoint < kFirstSupplementary) {
-    out += static_cast<char16_t>(codePoint);
-    return;
-  }
-  const char32_t offset = codePoint - kFirstSupplementary;
-  out += static_cast<char16_t>(kHighSurrogateFirst + (offset >> 10));
-  out += static_cast<char16_t>(kLowSurrogateFirst + (offset & 0x3FF));
-}
-
 }  // namespace
 
 // The well-formed sequences: the lead byte fixes the number of continuation bytes, and the
@@ -78,55 +68,35 @@ bool IsValidUtf8(std::string_view text) {
   return true;
 }
 
-void AppendUtf8(std::string& out, char32_t codePoint) {
+CharacterCode EncodeUtf8(char32_t codePoint) {
+  CharacterCode code;
+  const auto put = [&code](char32_t byte) { code.bytes[code.size++] = static_cast<char>(byte); };
   if (codePoint < 0x80) {
-    out += static_cast<char>(codePoint);
+    put(codePoint);
   } else if (codePoint < 0x800) {
-    out += static_cast<char>(0xC0 | (codePoint >> 6));
-    out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    put(0xC0 | (codePoint >> 6));
+    put(0x80 | (codePoint & 0x3F));
   } else if (codePoint < kFirstSupplementary) {
-    out += static_cast<char>(0xE0 | (codePoint >> 12));
-    out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    put(0xE0 | (codePoint >> 12));
+    put(0x80 | ((codePoint >> 6) & 0x3F));
+    put(0x80 | (codePoint & 0x3F));
   } else {
-    out += static_cast<char>(0xF0 | (codePoint >> 18));
-    out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    put(0xF0 | (codePoint >> 18));
+    put(0x80 | ((codePoint >> 12) & 0x3F));
+    put(0x80 | ((codePoint >> 6) & 0x3F));
+    put(0x80 | (codePoint & 0x3F));
   }
+  return code;
 }
 
-Utf16Character ReadUtf16(std::u16string_view text, std::size_t pos) {
-  const char32_t unit = text[pos];
-  if (IsHighSurrogate(unit) && pos + 1 < text.size() && IsLowSurrogate(text[pos + 1])) {
-    const char32_t low = text[pos + 1];
-    return {kFirstSupplementary + ((unit - kHighSurrogateFirst) << 10) + (low - kLowSurrogateFirst),
-            2};
+Utf16Character ReadUtf16(char16_t unit, char16_t next) {
+  if (IsHighSurrogate(unit) && IsLowSurrogate(next)) {
+    return {
+        kFirstSupplementary + ((unit - kHighSurrogateFirst) << 10) + (next - kLowSurrogateFirst),
+        2};
   }
   if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) return {kReplacementCharacter, 1};
   return {unit, 1};
-}
-
-std::u16string Utf8ToUtf16(std::string_view utf8) {
-  std::u16string out;
-  out.reserve(utf8.size());
-  for (std::size_t pos = 0; pos < utf8.size();) {
-    const Utf8Character character = ReadUtf8(utf8, pos);
-    AppendUtf16(out, character.codePoint);
-    pos += character.length;
-  }
-  return out;
-}
-
-std::string Utf16ToUtf8(std::u16string_view utf16) {
-  std::string out;
-  out.reserve(utf16.size());
-  for (std::size_t pos = 0; pos < utf16.size();) {
-    const Utf16Character character = ReadUtf16(utf16, pos);
-    AppendUtf8(out, character.codePoint);
-    pos += character.length;
-  }
-  return out;
 }
 
 }  // namespace nubric::keymap

@@ -1,9 +1,9 @@
-// UTF-8 and UTF-16 of the key map file: checking, reading and converting, with U+FFFD for what is
-// ill-formed.
+// UTF-8 and UTF-16 of the key map file: checking, reading and writing characters, with U+FFFD
+// for what is ill-formed.
 #pragma once
 
+#include <array>
 #include <cstddef>
-#include <string>
 #include <string_view>
 
 namespace nubric::keymap {
@@ -21,17 +21,21 @@ struct Utf8Character {
 Utf8Character ReadUtf8(std::string_view text, std::size_t pos);
 
 bool IsValidUtf8(std::string_view text);
-void AppendUtf8(std::string& out, char32_t codePoint);
 
-// One character read from UTF-16: a surrogate pair, or one unit; an unpaired surrogate reads as
-// U+FFFD with length 1.
+// The bytes of one character in some encoding: 1 to 4 of them, none for "no code".
+struct CharacterCode {
+  std::array<char, 4> bytes{};
+  std::size_t size = 0;
+  std::string_view View() const { return {bytes.data(), size}; }
+};
+CharacterCode EncodeUtf8(char32_t codePoint);
+
+// One character read from UTF-16 whose first unit is unit and next unit, next (0 at the end): a
+// surrogate pair, or one unit; an unpaired surrogate reads as U+FFFD with length 1.
 struct Utf16Character {
   char32_t codePoint;
   std::size_t length;
 };
-Utf16Character ReadUtf16(std::u16string_view text, std::size_t pos);
-
-std::u16string Utf8ToUtf16(std::string_view utf8);
-std::string Utf16ToUtf8(std::u16string_view utf16);
+Utf16Character ReadUtf16(char16_t unit, char16_t next);
 
 }  // namespace nubric::keymap

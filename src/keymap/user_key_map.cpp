@@ -7,50 +7,53 @@
 namespace nubric::keymap {
 namespace {
 
-constexpr const char* kFileName = "nubric.ini";
-constexpr const char* kUserDataSubfolder = "NUBRIC";
+constexpr std::string_view kFileName = "nubric.ini";
+constexpr std::string_view kUserDataSubfolder = "NUBRIC";
 
-KeyMapFile ReadIn(Files& files, std::string folder) {
+// A folder that is unknown, or a path that did not fit in memory, has no file.
+KeyMapFile ReadIn(Files& files, Text folder) {
   KeyMapFile file;
-  if (folder.empty()) return file;
+  if (folder.Empty() || folder.Failed()) return file;
   file.path = std::move(folder);
-  file.path += '\\';
-  file.path += kFileName;
-  file.status = files.ReadFile(file.path, kMaxKeyMapFileBytes, file.bytes);
+  file.path.Append('\\');
+  file.path.Append(kFileName);
+  if (file.path.Failed()) return file;
+  file.status = files.ReadFile(file.path.CStr(), kMaxKeyMapFileBytes, file.bytes);
   return file;
 }
 
 }  // namespace
 
 KeyMapFile FindKeyMapFile(Files& files) {
-  std::string userFolder = files.UserDataFolder();
-  if (!userFolder.empty()) {
-    userFolder += '\\';
-    userFolder += kUserDataSubfolder;
+  Text userFolder = files.UserDataFolder();
+  if (!userFolder.Empty()) {
+    userFolder.Append('\\');
+    userFolder.Append(kUserDataSubfolder);
   }
   KeyMapFile file = ReadIn(files, std::move(userFolder));
   if (file.status == FileStatus::Missing) file = ReadIn(files, files.ProgramFolder());
-  if (file.status == FileStatus::Missing) file.path.clear();
+  if (file.status == FileStatus::Missing) file.path.Clear();
   return file;
 }
 
 void ApplyKeyMap(const KeyMap& keys, RemapMode mode, KeyTable& table) {
   for (const Button button : kButtons) {
-    if (const std::string* userKeys = keys.Keys(mode, button)) {
-      table.SetAction(mode, button, KeyAction{userKeys->c_str(), 1});
+    if (const KeyString* userKeys = keys.Keys(mode, button)) {
+      table.SetAction(mode, button, KeyAction{userKeys->CStr(), 1});
     }
   }
 }
 
-std::string LoadUserKeyMap(Files& files, const AnsiCodePage& codePage, Keyboard& layout,
-                           RemapMode mode, KeyMap& keys, KeyTable& table) {
+Text LoadUserKeyMap(Files& files, const AnsiCodePage& codePage, Keyboard& layout, RemapMode mode,
+                    KeyMap& keys, KeyTable& table) {
   const KeyMapFile file = FindKeyMapFile(files);
   if (file.status == FileStatus::Missing) return {};
-  if (file.status != FileStatus::Read) return FileFailureMessage(file.path, file.status);
-  KeyMapReading reading = CheckKeyMap(file.bytes, codePage, layout, mode);
-  keys = std::move(reading.map);
+  if (file.status != FileStatus::Read) return FileFailureMessage(file.path.View(), file.status);
+  KeyMapReading reading = CheckKeyMap(file.bytes.View(), codePage, layout, mode);
+  if (reading.outOfMemory) return FileFailureMessage(file.path.View(), FileStatus::Unreadable);
+  keys = reading.map;
   ApplyKeyMap(keys, mode, table);
-  return ProblemsMessage(file.path, reading.problems, KeyTable::BuiltIn());
+  return ProblemsMessage(file.path.View(), reading.problems, KeyTable::BuiltIn());
 }
 
 }  // namespace nubric::keymap

@@ -2,20 +2,19 @@
 // dispatcher's key table.
 #pragma once
 
-#include <string>
-
 #include "keymap/ansi_code_page.h"
 #include "keymap/key_map.h"
 #include "keystring/keyboard.h"
 #include "platform/files.h"
 #include "remap/key_table.h"
+#include "text/growable_buffer.h"
 
 namespace nubric::keymap {
 
 struct KeyMapFile {
-  std::string path;  // "" when no file was found
+  Text path;  // "" when no file was found
   FileStatus status = FileStatus::Missing;
-  std::string bytes;
+  Text bytes;
 };
 
 // nubric.ini in %APPDATA%\NUBRIC\, else beside the program: the first of them that exists, read
@@ -29,8 +28,9 @@ void ApplyKeyMap(const KeyMap& keys, RemapMode mode, KeyTable& table);
 
 // Finds, reads and checks the file, keeps its key strings in keys and applies them to the table.
 // Returns the message for the user: every problem, or why the file could not be read; "" when
-// there is nothing to say (no file, or one without problems).
-std::string LoadUserKeyMap(Files& files, const AnsiCodePage& codePage, Keyboard& layout,
-                           RemapMode mode, KeyMap& keys, KeyTable& table);
+// there is nothing to say (no file, or one without problems). Failed() when memory ran out while
+// it was written.
+Text LoadUserKeyMap(Files& files, const AnsiCodePage& codePage, Keyboard& layout, RemapMode mode,
+                    KeyMap& keys, KeyTable& table);
 
 }  // namespace nubric::keymap

@@ -4,7 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
+
+#include "text/growable_buffer.h"
 
 namespace nubric {
 
@@ -21,12 +22,11 @@ class Files {
  public:
   // The user's application data folder (%APPDATA%), without a trailing backslash; "" when the
   // variable is not set.
-  virtual std::string UserDataFolder() = 0;
+  virtual Text UserDataFolder() = 0;
   // The folder of the running program's file, without a trailing backslash; "" when unknown.
-  virtual std::string ProgramFolder() = 0;
-  // The whole file into bytes when it is at most maxBytes long.
-  virtual FileStatus ReadFile(const std::string& path, std::size_t maxBytes,
-                              std::string& bytes) = 0;
+  virtual Text ProgramFolder() = 0;
+  // The whole file into bytes when it is at most maxBytes long; Unreadable when memory runs out.
+  virtual FileStatus ReadFile(const char* path, std::size_t maxBytes, Text& bytes) = 0;
 
  protected:
   ~Files() = default;

@@ -1,7 +1,5 @@
 #include "shell/main_window.h"
 
-#include <string>
-
 #include "keymap/user_key_map.h"
 #include "platform/form_facts.h"
 #include "shell/options.h"
@@ -24,15 +22,16 @@ MainWindow::MainWindow(const Platform& platform)
 // Runs before the window is first displayed, so it is never seen where the system placed it.
 // The timer starts before any resource monitor, and the mode and the key table are final before
 // the hot keys can bring a message. The key map's message is posted last: it comes up once the
-// main form is shown and activated, with the buttons already working.
+// main form is shown and activated, with the buttons already working. A message that did not fit
+// in memory is left out; the keys it is about work all the same.
 void MainWindow::FormShow() {
   RemapState& state = dispatcher_.State();
   state.lastToggleTick = 0;
   const Options options = ReadOptions(commandLine_);
   if (options.memoryTrim) mainForm_.SetTrimTimerEnabled(true);
   state.mode = options.mode;
-  const std::string notice = keymap::LoadUserKeyMap(files_, codePage_, keyboard_, state.mode,
-                                                    userKeys_, dispatcher_.Table());
+  const Text notice = keymap::LoadUserKeyMap(files_, codePage_, keyboard_, state.mode, userKeys_,
+                                             dispatcher_.Table());
   for (int i = 0; i < options.resourceMonitors; ++i) {
     launcher_.LaunchSystemProgram("resmon.exe", "", kStyleNormal);
   }
@@ -40,7 +39,7 @@ void MainWindow::FormShow() {
   mainForm_.SetClientWidth(form_facts::kMainFormHiddenClientSize);
   mainForm_.SetClientHeight(form_facts::kMainFormHiddenClientSize);
   mainForm_.SetTop(form_facts::kMainFormHiddenTop);
-  if (!notice.empty()) notices_.PostNotice(notice.c_str());
+  if (!notice.Empty() && !notice.Failed()) notices_.PostNotice(notice.CStr());
 }
 
 // Ends the tablet vendor's button utility, which would take the same buttons, at every

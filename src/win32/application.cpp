@@ -1,7 +1,5 @@
 #include "win32/application.h"
 
-#include <memory>
-
 #include "platform/form_facts.h"
 #include "platform/form_rules.h"
 #include "win32/window_procedure.h"
@@ -152,19 +150,20 @@ void ApplicationWindow::ShowError(const char* utf8Text) {
 }
 
 void ApplicationWindow::PostNotice(const char* utf8Text) {
-  notice_ = utf8Text;
+  notice_.Clear();
+  notice_.Append(utf8Text);
   ::PostMessageW(window_.Get(), kShowNotice, 0, 0);
 }
 
-// A close that came first leaves the notice unshown.
+// A close that came first leaves the notice unshown, and so does a lack of memory.
 void ApplicationWindow::ShowNotice() {
-  if (closing_ || notice_.empty()) return;
-  const int size = ::MultiByteToWideChar(CP_UTF8, 0, notice_.c_str(), -1, nullptr, 0);
-  if (size <= 0) return;
-  auto text = std::make_unique<wchar_t[]>(static_cast<std::size_t>(size));
-  ::MultiByteToWideChar(CP_UTF8, 0, notice_.c_str(), -1, text.get(), size);
-  notice_.clear();
-  ::MessageBoxW(window_.Get(), text.get(), title_.Get(), MB_OK | MB_ICONWARNING);
+  if (closing_ || notice_.Empty() || notice_.Failed()) return;
+  const int size = ::MultiByteToWideChar(CP_UTF8, 0, notice_.CStr(), -1, nullptr, 0);
+  GrowableBuffer<wchar_t> text;
+  if (size <= 0 || !text.Resize(static_cast<std::size_t>(size))) return;
+  ::MultiByteToWideChar(CP_UTF8, 0, notice_.CStr(), -1, text.Data(), size);
+  notice_.Clear();
+  ::MessageBoxW(window_.Get(), text.CStr(), title_.Get(), MB_OK | MB_ICONWARNING);
 }
 
 LRESULT ApplicationWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -7,9 +7,9 @@
 #include <windows.h>
 
 #include <array>
-#include <string>
 
 #include "platform/forms.h"
+#include "text/growable_buffer.h"
 #include "win32/banner_form.h"
 #include "win32/handles.h"
 #include "win32/main_form.h"
@@ -102,7 +102,7 @@ class ApplicationWindow final : public nubric::Application,
   bool mainShown_ = false;
   bool awaitingRestore_ = false;  // started minimized: the main form waits for the first restore
   bool closing_ = false;
-  std::string notice_;  // UTF-8, posted and not yet shown
+  Text notice_;  // UTF-8, posted and not yet shown
 };
 
 }  // namespace nubric::win32

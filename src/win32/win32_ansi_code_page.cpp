@@ -5,10 +5,9 @@
 namespace nubric::win32 {
 namespace {
 
-// wchar_t is the UTF-16 code unit on Windows.
-const wchar_t* Units(std::u16string_view text) {
-  return reinterpret_cast<const wchar_t*>(text.data());
-}
+constexpr char32_t kFirstSupplementary = 0x10000;
+constexpr wchar_t kHighSurrogateFirst = 0xD800;
+constexpr wchar_t kLowSurrogateFirst = 0xDC00;
 
 }  // namespace
 
@@ -16,32 +15,41 @@ const wchar_t* Units(std::u16string_view text) {
 // character the code page lacks becomes the default character and usedDefault says so. When the
 // ANSI code page is UTF-8 (65001) every character has a code, and the system refuses both the
 // flag and usedDefault.
-std::optional<std::string> Win32AnsiCodePage::FromUtf16(std::u16string_view text) const {
-  if (text.empty()) return std::string();
+keymap::CharacterCode Win32AnsiCodePage::Encode(char32_t codePoint) const {
+  wchar_t units[2];
+  int length = 1;
+  if (codePoint < kFirstSupplementary) {
+    units[0] = static_cast<wchar_t>(codePoint);
+  } else {
+    const char32_t offset = codePoint - kFirstSupplementary;
+    units[0] = static_cast<wchar_t>(kHighSurrogateFirst + (offset >> 10));
+    units[1] = static_cast<wchar_t>(kLowSurrogateFirst + (offset & 0x3FF));
+    length = 2;
+  }
   const bool utf8 = ::GetACP() == CP_UTF8;
-  const DWORD flags = utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
   BOOL usedDefault = FALSE;
-  BOOL* const usedDefaultFlag = utf8 ? nullptr : &usedDefault;
-  const int length = static_cast<int>(text.size());
-  const int size = ::WideCharToMultiByte(CP_ACP, flags, Units(text), length, nullptr, 0, nullptr,
-                                         usedDefaultFlag);
-  if (size <= 0 || usedDefault) return std::nullopt;
-  std::string out(static_cast<std::size_t>(size), '\0');
-  ::WideCharToMultiByte(CP_ACP, flags, Units(text), length, out.data(), size, nullptr,
-                        usedDefaultFlag);
-  if (usedDefault) return std::nullopt;
-  return out;
+  keymap::CharacterCode code;
+  const int size = ::WideCharToMultiByte(CP_ACP, utf8 ? 0 : WC_NO_BEST_FIT_CHARS, units, length,
+                                         code.bytes.data(), static_cast<int>(code.bytes.size()),
+                                         nullptr, utf8 ? nullptr : &usedDefault);
+  if (size <= 0 || usedDefault) return {};
+  code.size = static_cast<std::size_t>(size);
+  return code;
 }
 
-std::u16string Win32AnsiCodePage::ToUtf16(std::string_view ansi) const {
-  if (ansi.empty()) return {};
-  const int length = static_cast<int>(ansi.size());
-  const int size = ::MultiByteToWideChar(CP_ACP, 0, ansi.data(), length, nullptr, 0);
-  if (size <= 0) return {};
-  std::u16string out(static_cast<std::size_t>(size), u'\0');
-  ::MultiByteToWideChar(CP_ACP, 0, ansi.data(), length, reinterpret_cast<wchar_t*>(out.data()),
-                        size);
-  return out;
+// A lead byte takes its trail byte with it, unless the text ends there.
+keymap::AnsiCharacter Win32AnsiCodePage::Decode(std::string_view ansi) const {
+  if (::GetACP() == CP_UTF8) {
+    const keymap::Utf8Character character = keymap::ReadUtf8(ansi, 0);
+    return {character.codePoint, character.length};
+  }
+  const int length = ansi.size() >= 2 && ::IsDBCSLeadByte(static_cast<BYTE>(ansi[0])) ? 2 : 1;
+  wchar_t units[2];
+  const int count = ::MultiByteToWideChar(CP_ACP, 0, ansi.data(), length, units, 2);
+  if (count <= 0) return {keymap::kReplacementCharacter, static_cast<std::size_t>(length)};
+  const keymap::Utf16Character character = keymap::ReadUtf16(
+      static_cast<char16_t>(units[0]), count == 2 ? static_cast<char16_t>(units[1]) : char16_t{0});
+  return {character.codePoint, static_cast<std::size_t>(length)};
 }
 
 }  // namespace nubric::win32

@@ -7,8 +7,8 @@ namespace nubric::win32 {
 
 class Win32AnsiCodePage final : public keymap::AnsiCodePage {
  public:
-  std::optional<std::string> FromUtf16(std::u16string_view text) const override;
-  std::u16string ToUtf16(std::string_view ansi) const override;
+  keymap::CharacterCode Encode(char32_t codePoint) const override;
+  keymap::AnsiCharacter Decode(std::string_view ansi) const override;
 };
 
 }  // namespace nubric::win32

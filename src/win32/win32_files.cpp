@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <memory>
-
 #include "win32/unique_handle.h"
 
 namespace nubric::win32 {
@@ -17,22 +15,23 @@ struct CloseHandleFn {
 };
 // INVALID_HANDLE_VALUE is CreateFileW's "none"; the wrapper's "none" is nullptr.
 using UniqueFile = UniqueAny<HANDLE, CloseHandleFn>;
+using WideBuffer = GrowableBuffer<wchar_t>;
 
-std::string ToUtf8(const wchar_t* text, int length) {
+// A text that does not convert, or does not fit in memory, reads as "".
+Text ToUtf8(const wchar_t* text, int length) {
+  Text out;
   const int size = ::WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
-  if (size <= 0) return {};
-  std::string out(static_cast<std::size_t>(size), '\0');
-  ::WideCharToMultiByte(CP_UTF8, 0, text, length, out.data(), size, nullptr, nullptr);
+  if (size <= 0 || !out.Resize(static_cast<std::size_t>(size))) return {};
+  ::WideCharToMultiByte(CP_UTF8, 0, text, length, out.Data(), size, nullptr, nullptr);
   return out;
 }
 
 // A path that does not convert reads as missing: no file has it.
-std::unique_ptr<wchar_t[]> ToWide(const std::string& utf8) {
-  const int size =
-      ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.c_str(), -1, nullptr, 0);
-  if (size <= 0) return nullptr;
-  auto wide = std::make_unique<wchar_t[]>(static_cast<std::size_t>(size));
-  ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.c_str(), -1, wide.get(), size);
+WideBuffer ToWide(const char* utf8) {
+  WideBuffer wide;
+  const int size = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8, -1, nullptr, 0);
+  if (size <= 0 || !wide.Resize(static_cast<std::size_t>(size))) return {};
+  ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8, -1, wide.Data(), size);
   return wide;
 }
 
@@ -54,44 +53,46 @@ FileStatus OpenFailure(const wchar_t* path) {
 
 }  // namespace
 
-std::string Win32Files::UserDataFolder() {
-  auto folder = std::make_unique<wchar_t[]>(kPathCapacity);
-  const DWORD length = ::GetEnvironmentVariableW(L"APPDATA", folder.get(), kPathCapacity);
+Text Win32Files::UserDataFolder() {
+  WideBuffer folder;
+  if (!folder.Resize(kPathCapacity)) return {};
+  const DWORD length = ::GetEnvironmentVariableW(L"APPDATA", folder.Data(), kPathCapacity);
   if (length == 0 || length >= kPathCapacity) return {};
   int end = static_cast<int>(length);
-  while (end > 0 && folder[end - 1] == L'\\') --end;
-  return ToUtf8(folder.get(), end);
+  while (end > 0 && folder.Data()[end - 1] == L'\\') --end;
+  return ToUtf8(folder.Data(), end);
 }
 
 // GetModuleFileNameW fills the whole buffer, truncated, when the path is longer.
-std::string Win32Files::ProgramFolder() {
-  auto file = std::make_unique<wchar_t[]>(kPathCapacity);
-  const DWORD length = ::GetModuleFileNameW(nullptr, file.get(), kPathCapacity);
+Text Win32Files::ProgramFolder() {
+  WideBuffer file;
+  if (!file.Resize(kPathCapacity)) return {};
+  const DWORD length = ::GetModuleFileNameW(nullptr, file.Data(), kPathCapacity);
   if (length == 0 || length >= kPathCapacity) return {};
   int end = static_cast<int>(length);
-  while (end > 0 && file[end - 1] != L'\\') --end;
+  while (end > 0 && file.Data()[end - 1] != L'\\') --end;
   if (end == 0) return {};
-  return ToUtf8(file.get(), end - 1);
+  return ToUtf8(file.Data(), end - 1);
 }
 
-FileStatus Win32Files::ReadFile(const std::string& path, std::size_t maxBytes, std::string& bytes) {
-  const std::unique_ptr<wchar_t[]> widePath = ToWide(path);
-  if (!widePath) return FileStatus::Missing;
-  const HANDLE opened = ::CreateFileW(widePath.get(), GENERIC_READ,
+FileStatus Win32Files::ReadFile(const char* path, std::size_t maxBytes, Text& bytes) {
+  const WideBuffer widePath = ToWide(path);
+  if (widePath.Empty()) return FileStatus::Missing;
+  const HANDLE opened = ::CreateFileW(widePath.CStr(), GENERIC_READ,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (opened == INVALID_HANDLE_VALUE) return OpenFailure(widePath.get());
+  if (opened == INVALID_HANDLE_VALUE) return OpenFailure(widePath.CStr());
   const UniqueFile file(opened);
   LARGE_INTEGER size{};
   if (::GetFileSizeEx(file.Get(), &size) == FALSE) return FileStatus::Unreadable;
   if (static_cast<unsigned long long>(size.QuadPart) > maxBytes) return FileStatus::TooLarge;
-  bytes.resize(static_cast<std::size_t>(size.QuadPart));
+  if (!bytes.Resize(static_cast<std::size_t>(size.QuadPart))) return FileStatus::Unreadable;
   DWORD read = 0;
-  if (!bytes.empty() && ::ReadFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()),
+  if (!bytes.Empty() && ::ReadFile(file.Get(), bytes.Data(), static_cast<DWORD>(bytes.Size()),
                                    &read, nullptr) == FALSE) {
     return FileStatus::Unreadable;
   }
-  bytes.resize(read);
+  bytes.Resize(read);
   return FileStatus::Read;
 }
 

@@ -8,9 +8,9 @@ namespace nubric::win32 {
 
 class Win32Files final : public Files {
  public:
-  std::string UserDataFolder() override;
-  std::string ProgramFolder() override;
-  FileStatus ReadFile(const std::string& path, std::size_t maxBytes, std::string& bytes) override;
+  Text UserDataFolder() override;
+  Text ProgramFolder() override;
+  FileStatus ReadFile(const char* path, std::size_t maxBytes, Text& bytes) override;
 };
 
 }  // namespace nubric::win32

@@ -38,11 +38,13 @@ inline std::string Named(EntryName entry) {
 inline std::string Described(const KeyMapProblem& problem) {
   std::string out = "line " + std::to_string(problem.line) + ": ";
   switch (problem.kind) {
-    case ProblemKind::UnknownSection: return out + "unknown section \"" + problem.name + "\"";
+    case ProblemKind::UnknownSection:
+      return out + "unknown section \"" + std::string(problem.name.View()) + "\"";
     case ProblemKind::UnclosedSection: return out + "unclosed section";
     case ProblemKind::EntryBeforeSection: return out + "entry before any section";
     case ProblemKind::NotAnEntry: return out + "not an entry";
-    case ProblemKind::UnknownButton: return out + "unknown button \"" + problem.name + "\"";
+    case ProblemKind::UnknownButton:
+      return out + "unknown button \"" + std::string(problem.name.View()) + "\"";
     case ProblemKind::RepeatedButton:
       return out + Named(*problem.entry) + " again, line " + std::to_string(problem.countingLine) +
              " counts";
@@ -66,11 +68,14 @@ inline std::string Dump(const KeyMapReading& reading) {
     for (const Button button : kButtons) {
       const auto& entry = reading.map.Entry(mode, button);
       if (!entry) continue;
-      out += Named({mode, button}) + " = " + Escaped(entry->keys) + "  (line " +
+      out += Named({mode, button}) + " = " + Escaped(entry->keys.View()) + "  (line " +
              std::to_string(entry->line) + ")\n";
     }
   }
-  for (const auto& problem : reading.problems) out += Described(problem) + "\n";
+  for (const auto& problem : reading.problems.Kept()) out += Described(problem) + "\n";
+  if (reading.problems.Count() > reading.problems.Kept().size()) {
+    out += std::to_string(reading.problems.Count() - reading.problems.Kept().size()) + " more\n";
+  }
   return out;
 }
 

@@ -181,15 +181,22 @@ TEST(KeyMapParser, LinesAsMessagesShowThem) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const KeyMapReading reading = ReadKeyMap(c.file, codePage);
-    ASSERT_EQ(reading.problems.size(), 1u);
-    EXPECT_EQ(reading.problems[0].lineText, c.lineText);
+    ASSERT_EQ(reading.problems.Count(), 1u);
+    EXPECT_EQ(reading.problems.Kept()[0].lineText.View(), c.lineText);
   }
 }
 
 TEST(KeyMapParser, NamesAsMessagesShowThem) {
   const FakeAnsiCodePage codePage;
-  EXPECT_EQ(ReadKeyMap("[A]\n\x82\xA0 = a\n", codePage).problems.at(0).name, "あ");
-  EXPECT_EQ(ReadKeyMap("[表]\n", codePage).problems.at(0).name, "表");
+  const struct {
+    const char* file;
+    const char* name;
+  } cases[] = {{"[A]\n\x82\xA0 = a\n", "あ"}, {"[表]\n", "表"}};
+  for (const auto& c : cases) {
+    const KeyMapReading reading = ReadKeyMap(c.file, codePage);
+    ASSERT_EQ(reading.problems.Count(), 1u);
+    EXPECT_EQ(reading.problems.Kept()[0].name.View(), c.name);
+  }
 }
 
 TEST(KeyMapParser, AnEntryKeepsItsLineForTheDryRun) {
@@ -198,7 +205,7 @@ TEST(KeyMapParser, AnEntryKeepsItsLineForTheDryRun) {
   const auto& entry = reading.map.Entry(RemapMode::OptionA, Button::Mute);
   ASSERT_TRUE(entry);
   EXPECT_EQ(entry->line, 2u);
-  EXPECT_EQ(entry->lineText, "  Mute = あ  ");
+  EXPECT_EQ(entry->lineText.View(), "  Mute = あ  ");
 }
 
 // Without a file, or with one that gives nothing, every button sends its built-in keys.
@@ -211,7 +218,7 @@ TEST(KeyMapParser, WhatIsNotGivenIsBuiltIn) {
       EXPECT_EQ(noFile.Keys(mode, button), nullptr);
       if (mode == RemapMode::Default && button == Button::Mute) {
         ASSERT_NE(onlyDefault.map.Keys(mode, button), nullptr);
-        EXPECT_EQ(*onlyDefault.map.Keys(mode, button), "m");
+        EXPECT_EQ(onlyDefault.map.Keys(mode, button)->View(), "m");
       } else {
         EXPECT_EQ(onlyDefault.map.Keys(mode, button), nullptr);
       }

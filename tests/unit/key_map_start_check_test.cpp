@@ -24,9 +24,9 @@ KeyMapReading Read(std::string_view file) { return ReadKeyMap(file, FakeAnsiCode
 // A stand-in for the sender's dry run: a layout without the letter q.
 struct LayoutWithoutQ {
   std::vector<std::string>* tried;
-  bool operator()(const std::string& keys) const {
-    tried->push_back(keys);
-    return keys.find('q') == std::string::npos;
+  bool operator()(const KeyString& keys) const {
+    tried->emplace_back(keys.View());
+    return keys.View().find('q') == std::string_view::npos;
   }
 };
 
@@ -51,7 +51,7 @@ TEST(KeyMapDryRun, RejectsTheActiveModesKeysTheLayoutCannotType) {
             "line 3: not an entry\n"
             "line 5: unknown button \"Foo\"\n"
             "line 6: [A] Button255 has a range error\n");
-  EXPECT_EQ(reading.problems[0].lineText, "VolumeDown = aq");
+  EXPECT_EQ(reading.problems.Kept()[0].lineText.View(), "VolumeDown = aq");
 }
 
 TEST(KeyMapDryRun, AnEmptyKeyStringIsTriedToo) {
@@ -83,7 +83,7 @@ TEST(KeyMapStartCheckMessage, EveryKindOfProblem) {
   DryRunMode(reading, RemapMode::OptionA, LayoutWithoutQ{&tried});
 
   const std::string path(kPath);
-  EXPECT_EQ(ProblemsMessage(kPath, reading.problems, kBuiltIns),
+  EXPECT_EQ(ProblemsMessage(kPath, reading.problems, kBuiltIns).View(),
             "The key map file has problems. NUBRIC runs anyway; each problem says what is used "
             "instead.\n"
             "\n" +
@@ -149,7 +149,7 @@ TEST(KeyMapStartCheckMessage, AnUnclosedSectionAndKeysTooLong) {
       "Mute = " +
       std::string(300, 'a') + "\n");
   const std::string path(kPath);
-  EXPECT_EQ(ProblemsMessage(kPath, reading.problems, kBuiltIns),
+  EXPECT_EQ(ProblemsMessage(kPath, reading.problems, kBuiltIns).View(),
             "The key map file has problems. NUBRIC runs anyway; each problem says what is used "
             "instead.\n"
             "\n" +
@@ -173,14 +173,14 @@ TEST(KeyMapStartCheckMessage, AnUnclosedSectionAndKeysTooLong) {
 TEST(KeyMapStartCheckMessage, CountOfProblemsNotShown) {
   std::string file = "[A]\n";
   for (int i = 0; i < 9; ++i) file += "bad\n";
-  const std::string message = ProblemsMessage(kPath, Read(file).problems, kBuiltIns);
+  const std::string message(ProblemsMessage(kPath, Read(file).problems, kBuiltIns).View());
   EXPECT_NE(message.find(", line 9:\n"), std::string::npos);
   EXPECT_EQ(message.find(", line 10:\n"), std::string::npos);
   EXPECT_NE(message.find("\n\n1 more problem is not shown.\n\n"), std::string::npos);
 }
 
 TEST(KeyMapStartCheckMessage, NoneWithoutProblems) {
-  EXPECT_EQ(ProblemsMessage(kPath, Read("[A]\nMute = m\n").problems, kBuiltIns), "");
+  EXPECT_EQ(ProblemsMessage(kPath, Read("[A]\nMute = m\n").problems, kBuiltIns).View(), "");
 }
 
 TEST(KeyMapStartCheckMessage, AFileThatCannotBeRead) {
@@ -201,7 +201,7 @@ TEST(KeyMapStartCheckMessage, AFileThatCannotBeRead) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.failure));
-    EXPECT_EQ(FileFailureMessage(kPath, c.failure), c.message);
+    EXPECT_EQ(FileFailureMessage(kPath, c.failure).View(), c.message);
   }
 }
 

@@ -46,7 +46,7 @@ TEST(KeyMapText, EncodingByMarkOrContent) {
     SCOPED_TRACE(c.what);
     const KeyMapText decoded = DecodeKeyMapFile(c.bytes);
     EXPECT_EQ(decoded.form, c.form);
-    EXPECT_EQ(Escaped(decoded.text), Escaped(c.text));
+    EXPECT_EQ(Escaped(decoded.text.View()), Escaped(c.text));
   }
 }
 

@@ -67,9 +67,9 @@ TEST(FindKeyMapFile, TheUsersFolderFirstThenBesideTheProgram) {
     fake.files = c.files;
     const keymap::KeyMapFile file = keymap::FindKeyMapFile(fake);
     EXPECT_EQ(fake.filesRead, c.read);
-    EXPECT_EQ(file.path, c.path);
+    EXPECT_EQ(file.path.View(), c.path);
     EXPECT_EQ(file.status, c.status);
-    EXPECT_EQ(file.bytes, c.status == FileStatus::Read ? text.bytes : "");
+    EXPECT_EQ(file.bytes.View(), c.status == FileStatus::Read ? text.bytes : "");
   }
 }
 
@@ -135,8 +135,9 @@ TEST(KeyMapAtStart, AnUnreadableFileIsOneNoticeAndTheBuiltInKeys) {
     StartedWithFile started("");
     started.fake.files[kUserFile] = {status, ""};
     started.Show();
-    EXPECT_EQ(started.shownLog, kRegisterAll + ", " + kOutOfSight + ", notice " +
-                                    keymap::FileFailureMessage(kUserFile, status));
+    EXPECT_EQ(started.shownLog,
+              kRegisterAll + ", " + kOutOfSight + ", notice " +
+                  std::string(keymap::FileFailureMessage(kUserFile, status).View()));
     ExpectBuiltInTable(started.Table());
   }
 }
@@ -204,9 +205,9 @@ TEST(KeyMapAtStart, ProblemsAndDryRunFailuresInOneNoticeAfterTheHotKeys) {
   layout.layout = started.fake.layout;
   const keymap::KeyMapReading reading =
       keymap::CheckKeyMap(file, started.fake.codePage, layout, RemapMode::Default);
-  ASSERT_EQ(reading.problems.size(), 2u);  // the unknown button; ^q on this layout
-  const std::string notice =
-      keymap::ProblemsMessage(kProgramFile, reading.problems, KeyTable::BuiltIn());
+  ASSERT_EQ(reading.problems.Count(), 2u);  // the unknown button; ^q on this layout
+  const std::string notice(
+      keymap::ProblemsMessage(kProgramFile, reading.problems, KeyTable::BuiltIn()).View());
   EXPECT_EQ(started.shownLog, kRegisterAll + ", " + kOutOfSight + ", notice " + notice);
   EXPECT_NE(notice.find(kProgramFile + ", line 2:\n    VolumeDwn = {PGDN}\n"), std::string::npos);
   EXPECT_NE(notice.find(kProgramFile + ", line 4:\n    Button255 = ^q\n"), std::string::npos);
