@@ -1,5 +1,6 @@
 #include "keymap/key_map_start_check.h"
 
+#include <array>
 #include <cstdint>
 #include <utility>
 
@@ -7,6 +8,7 @@
 #include "keymap/unicode_text.h"
 #include "keystring/dry_run_keyboard.h"
 #include "keystring/send_key_string.h"
+#include "text/text_slice.h"
 
 namespace nubric::keymap {
 namespace {
@@ -15,10 +17,34 @@ constexpr std::string_view kHeading =
     "The key map file has problems. NUBRIC runs anyway; each problem says what is used "
     "instead.\n";
 constexpr std::string_view kClosing = "Changes to the file take effect when NUBRIC starts next.";
+// What a message says of each kind of problem: what is wrong, then what is used instead. A % and
+// a letter stand for a field of the problem (see AppendFormatted).
+struct ProblemTexts {
+  std::string_view whatIsWrong;
+  std::string_view usedInstead;
+};
+
 constexpr std::string_view kLineIgnored = "The line is ignored.";
-constexpr std::string_view kSectionIgnored = "The lines of this section are ignored.";
-constexpr std::string_view kLinesToNextSectionIgnored =
-    "The lines up to the next section are ignored.";
+constexpr std::string_view kBuiltInInstead = "%e sends its built-in keys instead: %k";
+
+// In the order of ProblemKind.
+constexpr std::array<ProblemTexts, 10> kProblemTexts{{
+    {"Unknown section \"[%n]\": the sections are [Default], [A] and [B].",
+     "The lines of this section are ignored."},
+    {"A section line must end with \"]\".", "The lines up to the next section are ignored."},
+    {"The line comes before the first section ([Default], [A] or [B]).", kLineIgnored},
+    {"The line is neither \"button = keys\", a [section] nor a comment (; or #).", kLineIgnored},
+    {"Unknown button \"%n\": the buttons are VolumeDown, VolumeUp, Mute and Button255.",
+     kLineIgnored},
+    {"%e is given twice.", "Line %l counts; this line is ignored."},
+    {"The keys contain a NUL character (a UTF-16 file needs its byte-order mark).",
+     kBuiltInInstead},
+    {"The character \"%c\" (%u) does not exist in the system's code page.", kBuiltInInstead},
+    {"The keys are %b bytes long; at most %m are allowed.", kBuiltInInstead},
+    {"The keyboard layout in use has no key for a character of these keys (範囲チェックエラー).",
+     kBuiltInInstead},
+}};
+static_assert(kProblemTexts.size() == static_cast<std::size_t>(ProblemKind::RangeError) + 1);
 
 // Digits of base 10 or 16, the latter upper case, at least minDigits of them.
 void AppendNumber(Text& out, std::uint32_t number, std::uint32_t base = 10,
@@ -32,99 +58,45 @@ void AppendNumber(Text& out, std::uint32_t number, std::uint32_t base = 10,
   while (count != 0) out.Append(digits[--count]);
 }
 
-// "U+00E9".
-void AppendCodePointName(Text& out, char32_t codePoint) {
-  out.Append("U+");
-  AppendNumber(out, static_cast<std::uint32_t>(codePoint), 16, 4);
-}
-
-void AppendEntryName(Text& out, EntryName entry) {
-  out.Append(ButtonName(entry.button));
-  out.Append(" in [");
-  out.Append(SectionName(entry.mode));
-  out.Append("]");
-}
-
-void AppendWhatIsWrong(Text& out, const KeyMapProblem& problem) {
-  switch (problem.kind) {
-    case ProblemKind::UnknownSection:
-      out.Append("Unknown section \"[");
-      out.Append(problem.name.View());
-      out.Append("]\": the sections are [Default], [A] and [B].");
-      break;
-    case ProblemKind::UnclosedSection: out.Append("A section line must end with \"]\"."); break;
-    case ProblemKind::EntryBeforeSection:
-      out.Append("The line comes before the first section ([Default], [A] or [B]).");
-      break;
-    case ProblemKind::NotAnEntry:
-      out.Append("The line is neither \"button = keys\", a [section] nor a comment (; or #).");
-      break;
-    case ProblemKind::UnknownButton:
-      out.Append("Unknown button \"");
-      out.Append(problem.name.View());
-      out.Append("\": the buttons are VolumeDown, VolumeUp, Mute and Button255.");
-      break;
-    case ProblemKind::RepeatedButton:
-      AppendEntryName(out, *problem.entry);
-      out.Append(" is given twice.");
-      break;
-    case ProblemKind::NulCharacter:
-      out.Append("The keys contain a NUL character (a UTF-16 file needs its byte-order mark).");
-      break;
-    case ProblemKind::CharacterNotInCodePage:
-      out.Append("The character \"");
-      out.Append(EncodeUtf8(problem.character).View());
-      out.Append("\" (");
-      AppendCodePointName(out, problem.character);
-      out.Append(") does not exist in the system's code page.");
-      break;
-    case ProblemKind::TooLong:
-      out.Append("The keys are ");
-      AppendNumber(out, static_cast<std::uint32_t>(problem.keyStringBytes));
-      out.Append(" bytes long; at most ");
-      AppendNumber(out, static_cast<std::uint32_t>(kMaxKeyStringBytes));
-      out.Append(" are allowed.");
-      break;
-    case ProblemKind::RangeError:
-      out.Append(
-          "The keyboard layout in use has no key for a character of these keys "
-          "(範囲チェックエラー).");
-      break;
-  }
-}
-
-// "{DOWN}", or "{DOWN} 5 times" for a key string sent more than once.
-void AppendBuiltIn(Text& out, const KeyAction& action) {
-  out.Append(action.keys);
-  if (action.sends > 1) {
-    out.Append(" ");
-    AppendNumber(out, static_cast<std::uint32_t>(action.sends));
-    out.Append(" times");
-  }
-}
-
-void AppendWhatIsUsedInstead(Text& out, const KeyMapProblem& problem, const KeyTable& builtIns) {
-  switch (problem.kind) {
-    case ProblemKind::UnknownSection: out.Append(kSectionIgnored); break;
-    case ProblemKind::UnclosedSection: out.Append(kLinesToNextSectionIgnored); break;
-    case ProblemKind::EntryBeforeSection:
-    case ProblemKind::NotAnEntry:
-    case ProblemKind::UnknownButton: out.Append(kLineIgnored); break;
-    case ProblemKind::RepeatedButton:
-      out.Append("Line ");
-      AppendNumber(out, problem.countingLine);
-      out.Append(" counts; this line is ignored.");
-      break;
-    case ProblemKind::NulCharacter:
-    case ProblemKind::CharacterNotInCodePage:
-    case ProblemKind::TooLong:
-    case ProblemKind::RangeError: {
-      const EntryName entry = *problem.entry;
-      AppendEntryName(out, entry);
-      out.Append(" sends its built-in keys instead: ");
-      AppendBuiltIn(out, builtIns.Action(entry.mode, entry.button));
-      break;
+// The format with the fields of the problem: %n its name, %e its entry ("Mute in [A]"), %c its
+// character, %u that character's code point ("U+00E9"), %b the length of its key string, %m the
+// longest length allowed, %l the line that counts, %k the built-in keys of its entry ("{DOWN}",
+// or "{DOWN} 5 times" for a key string sent more than once).
+void AppendFormatted(Text& out, std::string_view format, const KeyMapProblem& problem,
+                     const KeyTable& builtIns) {
+  while (!format.empty()) {
+    const std::size_t field = format.find('%');
+    out.Append(Slice(format, 0, field));
+    if (field == std::string_view::npos || field + 1 == format.size()) return;
+    const EntryName entry = problem.entry.value_or(EntryName{});
+    switch (format[field + 1]) {
+      case 'n': out.Append(problem.name.View()); break;
+      case 'e':
+        out.Append(ButtonName(entry.button));
+        out.Append(" in [");
+        out.Append(SectionName(entry.mode));
+        out.Append("]");
+        break;
+      case 'c': out.Append(EncodeUtf8(problem.character).View()); break;
+      case 'u':
+        out.Append("U+");
+        AppendNumber(out, static_cast<std::uint32_t>(problem.character), 16, 4);
+        break;
+      case 'b': AppendNumber(out, static_cast<std::uint32_t>(problem.keyStringBytes)); break;
+      case 'm': AppendNumber(out, static_cast<std::uint32_t>(kMaxKeyStringBytes)); break;
+      case 'l': AppendNumber(out, problem.countingLine); break;
+      case 'k': {
+        const KeyAction& action = builtIns.Action(entry.mode, entry.button);
+        out.Append(action.keys);
+        if (action.sends > 1) {
+          out.Append(" ");
+          AppendNumber(out, static_cast<std::uint32_t>(action.sends));
+          out.Append(" times");
+        }
+        break;
+      }
     }
+    format = Slice(format, field + 2);
   }
 }
 
@@ -162,9 +134,10 @@ Text ProblemsMessage(std::string_view path, const KeyMapProblems& problems,
     out.Append(":\n    ");
     out.Append(problem.lineText.View());
     out.Append("\n");
-    AppendWhatIsWrong(out, problem);
+    const ProblemTexts& texts = kProblemTexts[static_cast<std::size_t>(problem.kind)];
+    AppendFormatted(out, texts.whatIsWrong, problem, builtIns);
     out.Append("\n");
-    AppendWhatIsUsedInstead(out, problem, builtIns);
+    AppendFormatted(out, texts.usedInstead, problem, builtIns);
     out.Append("\n");
   }
   const std::size_t hidden = problems.Count() - problems.Kept().size();
