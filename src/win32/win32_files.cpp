@@ -15,7 +15,6 @@ struct CloseHandleFn {
 };
 // INVALID_HANDLE_VALUE is CreateFileW's "none"; the wrapper's "none" is nullptr.
 using UniqueFile = UniqueAny<HANDLE, CloseHandleFn>;
-using WideBuffer = GrowableBuffer<wchar_t>;
 
 // A text that does not convert, or does not fit in memory, reads as "".
 Text ToUtf8(const wchar_t* text, int length) {
@@ -26,13 +25,9 @@ Text ToUtf8(const wchar_t* text, int length) {
   return out;
 }
 
-// A path that does not convert reads as missing: no file has it.
-WideBuffer ToWide(const char* utf8) {
-  WideBuffer wide;
-  const int size = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8, -1, nullptr, 0);
-  if (size <= 0 || !wide.Resize(static_cast<std::size_t>(size))) return {};
-  ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8, -1, wide.Data(), size);
-  return wide;
+// A path that does not convert, or is too long, reads as missing: no file has it.
+bool ToWide(const char* utf8, wchar_t (&wide)[kPathCapacity]) {
+  return ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8, -1, wide, kPathCapacity) > 0;
 }
 
 // CreateFileW refuses a folder with ERROR_ACCESS_DENIED, like a file this user may not read.
@@ -54,46 +49,41 @@ FileStatus OpenFailure(const wchar_t* path) {
 }  // namespace
 
 Text Win32Files::UserDataFolder() {
-  WideBuffer folder;
-  if (!folder.Resize(kPathCapacity)) return {};
-  const DWORD length = ::GetEnvironmentVariableW(L"APPDATA", folder.Data(), kPathCapacity);
+  wchar_t folder[kPathCapacity];
+  const DWORD length = ::GetEnvironmentVariableW(L"APPDATA", folder, kPathCapacity);
   if (length == 0 || length >= kPathCapacity) return {};
   int end = static_cast<int>(length);
-  while (end > 0 && folder.Data()[end - 1] == L'\\') --end;
-  return ToUtf8(folder.Data(), end);
+  while (end > 0 && folder[end - 1] == L'\\') --end;
+  return ToUtf8(folder, end);
 }
 
 // GetModuleFileNameW fills the whole buffer, truncated, when the path is longer.
 Text Win32Files::ProgramFolder() {
-  WideBuffer file;
-  if (!file.Resize(kPathCapacity)) return {};
-  const DWORD length = ::GetModuleFileNameW(nullptr, file.Data(), kPathCapacity);
+  wchar_t file[kPathCapacity];
+  const DWORD length = ::GetModuleFileNameW(nullptr, file, kPathCapacity);
   if (length == 0 || length >= kPathCapacity) return {};
   int end = static_cast<int>(length);
-  while (end > 0 && file.Data()[end - 1] != L'\\') --end;
+  while (end > 0 && file[end - 1] != L'\\') --end;
   if (end == 0) return {};
-  return ToUtf8(file.Data(), end - 1);
+  return ToUtf8(file, end - 1);
 }
 
+// One byte more than maxBytes is asked for: a file that gives it is too large.
 FileStatus Win32Files::ReadFile(const char* path, std::size_t maxBytes, Text& bytes) {
-  const WideBuffer widePath = ToWide(path);
-  if (widePath.Empty()) return FileStatus::Missing;
-  const HANDLE opened = ::CreateFileW(widePath.CStr(), GENERIC_READ,
+  wchar_t widePath[kPathCapacity];
+  if (!ToWide(path, widePath)) return FileStatus::Missing;
+  const HANDLE opened = ::CreateFileW(widePath, GENERIC_READ,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (opened == INVALID_HANDLE_VALUE) return OpenFailure(widePath.CStr());
+  if (opened == INVALID_HANDLE_VALUE) return OpenFailure(widePath);
   const UniqueFile file(opened);
-  LARGE_INTEGER size{};
-  if (::GetFileSizeEx(file.Get(), &size) == FALSE) return FileStatus::Unreadable;
-  if (static_cast<unsigned long long>(size.QuadPart) > maxBytes) return FileStatus::TooLarge;
-  if (!bytes.Resize(static_cast<std::size_t>(size.QuadPart))) return FileStatus::Unreadable;
+  if (!bytes.Resize(maxBytes + 1)) return FileStatus::Unreadable;
   DWORD read = 0;
-  if (!bytes.Empty() && ::ReadFile(file.Get(), bytes.Data(), static_cast<DWORD>(bytes.Size()),
-                                   &read, nullptr) == FALSE) {
-    return FileStatus::Unreadable;
-  }
+  const BOOL done =
+      ::ReadFile(file.Get(), bytes.Data(), static_cast<DWORD>(bytes.Size()), &read, nullptr);
   bytes.Resize(read);
-  return FileStatus::Read;
+  if (done == FALSE) return FileStatus::Unreadable;
+  return read > maxBytes ? FileStatus::TooLarge : FileStatus::Read;
 }
 
 }  // namespace nubric::win32
