@@ -17,7 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
-#include <string>
+#include <string_view>
 
 #include "keymap/key_map.h"
 #include "keymap/key_map_start_check.h"
@@ -85,7 +85,7 @@ bool Send(PrintingKeyboard& keyboard, const KeyAction& action) {
 }
 
 // A directory opens as a file here; reading it fails with EISDIR.
-FileStatus ReadWhole(const char* path, std::string& bytes) {
+FileStatus ReadWhole(const char* path, Text& bytes) {
   std::FILE* file = std::fopen(path, "rb");
   if (file == nullptr) {
     if (errno == ENOENT) return FileStatus::Missing;
@@ -95,8 +95,8 @@ FileStatus ReadWhole(const char* path, std::string& bytes) {
   FileStatus status = FileStatus::Read;
   while (status == FileStatus::Read) {
     const std::size_t read = std::fread(buffer, 1, sizeof buffer, file);
-    bytes.append(buffer, read);
-    if (bytes.size() > keymap::kMaxKeyMapFileBytes) status = FileStatus::TooLarge;
+    if (!bytes.Append(std::string_view(buffer, read))) status = FileStatus::Unreadable;
+    if (bytes.Size() > keymap::kMaxKeyMapFileBytes) status = FileStatus::TooLarge;
     if (read < sizeof buffer) {
       if (std::ferror(file))
         status = errno == EISDIR ? FileStatus::IsFolder : FileStatus::Unreadable;
@@ -108,7 +108,7 @@ FileStatus ReadWhole(const char* path, std::string& bytes) {
 }
 
 int DumpMap(const char* path, RemapMode mode) {
-  std::string bytes;
+  Text bytes;
   const FileStatus status = ReadWhole(path, bytes);
   if (status == FileStatus::Missing) {
     std::fprintf(stderr, "keystring-dump: %s: no such file\n", path);
@@ -120,16 +120,17 @@ int DumpMap(const char* path, RemapMode mode) {
     return 1;
   }
   const keymap::KeyMapReading reading =
-      keymap::CheckKeyMap(bytes, dump::CodePage(), dump::Layout(), mode);
+      keymap::CheckKeyMap(bytes.View(), dump::CodePage(), dump::Layout(), mode);
   KeyTable table = KeyTable::BuiltIn();
   keymap::ApplyKeyMap(reading.map, mode, table);
   PrintingKeyboard keyboard(dump::Layout());
   for (const Button button : kButtons) {
-    const std::string name(keymap::ButtonName(button));
+    const std::string_view name = keymap::ButtonName(button);
+    const int length = static_cast<int>(name.size());
     if (const auto& entry = reading.map.Entry(mode, button)) {
-      std::printf("# %s (line %u)\n", name.c_str(), static_cast<unsigned>(entry->line));
+      std::printf("# %.*s (line %u)\n", length, name.data(), static_cast<unsigned>(entry->line));
     } else {
-      std::printf("# %s (built-in)\n", name.c_str());
+      std::printf("# %.*s (built-in)\n", length, name.data());
     }
     Send(keyboard, table.Action(mode, button));
   }
