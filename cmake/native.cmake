@@ -23,6 +23,7 @@ add_executable(unit_tests
                tests/unit/options_test.cpp
                tests/unit/program_test.cpp
                tests/unit/send_key_string_test.cpp
+               tests/unit/text_types_test.cpp
                tests/unit/trim_test.cpp
                tests/unit/unique_handle_test.cpp
                tests/unit/us_layout_test.cpp

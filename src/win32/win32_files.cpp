@@ -72,9 +72,9 @@ Text Win32Files::ProgramFolder() {
 FileStatus Win32Files::ReadFile(const char* path, std::size_t maxBytes, Text& bytes) {
   wchar_t widePath[kPathCapacity];
   if (!ToWide(path, widePath)) return FileStatus::Missing;
-  const HANDLE opened = ::CreateFileW(widePath, GENERIC_READ,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE opened =
+      ::CreateFileW(widePath, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (opened == INVALID_HANDLE_VALUE) return OpenFailure(widePath);
   const UniqueFile file(opened);
   if (!bytes.Resize(maxBytes + 1)) return FileStatus::Unreadable;

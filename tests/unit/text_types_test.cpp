@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "text/fixed_text.h"
+#include "text/growable_buffer.h"
+#include "text/text_slice.h"
+
+namespace nubric {
+namespace {
+
+TEST(GrowableBuffer, GrowsKeepsItsTextAndEndsItWithZero) {
+  Text text;
+  EXPECT_EQ(text.View(), "");
+  EXPECT_STREQ(text.CStr(), "");
+  const std::string longer(1000, 'x');
+  EXPECT_TRUE(text.Append("ab"));
+  EXPECT_TRUE(text.Append('c'));
+  EXPECT_TRUE(text.Append(longer));
+  EXPECT_EQ(text.View(), "abc" + longer);
+  EXPECT_EQ(text.CStr()[text.Size()], '\0');
+  EXPECT_FALSE(text.Failed());
+
+  EXPECT_TRUE(text.Resize(2));
+  EXPECT_STREQ(text.CStr(), "ab");
+  EXPECT_TRUE(text.Resize(4));
+  EXPECT_EQ(text.View(), std::string_view("ab\0\0", 4));
+
+  Text moved(std::move(text));
+  EXPECT_EQ(moved.Size(), 4u);
+  EXPECT_EQ(text.View(), "");  // a moved-from buffer is empty
+  text = std::move(moved);
+  EXPECT_EQ(text.Size(), 4u);
+}
+
+// A size no memory can hold stands for running out of memory: the text stays as it was, every
+// later growth is refused, and Clear makes the buffer usable again.
+TEST(GrowableBuffer, RunningOutOfMemoryIsAValue) {
+  Text text("kept");
+  const std::string_view tooLarge(text.CStr(), SIZE_MAX / 2);
+  EXPECT_FALSE(text.Append(tooLarge));
+  EXPECT_TRUE(text.Failed());
+  EXPECT_EQ(text.View(), "kept");
+  EXPECT_FALSE(text.Append('x'));
+  EXPECT_EQ(text.View(), "kept");
+  text.Clear();
+  EXPECT_FALSE(text.Failed());
+  EXPECT_TRUE(text.Append('x'));
+  EXPECT_EQ(text.View(), "x");
+
+  GrowableBuffer<wchar_t> wide;
+  EXPECT_FALSE(wide.Resize(SIZE_MAX / 2));
+  EXPECT_TRUE(wide.Failed());
+  EXPECT_EQ(wide.CStr()[0], L'\0');
+}
+
+TEST(FixedText, KeepsWhatFitsAndRefusesTheRestWhole) {
+  FixedText<4> text;
+  EXPECT_TRUE(text.Append("ab"));
+  EXPECT_FALSE(text.Append("cde"));
+  EXPECT_EQ(text.View(), "ab");
+  EXPECT_TRUE(text.Append('c'));
+  EXPECT_TRUE(text.Append("d"));
+  EXPECT_FALSE(text.Append('e'));
+  EXPECT_EQ(text.View(), "abcd");
+  EXPECT_STREQ(text.CStr(), "abcd");
+  EXPECT_TRUE(text.Append(""));
+}
+
+TEST(TextSlice, ClampsInsteadOfThrowing) {
+  const std::string_view text = "abc";
+  EXPECT_EQ(Slice(text, 1), "bc");
+  EXPECT_EQ(Slice(text, 1, 1), "b");
+  EXPECT_EQ(Slice(text, 3), "");
+  EXPECT_EQ(Slice(text, 7), "");
+  EXPECT_EQ(Slice(text, 2, 9), "c");
+  EXPECT_TRUE(StartsWith(text, "ab"));
+  EXPECT_TRUE(StartsWith(text, ""));
+  EXPECT_FALSE(StartsWith(text, "abcd"));
+  EXPECT_FALSE(StartsWith(text, "b"));
+}
+
+}  // namespace
+}  // namespace nubric
