@@ -54,6 +54,31 @@ TEST(KeyMapDryRun, RejectsTheActiveModesKeysTheLayoutCannotType) {
   EXPECT_EQ(reading.problems.Kept()[0].lineText.View(), "VolumeDown = aq");
 }
 
+// Only the first problems by line are kept: a range error on an early line takes the place of
+// the last one kept, and one past them is only counted.
+TEST(KeyMapDryRun, KeepsTheFirstProblemsByLine) {
+  std::string file = "[A]\nMute = q\n";
+  for (int i = 0; i < 9; ++i) file += "bad\n";
+  file += "VolumeUp = q\n";
+  KeyMapReading reading = Read(file);
+  ASSERT_EQ(reading.problems.Count(), 9u);
+  ASSERT_EQ(reading.problems.Kept().size(), kMaxShownProblems);
+  EXPECT_EQ(reading.problems.Kept().back().line, 10u);
+
+  std::vector<std::string> tried;
+  DryRunMode(reading, RemapMode::OptionA, LayoutWithoutQ{&tried});
+  EXPECT_EQ(Dump(reading),
+            "line 2: [A] Mute has a range error\n"
+            "line 3: not an entry\n"
+            "line 4: not an entry\n"
+            "line 5: not an entry\n"
+            "line 6: not an entry\n"
+            "line 7: not an entry\n"
+            "line 8: not an entry\n"
+            "line 9: not an entry\n"
+            "3 more\n");
+}
+
 TEST(KeyMapDryRun, AnEmptyKeyStringIsTriedToo) {
   KeyMapReading reading = Read("[Default]\nMute =\n");
   std::vector<std::string> tried;
