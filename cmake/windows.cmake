@@ -8,7 +8,14 @@ set_source_files_properties(${PROJECT_SOURCE_DIR}/src/resources/nubric.rc PROPER
                             OBJECT_DEPENDS ${PROJECT_SOURCE_DIR}/src/resources/nubric.manifest)
 target_link_libraries(nubric PRIVATE nubric_logic)
 target_compile_definitions(nubric PRIVATE UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
-target_link_options(nubric PRIVATE -municode -Wl,--gc-sections -s)
+# The process starts at ProcessEntry, without the C run time's start-up code (see winmain.cpp); on
+# i686 C names carry a leading underscore.
+if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+  set(NUBRIC_ENTRY _ProcessEntry)
+else()
+  set(NUBRIC_ENTRY ProcessEntry)
+endif()
+target_link_options(nubric PRIVATE -nostartfiles -Wl,-e,${NUBRIC_ENTRY} -Wl,--gc-sections -s)
 
 # The dry run for users, on the system's layout and code page; it ships beside nubric.exe.
 add_executable(keystring-dump ${PROJECT_SOURCE_DIR}/tools/keystring_dump.cpp

@@ -1,4 +1,10 @@
-// The program entry: the Win32 backend under the program's logic.
+// The process entry: the Win32 backend under the program's logic.
+//
+// The program starts here directly, without the C run time's start-up code (it is linked with
+// -nostartfiles): it has no global constructors or destructors, no thread-local data and no use
+// for argv, the raw command line is read from the system, and the C library functions it calls
+// (msvcrt's malloc and memset) are ready as soon as msvcrt.dll is loaded. That start-up code, with
+// its TLS callbacks, pseudo-relocation and exception-handler set-up, was a quarter of the program.
 #include <windows.h>
 
 #include "shell/program.h"
@@ -8,7 +14,17 @@
 #include "win32/win32_keyboard.h"
 #include "win32/win32_system.h"
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
+namespace {
+
+// The show command that the starting program asked for, as WinMain's nCmdShow carries it.
+int StartShowCommand() {
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  ::GetStartupInfoW(&startup);
+  return (startup.dwFlags & STARTF_USESHOWWINDOW) != 0 ? startup.wShowWindow : SW_SHOWDEFAULT;
+}
+
+int RunWithWin32Backend(HINSTANCE instance, int showCommand) {
   nubric::win32::Win32Keyboard keyboard;
   nubric::win32::Win32System system;
   nubric::win32::Win32Files files;
@@ -30,4 +46,14 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
                              .notices = application,
                              .files = files,
                              .codePage = codePage});
+}
+
+}  // namespace
+
+// Every object of the run is destroyed when RunWithWin32Backend returns; the process then ends
+// with the program's exit code. The entry never returns, so how the system calls it (with an
+// argument on some versions) leaves nothing on the stack to matter.
+extern "C" void ProcessEntry() {
+  ::ExitProcess(
+      static_cast<UINT>(RunWithWin32Backend(::GetModuleHandleW(nullptr), StartShowCommand())));
 }
