@@ -10,8 +10,8 @@ namespace nubric {
 
 enum class Button : std::uint8_t { VolumeDown, VolumeUp, Mute, Key255 };
 
-constexpr std::array<Button, 4> kButtons = {Button::VolumeDown, Button::VolumeUp, Button::Mute,
-                                            Button::Key255};
+inline constexpr std::array<Button, 4> kButtons = {Button::VolumeDown, Button::VolumeUp,
+                                                   Button::Mute, Button::Key255};
 
 constexpr std::size_t IndexOf(Button button) { return static_cast<std::size_t>(button); }
 

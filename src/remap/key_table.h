@@ -12,8 +12,8 @@ namespace nubric {
 // The mode the options choose, under the numbers it has always had.
 enum class RemapMode : std::int32_t { Default = 0, OptionA = 1, OptionB = 2 };
 
-constexpr std::array<RemapMode, 3> kRemapModes = {RemapMode::Default, RemapMode::OptionA,
-                                                  RemapMode::OptionB};
+inline constexpr std::array<RemapMode, 3> kRemapModes = {RemapMode::Default, RemapMode::OptionA,
+                                                         RemapMode::OptionB};
 
 // What one press sends: the key string, `sends` times (each time a send of its own).
 struct KeyAction {
