@@ -38,10 +38,11 @@ test: build
 test-fast: build-fast
 	@bash scripts/test.sh --fast
 
-bench: deps
+# Neither runs a 32-bit program: the benchmarks measure the 64-bit twin under Wine.
+bench: deps-fast
 	@bash scripts/bench.sh
 
-fuzz: deps
+fuzz: deps-fast
 	@bash scripts/fuzz.sh $(FUZZ_SECONDS)
 
 dist: deps-fast

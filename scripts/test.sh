@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every test of every preset (unit and golden on the host, the PE checks, the Wine end-to-end
-# suite on the 64-bit twin and on the shipped 32-bit nubric.exe), checks that the shipped exe
-# builds reproducibly, and fuzzes for a minute; exits non-zero when any suite fails.
+# suite on the 64-bit twin and on the shipped 32-bit nubric.exe), runs the demo of `make run` on the
+# shipped exe with its checks, checks that the shipped exe builds reproducibly, and fuzzes for a
+# minute; exits non-zero when any suite fails.
 #   test.sh --fast   only the host tests and the 64-bit twin, the quick round while working
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -17,10 +18,20 @@ suite() {
   echo "== $*"
   if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
 }
+# The 32-bit runs go with 32-bit system calls forbidden, as on a kernel without IA-32 emulation, so
+# that they pass on every kind of kernel or on none.
+guard=build/no-ia32-syscalls
+mkdir -p build
+gcc -O2 -Wall -o "$guard" scripts/no-ia32-syscalls.c || exit 1
 for preset in "${presets[@]}"; do
-  suite ctest --preset "$preset"
+  if [[ $preset == win32 ]]; then
+    suite "$guard" ctest --preset "$preset"
+  else
+    suite ctest --preset "$preset"
+  fi
 done
 if ((!fast)); then
+  suite "$guard" bash scripts/run.sh
   suite bash scripts/repro.sh
   suite bash scripts/fuzz.sh 60
 fi

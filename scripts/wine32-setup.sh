@@ -1,47 +1,103 @@
 #!/usr/bin/env bash
-# Prepares the 32-bit half of Wine that runs the shipped nubric.exe, in a folder of its own
-# (NUBRIC_WINE32, default /var/cache/nubric-wine32, shared by every clone on the machine), and
-# leaves the system's own Wine and apt set-up as they are:
-#   qemu/qemu-i386      the static qemu-i386 of qemu-user 10 (bookworm-backports): this kernel runs
-#                       no 32-bit code, and qemu 7.2 of bookworm spends about a minute on each start
+# Prepares the 32-bit half of Wine that runs the shipped nubric.exe, in a folder of its own, and
+# leaves the system's own Wine and apt set-up as they are. The folder is one per recipe below
+# NUBRIC_WINE32 (default /var/cache/nubric-wine32, shared by every clone on the machine): clones of
+# different versions each get theirs, and a folder is removed only when no lab holds it.
+#   qemu/qemu-i386      the static qemu-i386 of qemu-user 10 (bookworm-backports): some kernels run
+#                       no 32-bit code at all, and qemu 7.2 of bookworm spends a minute on each start
 #   sysroot/            wine32:i386 and its i386 libraries, unpacked with dpkg -x, never installed,
-#                       with an ld.so.cache of its own
+#                       with an ld.so.cache of its own and the zlib1.dll that Debian's maintainer
+#                       script would have made (dpkg -x runs none)
 #   lib/wine/wine       the 32-bit loader as Wine execs it: the real one (wine-i386 beside it) under
 #                       qemu-i386 -L sysroot, with reserve.so preloaded (see wine32-reserve.c)
 #   lib/wine/wine64     a copy of the system's wine64: Wine looks for the loader of the other width
-#                       beside the one that runs, so the labs start their programs from here
+#                       beside the one that runs, so every prefix is made and every program started
+#                       from here (scripts/wine-prefix.sh)
 #   lib/*-linux-gnu/wine, share/wine   where these loaders look for Wine's libraries and data
 #   fonts.conf          the system's fonts, with a font cache of our own
 #   apt/                the private apt configuration, lists and state
-# Idempotent: a finished set-up is recorded in `ready` together with what it was made from (the
-# system's wine64 version, this script and wine32-reserve.c); only a change of those makes it
-# again. One line per step.
+#   ready               what the folder was made from; trusted only while its files still say so
+#   .inuse              every lab holds a shared lock on it while it runs
+#   wine32-setup.sh             makes the folder if needed, checks it, removes unused old ones
+#   wine32-setup.sh --print-home   prints the folder of this clone's recipe
+# One line per step.
 set -euo pipefail
 
-home=${NUBRIC_WINE32:-/var/cache/nubric-wine32}
+root=${NUBRIC_WINE32:-/var/cache/nubric-wine32}
 here=$(cd "$(dirname "$0")" && pwd)
 mirror=http://deb.debian.org
 keyring=/usr/share/keyrings/debian-archive-keyring.gpg
 qemu_suite=bookworm-backports
+zlib_source=/usr/i686-w64-mingw32/lib/zlib1.dll
 
 say() { echo "wine32: $*"; }
 
 wine_version=$(dpkg-query -W -f='${Version}' wine64 2>/dev/null) ||
   { say "wine64 is not installed (scripts/install-deps.sh installs it)"; exit 1; }
-recipe=$(cat "$here/wine32-setup.sh" "$here/wine32-reserve.c" | sha256sum | cut -c1-16)
+recipe=$(cat "$here/wine32-setup.sh" "$here/wine32-reserve.c" "$here/wine-prefix.sh" \
+  "$here/no-ia32-syscalls.c" |
+  sha256sum | cut -c1-16)
 want="wine64=$wine_version recipe=$recipe"
-if [[ -f $home/ready && $(<"$home/ready") == "$want" ]]; then
+home=$root/r-$(echo "$want" | sha256sum | cut -c1-16)
+if [[ ${1:-} == --print-home ]]; then
+  echo "$home"
   exit 0
 fi
 
-if ! mkdir -p "$home" 2>/dev/null || [[ ! -w $home ]]; then
-  sudo install -d -o "$(id -u)" -g "$(id -g)" "$home"
+# The stamp says what the folder was made from; it is believed only while the folder's files say
+# the same: the emulator runs and is the version recorded, and every file a lab uses is there.
+healthy() {
+  local qemu file
+  [[ -f $home/ready ]] || return 1
+  qemu=$("$home/qemu/qemu-i386" --version 2>/dev/null | head -n 1) || return 1
+  [[ $(<"$home/ready") == "$want qemu=$qemu" ]] || return 1
+  for file in lib/wine/wine lib/wine/wine-i386 lib/wine/reserve.so fonts.conf \
+    lib/i386-linux-gnu/wine/i386-windows/kernel32.dll lib/i386-linux-gnu/wine/i386-windows/zlib1.dll \
+    lib/x86_64-linux-gnu/wine/x86_64-windows/kernel32.dll share/wine/wine.inf; do
+    [[ -s $home/$file ]] || return 1
+  done
+  cmp -s /usr/lib/wine/wine64 "$home/lib/wine/wine64"
+}
+
+# Folders of other recipes go once no lab holds them: a lab (and this script while it works on
+# its folder) keeps a shared lock on the folder's .inuse; root/.lock orders the taking of those
+# locks against the removal.
+prune() {
+  local dir
+  exec 7>"$root/.lock"
+  flock 7
+  for dir in "$root"/r-*; do
+    [[ -d $dir && $dir != "$home" ]] || continue
+    if flock -n -x "$dir/.inuse" rm -rf "$dir"; then
+      say "removed $dir (another recipe, unused)"
+    fi
+  done
+  exec 7>&-
+}
+
+if healthy; then
+  prune
+  exit 0
 fi
+
+if ! mkdir -p "$root" 2>/dev/null || [[ ! -w $root ]]; then
+  sudo install -d -o "$(id -u)" -g "$(id -g)" "$root"
+fi
+exec 7>"$root/.lock"
+flock 7
+mkdir -p "$home"
+exec 8>"$home/.inuse"
+flock -s 8
+exec 7>&-
 exec 9>"$home/.lock"
 flock 9
 # Another clone may have finished it while this one waited for the lock.
-if [[ -f $home/ready && $(<"$home/ready") == "$want" ]]; then
+if healthy; then
+  prune
   exit 0
+fi
+if [[ -f $home/ready ]]; then
+  say "$home/ready says ready but the folder's files do not: making it again"
 fi
 
 started=$SECONDS
@@ -53,7 +109,7 @@ fail() {
   exit 1
 }
 rm -rf "$home/ready" "$home/qemu" "$home/sysroot" "$home/lib" "$home/share" "$home/fontconfig" \
-  "$home/check-prefix"
+  "$home/check-prefix" "$home/debs"
 
 say "private apt configuration and package lists ($home/apt)"
 apt=$home/apt
@@ -124,6 +180,17 @@ echo 'include /etc/ld.so.conf.d/*.conf' >"$home/sysroot/etc/ld.so.conf"
 printf '%s\n' /lib/i386-linux-gnu /usr/lib/i386-linux-gnu \
   >"$home/sysroot/etc/ld.so.conf.d/i386-linux-gnu.conf"
 ldconfig -X -r "$home/sysroot" >>"$log" 2>&1 || fail "ldconfig for the sysroot"
+# Wine's user32.dll imports zlib1.dll, which Debian's Wine packages do not ship: libwine's
+# maintainer script makes it at install time from libz-mingw-w64's DLL, marked as a Wine builtin
+# (the DOS header, then "Wine builtin DLL" and 16 zero bytes over the DOS stub). dpkg -x runs no
+# maintainer script, so the same is done here.
+[[ -s $zlib_source ]] || fail "finding $zlib_source (libz-mingw-w64)"
+{
+  head -c 64 "$zlib_source"
+  printf 'Wine builtin DLL'
+  head -c 16 /dev/zero
+  tail -c +97 "$zlib_source"
+} >"$home/sysroot/usr/lib/i386-linux-gnu/wine/i386-windows/zlib1.dll"
 
 say "loaders in $home/lib/wine"
 wine_dir=$home/lib/wine
@@ -159,16 +226,23 @@ cat >"$home/fonts.conf" <<EOF
 EOF
 
 say "checking that a 32-bit program runs under qemu-i386 (a WoW64 prefix, then cmd.exe)"
+# With 32-bit system calls forbidden, as on a kernel without IA-32 emulation: ready means ready on
+# every kind of kernel.
+guard=$home/no-ia32-syscalls
+gcc -O2 -Wall -o "$guard" "$here/no-ia32-syscalls.c" >>"$log" 2>&1 || fail "building $guard"
 check=$home/check-prefix
-# The system's wine64 makes the prefix: syswow64 is filled from the i386 DLLs WINEDLLPATH names.
-arch=$(env -u DISPLAY WINEPREFIX="$check" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
-  WINEDLLPATH="$home/sysroot/usr/lib/i386-linux-gnu/wine" bash -c '
-    /usr/lib/wine/wine64 wineboot -i >>"$1" 2>&1
-    "$0" cmd.exe /c "echo %PROCESSOR_ARCHITECTURE%" 2>>"$1"
-    /usr/lib/wine/wineserver -k; /usr/lib/wine/wineserver -w' "$wine_dir/wine" "$log" |
-  tr -d '\r') || true
+env -u DISPLAY "$guard" bash "$here/wine-prefix.sh" "$check" "$home" >>"$log" 2>&1 ||
+  fail "making a WoW64 prefix"
+arch=$(WINEPREFIX="$check" WINEDEBUG=-all WINEDLLPATH="$home/lib/i386-linux-gnu/wine" \
+  env -u DISPLAY "$guard" "$wine_dir/wine" cmd.exe /c "echo %PROCESSOR_ARCHITECTURE%" \
+  2>>"$log" | tr -d '\r') || true
+WINEPREFIX="$check" /usr/lib/wine/wineserver -k 2>/dev/null || true
+WINEPREFIX="$check" /usr/lib/wine/wineserver -w 2>/dev/null || true
 rm -rf "$check"
 [[ $arch == x86 ]] || fail "the 32-bit cmd.exe (it printed '$arch')"
 
-echo "$want" >"$home/ready"
+qemu=$("$home/qemu/qemu-i386" --version | head -n 1)
+echo "$want qemu=$qemu" >"$home/ready"
+healthy || fail "the check of the finished folder"
 say "ready in $((SECONDS - started)) s; $(du -sh "$home" | cut -f1) in $home"
+prune

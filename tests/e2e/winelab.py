@@ -5,10 +5,12 @@ with that display and that prefix, and its teardown ends exactly those processes
 wineserver takes its programs down with it, and the Xvfb is the one whose process we hold.
 
 A lab for a 32-bit program uses the 32-bit Wine that scripts/wine32-setup.sh prepares: the prefix
-is a WoW64 one (wine64 makes it, 32-bit programs run from syswow64), wineserver and the 64-bit
-programs run natively, and every 32-bit process runs under qemu-i386.
+is a WoW64 one (the folder's wine64 makes it, 32-bit programs run from syswow64), wineserver and the
+64-bit programs run natively, and every 32-bit process runs under qemu-i386. Every prefix is made by
+scripts/wine-prefix.sh, as the set-up's own check makes its one.
 """
 
+import fcntl
 import os
 import re
 import select
@@ -19,7 +21,7 @@ import time
 
 WINE = "/usr/lib/wine/wine64"
 WINESERVER = "/usr/lib/wine/wineserver"
-WINE32_HOME = os.environ.get("NUBRIC_WINE32", "/var/cache/nubric-wine32")
+SCRIPTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts")
 SCREEN = (1280, 800)
 PE_MACHINE_BITS = {0x14C: 32, 0x8664: 64}
 
@@ -65,25 +67,32 @@ def pe_bits(path):
 
 
 class Wine32:
-    """The 32-bit Wine of scripts/wine32-setup.sh.
+    """The 32-bit Wine of scripts/wine32-setup.sh, in the folder of this clone's recipe.
 
     Wine execs the loader of the other width from beside the one that runs, so the lab's programs
     start from the set-up's lib/wine: wine runs the real i386 loader under qemu-i386, wine64 is a
     copy of the system's. A 32-bit program is started with wine itself, so that the Linux process
-    started is the program's (wine64 would run it as a child of start.exe). The prefix is made by the
-    system's wine64: it fills syswow64 from the i386 DLLs that WINEDLLPATH names, running the 32-bit
-    part of wine.inf in Wine's own experimental WoW64 mode, which does for that but not for running
-    programs; a program that runs is checked to be under qemu-i386 (see runs_under_qemu)."""
+    started is the program's (wine64 would run it as a child of start.exe); a program that runs is
+    checked to be under qemu-i386 (see runs_under_qemu). The lab holds a shared lock on the
+    folder's .inuse for as long as it lives, so that a set-up of another recipe leaves it alone."""
 
-    def __init__(self, home=WINE32_HOME):
-        self.home = home
-        if not os.path.isfile(os.path.join(home, "ready")):
-            raise LabError("no 32-bit Wine in %s: run scripts/install-deps.sh" % home)
-        self.loaders = {bits: os.path.join(home, "lib", "wine", name)
+    def __init__(self):
+        setup = os.path.join(SCRIPTS, "wine32-setup.sh")
+        self.home = subprocess.run(["bash", setup, "--print-home"], capture_output=True,
+                                   text=True, check=True, timeout=60).stdout.strip()
+        root = os.path.dirname(self.home)
+        if not os.path.isdir(self.home):
+            raise LabError("no 32-bit Wine in %s: run scripts/install-deps.sh" % self.home)
+        with open(os.path.join(root, ".lock"), "a") as order:
+            fcntl.flock(order, fcntl.LOCK_EX)
+            self._in_use = open(os.path.join(self.home, ".inuse"), "a")
+            fcntl.flock(self._in_use, fcntl.LOCK_SH)
+        if not os.path.isfile(os.path.join(self.home, "ready")):
+            raise LabError("no 32-bit Wine in %s: run scripts/install-deps.sh" % self.home)
+        self.loaders = {bits: os.path.join(self.home, "lib", "wine", name)
                         for bits, name in ((32, "wine"), (64, "wine64"))}
-        self.qemu = os.path.join(home, "qemu", "qemu-i386")
-        self.env = {"WINEDLLPATH": os.path.join(home, "sysroot", "usr", "lib", "i386-linux-gnu",
-                                                "wine")}
+        self.qemu = os.path.join(self.home, "qemu", "qemu-i386")
+        self.env = {"WINEDLLPATH": os.path.join(self.home, "lib", "i386-linux-gnu", "wine")}
 
     def runs_under_qemu(self, pid):
         try:
@@ -154,21 +163,25 @@ class Prefix:
         return self.wine32.loaders[pe_bits(exe)] if self.wine32 else WINE
 
     def create(self):
-        """A cold prefix: wineboot fills it, and the wineserver's exit says it is complete."""
-        shutil.rmtree(self.path, ignore_errors=True)
-        self._tool([WINE, "wineboot", "-i"], 180)
-        self._tool([WINESERVER, "-w"], 180)
+        """A cold prefix, made by scripts/wine-prefix.sh; a broken one is this lab's error."""
+        argv = ["bash", os.path.join(SCRIPTS, "wine-prefix.sh"), self.path]
+        if self.wine32:
+            argv.append(self.wine32.home)
+        log_path = os.path.join(self.log_dir, "wine-setup.log")
+        with open(log_path, "ab") as log:
+            made = subprocess.run(argv, env=self.env(), stdin=subprocess.DEVNULL, stdout=log,
+                                  stderr=log, timeout=300, check=False)
+        if made.returncode != 0:
+            with open(log_path, "rb") as log:
+                last = log.read().decode("utf-8", "replace").strip().splitlines()[-1:]
+            raise LabError("making the Wine prefix failed (%s): %s" % (
+                log_path, last[0] if last else "no output"))
 
     def clone(self, path, display, log_dir):
         """A copy of this (idle) prefix: its own wineserver, so its own mutexes and hot keys."""
         shutil.rmtree(path, ignore_errors=True)
         subprocess.run(["cp", "-a", self.path, path], check=True, timeout=300)
         return Prefix(path, display, log_dir, self.wine32)
-
-    def _tool(self, argv, timeout):
-        with open(os.path.join(self.log_dir, "wine-setup.log"), "ab") as log:
-            subprocess.run(argv, env=self.env(), stdin=subprocess.DEVNULL, stdout=log, stderr=log,
-                           timeout=timeout, check=False)
 
     def start(self, exe, args=(), cwd=None, extra_env=None, pipes=False, log_name=None):
         """Starts a Windows program; `wine64 prog.exe` turns into that program's own process."""
