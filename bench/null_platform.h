@@ -8,13 +8,29 @@
 #include <cstdint>
 
 #include "keystring/keyboard.h"
+#include "keystring/silent_keyboard.h"
 #include "platform/forms.h"
 #include "platform/system.h"
 
 namespace nubric::bench {
 
-class NullPlatform final : public Keyboard,
-                           public Clock,
+// The key of "c" (67, no Shift) for every byte: of the six key strings only "^c" asks.
+class FixedLayout final : public KeyboardLayout {
+ public:
+  std::uint8_t ScanCodeOf(std::uint8_t) override { return 0x1E; }
+  std::optional<CharacterKey> KeyOfCharacter(char) override { return CharacterKey{0x43, 0}; }
+  bool IsLeadByte(std::uint8_t) override { return false; }
+};
+
+// Counts the key events it drops.
+class CountingKeyboard final : public SilentKeyboard {
+ public:
+  using SilentKeyboard::SilentKeyboard;
+  std::uint64_t keyEvents = 0;
+  void SendKeyEvent(const KeyEvent&) override { ++keyEvents; }
+};
+
+class NullPlatform final : public Clock,
                            public HotKeyRegistry,
                            public MainForm,
                            public Banner,
@@ -22,26 +38,8 @@ class NullPlatform final : public Keyboard,
                            public ErrorBox {
  public:
   std::uint32_t tick = 1000000;
-  std::uint64_t keyEvents = 0;
-
-  // --- Keyboard ---
-  void SendKeyEvent(std::uint8_t, std::uint8_t, std::uint32_t) override { ++keyEvents; }
-  std::uint8_t ScanCodeOf(std::uint8_t) override { return 0x1E; }
-  // The key of "c" (67, no Shift) for every byte: of the six key strings only "^c" asks.
-  std::int16_t KeyOfCharacter(char) override { return 0x43; }
-  bool IsLeadByte(std::uint8_t) override { return false; }
-  WindowRef ForegroundWindow() override { return 0x1000; }
-  std::uint32_t ThreadOfWindow(WindowRef, std::uint32_t& processId) override {
-    processId = 300;
-    return 200;
-  }
-  std::uint32_t CurrentThread() override { return 100; }
-  bool AttachInput(std::uint32_t, std::uint32_t, bool) override { return true; }
-  HandleRef OpenProcess(std::uint32_t, std::uint32_t) override { return 0x5000; }
-  void WaitForInputIdle(HandleRef, std::uint32_t) override {}
-  void CloseHandle(HandleRef) override {}
-  WindowRef FocusWindow() override { return 0x2000; }
-  void PostCharacter(WindowRef, std::uint8_t, std::int32_t) override {}
+  FixedLayout layout;
+  CountingKeyboard keyboard{layout};
 
   // --- Clock ---
   std::uint32_t Tick() override { return tick; }

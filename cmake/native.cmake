@@ -14,6 +14,7 @@ target_include_directories(keystring-dump PRIVATE ${PROJECT_SOURCE_DIR})
 add_executable(unit_tests
                tests/unit/command_line_test.cpp
                tests/unit/dispatcher_test.cpp
+               tests/unit/foreground_character_test.cpp
                tests/unit/form_rules_test.cpp
                tests/unit/hot_key_set_test.cpp
                tests/unit/key_map_parser_test.cpp

@@ -22,6 +22,7 @@ set(NUBRIC_KEYMAP_SOURCES
 set(NUBRIC_LOGIC_SOURCES
     src/remap/dispatcher.cpp
     src/remap/hot_key_set.cpp
+    src/remap/key_action.cpp
     src/remap/key_table.cpp
     src/shell/command_line.cpp
     src/shell/launcher.cpp

@@ -139,6 +139,22 @@ void FakePlatform::UnregisterHotKey(WindowRef window, std::int32_t id) {
   if (it != registrations.end() && it->second.window == window) registrations.erase(it);
 }
 
+HandleRef FakePlatform::NewHandle() {
+  const HandleRef handle = nextHandle_;
+  nextHandle_ += 4;
+  openHandles.insert(handle);
+  return handle;
+}
+
+void FakePlatform::WaitForInputIdle(HandleRef process, std::uint32_t milliseconds) {
+  Record("waitidle " + std::to_string(process) + " " + std::to_string(milliseconds));
+}
+
+void FakePlatform::CloseHandle(HandleRef handle) {
+  Record("closehandle " + std::to_string(handle));
+  openHandles.erase(handle);
+}
+
 void FakePlatform::Sleep(std::uint32_t milliseconds) {
   Record("sleep " + std::to_string(milliseconds));
   tick += milliseconds;

@@ -114,6 +114,7 @@ class FakePlatform : public FakeKeyboard,
   keymap::FakeAnsiCodePage codePage;
 
   // --- state a test may inspect ---
+  std::set<HandleRef> openHandles;                     // handles not yet closed
   std::map<std::uint16_t, Atom> atoms;                 // the global atom table
   std::map<std::int32_t, Registration> registrations;  // hot keys by id
   int deleteAtomOfUnknown = 0;  // DeleteGlobalAtom of an atom that had no reference left
@@ -142,10 +143,8 @@ class FakePlatform : public FakeKeyboard,
   // --- Processes ---
   bool StartProcess(const char* commandLineText, std::uint32_t creationFlags,
                     const WindowPlacement* placement, StartedProcess& started) override;
-  void WaitForInputIdle(HandleRef process, std::uint32_t milliseconds) override {
-    FakeKeyboard::WaitForInputIdle(process, milliseconds);
-  }
-  void CloseHandle(HandleRef handle) override { FakeKeyboard::CloseHandle(handle); }
+  void WaitForInputIdle(HandleRef process, std::uint32_t milliseconds) override;
+  void CloseHandle(HandleRef handle) override;
   std::size_t SystemDirectory(char* buffer, std::size_t capacity) override;
   // --- InstanceMutex ---
   HandleRef OpenExistingMutex(std::uint32_t access, const char* name) override;
@@ -182,6 +181,9 @@ class FakePlatform : public FakeKeyboard,
   FileStatus ReadFile(const char* path, std::size_t maxBytes, Text& bytes) override;
 
  private:
+  HandleRef NewHandle();
+
+  HandleRef nextHandle_ = 0x5000;
   std::uint16_t nextAtom_ = 0xC000;
   std::uint32_t nextProcessId_ = 4000;
   std::map<void*, std::size_t> blocks_;

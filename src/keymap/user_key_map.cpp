@@ -44,8 +44,8 @@ void ApplyKeyMap(const KeyMap& keys, RemapMode mode, KeyTable& table) {
   }
 }
 
-Text LoadUserKeyMap(Files& files, const AnsiCodePage& codePage, Keyboard& layout, RemapMode mode,
-                    KeyMap& keys, KeyTable& table) {
+Text LoadUserKeyMap(Files& files, const AnsiCodePage& codePage, KeyboardLayout& layout,
+                    RemapMode mode, KeyMap& keys, KeyTable& table) {
   const KeyMapFile file = FindKeyMapFile(files);
   if (file.status == FileStatus::Missing) return {};
   if (file.status != FileStatus::Read) return FileFailureMessage(file.path.View(), file.status);

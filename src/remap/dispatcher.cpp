@@ -68,11 +68,8 @@ void Dispatcher::ToggleRemapping() {
 }
 
 SendResult Dispatcher::SendAction(Button button) {
-  const KeyAction& action = table_.Action(state_.mode, button);
-  for (std::int32_t i = 0; i < action.sends; ++i) {
-    if (SendKeyString(keyboard_, action.keys) == SendResult::RangeError) {
-      return SendResult::RangeError;
-    }
+  if (SendKeyAction(keyboard_, table_.Action(state_.mode, button)) == SendResult::RangeError) {
+    return SendResult::RangeError;
   }
   if (button == Button::Mute) state_.lastMuteTick = clock_.Tick();
   return SendResult::Sent;

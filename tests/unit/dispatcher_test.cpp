@@ -28,8 +28,8 @@ const std::string kDownFiveTimes =
 class TimedFake : public FakePlatform {
  public:
   std::uint32_t msPerKeyEvent = 0;
-  void SendKeyEvent(std::uint8_t vk, std::uint8_t scanCode, std::uint32_t flags) override {
-    FakePlatform::SendKeyEvent(vk, scanCode, flags);
+  void SendKeyEvent(const KeyEvent& event) override {
+    FakePlatform::SendKeyEvent(event);
     tick += msPerKeyEvent;
   }
 };

@@ -158,8 +158,8 @@ TEST(KeyMapAtStart, EachEntryOfTheModeReplacesItsButtonAlone) {
   // Page Down is a navigation key: its scan code and the extended flag, as every key gets.
   ASSERT_FALSE(started.fake.keyEvents.empty());
   started.Press(Button::VolumeDown);
-  EXPECT_EQ(started.fake.keyEvents[0].scan, 0x51);
-  EXPECT_EQ(started.fake.keyEvents[0].flags, kKeyEventExtendedKey);
+  EXPECT_EQ(started.fake.keyEvents[0].scanCode, 0x51);
+  EXPECT_TRUE(started.fake.keyEvents[0].extended);
 }
 
 TEST(KeyMapAtStart, TheOptionsModeTakesItsSection) {
