@@ -24,12 +24,12 @@ add_executable(unit_tests
                tests/unit/options_test.cpp
                tests/unit/program_test.cpp
                tests/unit/send_key_string_test.cpp
+               tests/unit/startup_record_test.cpp
                tests/unit/text_types_test.cpp
                tests/unit/trim_test.cpp
                tests/unit/unique_handle_test.cpp
                tests/unit/us_layout_test.cpp
-               tests/unit/user_key_map_test.cpp
-               tests/unit/window_placement_test.cpp)
+               tests/unit/user_key_map_test.cpp)
 target_link_libraries(unit_tests PRIVATE nubric_fake_platform GTest::gtest GTest::gtest_main)
 target_include_directories(unit_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/unit)
 include(GoogleTest)

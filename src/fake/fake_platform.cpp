@@ -73,7 +73,7 @@ Platform FakePlatform::Bundle() {
           .hotKeys = *this,
           .clock = *this,
           .processes = *this,
-          .mutex = *this,
+          .singleInstance = *this,
           .commandLine = *this,
           .memory = *this,
           .application = *this,
@@ -139,44 +139,23 @@ void FakePlatform::UnregisterHotKey(WindowRef window, std::int32_t id) {
   if (it != registrations.end() && it->second.window == window) registrations.erase(it);
 }
 
-HandleRef FakePlatform::NewHandle() {
-  const HandleRef handle = nextHandle_;
-  nextHandle_ += 4;
-  openHandles.insert(handle);
-  return handle;
-}
-
-void FakePlatform::WaitForInputIdle(HandleRef process, std::uint32_t milliseconds) {
-  Record("waitidle " + std::to_string(process) + " " + std::to_string(milliseconds));
-}
-
-void FakePlatform::CloseHandle(HandleRef handle) {
-  Record("closehandle " + std::to_string(handle));
-  openHandles.erase(handle);
-}
-
 void FakePlatform::Sleep(std::uint32_t milliseconds) {
   Record("sleep " + std::to_string(milliseconds));
   tick += milliseconds;
 }
 
-bool FakePlatform::StartProcess(const char* commandLineText, std::uint32_t creationFlags,
-                                const WindowPlacement* placement, StartedProcess& started) {
+// Logged as "startprogram CMD hidden at X,Y wait MS"; an empty command line starts nothing.
+std::uint32_t FakePlatform::StartProgram(const char* commandLineText,
+                                         const WindowPlacement& placement,
+                                         std::uint32_t inputIdleWaitMs) {
   char line[512];
-  char where[64] = "none";
-  if (placement != nullptr) {
-    std::snprintf(where, sizeof where, "show %u at %u,%u",
-                  static_cast<unsigned>(placement->showCommand),
-                  static_cast<unsigned>(placement->x), static_cast<unsigned>(placement->y));
-  }
-  std::snprintf(line, sizeof line, "createprocess cmd=%s flags=0x%X placement=%s", commandLineText,
-                static_cast<unsigned>(creationFlags), where);
+  std::snprintf(line, sizeof line, "startprogram %s %s at %u,%u wait %u", commandLineText,
+                placement.show == WindowShow::Hidden ? "hidden" : "normal",
+                static_cast<unsigned>(placement.x), static_cast<unsigned>(placement.y),
+                static_cast<unsigned>(inputIdleWaitMs));
   Record(line);
-  if (!startSucceeds || *commandLineText == '\0') return false;
-  started.process = NewHandle();
-  started.thread = NewHandle();
-  started.processId = nextProcessId_++;
-  return true;
+  if (!startSucceeds || *commandLineText == '\0') return 0;
+  return nextProcessId_++;
 }
 
 std::size_t FakePlatform::SystemDirectory(char* buffer, std::size_t capacity) {
@@ -185,19 +164,9 @@ std::size_t FakePlatform::SystemDirectory(char* buffer, std::size_t capacity) {
   return systemDirectory.size();
 }
 
-HandleRef FakePlatform::OpenExistingMutex(std::uint32_t access, const char* name) {
-  char line[128];
-  std::snprintf(line, sizeof line, "openmutex 0x%X %s", static_cast<unsigned>(access), name);
-  Record(line);
-  return existingMutexes.count(name) ? NewHandle() : 0;
-}
-
-MutexCreation FakePlatform::CreateInstanceMutex(const char* name) {
-  Record(std::string("createmutex ") + name);
-  const bool existed = createMutexFindsExisting || existingMutexes.count(name) > 0;
-  existingMutexes.insert(name);
-  NewHandle();
-  return existed ? MutexCreation::FoundExisting : MutexCreation::Created;
+bool FakePlatform::ClaimSingleInstance(const char* name) {
+  Record(std::string("claiminstance ") + name);
+  return !otherInstanceRuns;
 }
 
 void FakePlatform::ToUpperAnsi(char* text, std::size_t length) {

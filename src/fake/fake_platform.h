@@ -55,7 +55,7 @@ class FakePlatform : public FakeKeyboard,
                      public HotKeyRegistry,
                      public Clock,
                      public Processes,
-                     public InstanceMutex,
+                     public SingleInstance,
                      public CommandLine,
                      public MemoryBlocks,
                      public Application,
@@ -88,8 +88,7 @@ class FakePlatform : public FakeKeyboard,
   bool atomsFail = false;
   bool startSucceeds = true;
   std::string systemDirectory = "C:\\windows\\system32";
-  std::set<std::string> existingMutexes;
-  bool createMutexFindsExisting = false;
+  bool otherInstanceRuns = false;
   std::string commandLine = "nubric.exe";
   bool allocationSucceeds = true;
   // Fill every block with 0xA5 when it is handed out, and check at its free whether every
@@ -114,7 +113,6 @@ class FakePlatform : public FakeKeyboard,
   keymap::FakeAnsiCodePage codePage;
 
   // --- state a test may inspect ---
-  std::set<HandleRef> openHandles;                     // handles not yet closed
   std::map<std::uint16_t, Atom> atoms;                 // the global atom table
   std::map<std::int32_t, Registration> registrations;  // hot keys by id
   int deleteAtomOfUnknown = 0;  // DeleteGlobalAtom of an atom that had no reference left
@@ -141,14 +139,11 @@ class FakePlatform : public FakeKeyboard,
   std::uint32_t Tick() override { return tick; }
   void Sleep(std::uint32_t milliseconds) override;
   // --- Processes ---
-  bool StartProcess(const char* commandLineText, std::uint32_t creationFlags,
-                    const WindowPlacement* placement, StartedProcess& started) override;
-  void WaitForInputIdle(HandleRef process, std::uint32_t milliseconds) override;
-  void CloseHandle(HandleRef handle) override;
+  std::uint32_t StartProgram(const char* commandLineText, const WindowPlacement& placement,
+                             std::uint32_t inputIdleWaitMs) override;
   std::size_t SystemDirectory(char* buffer, std::size_t capacity) override;
-  // --- InstanceMutex ---
-  HandleRef OpenExistingMutex(std::uint32_t access, const char* name) override;
-  MutexCreation CreateInstanceMutex(const char* name) override;
+  // --- SingleInstance ---
+  bool ClaimSingleInstance(const char* name) override;
   // --- CommandLine ---
   const char* CommandLineText() override { return commandLine.c_str(); }
   void ToUpperAnsi(char* text, std::size_t length) override;
@@ -181,9 +176,6 @@ class FakePlatform : public FakeKeyboard,
   FileStatus ReadFile(const char* path, std::size_t maxBytes, Text& bytes) override;
 
  private:
-  HandleRef NewHandle();
-
-  HandleRef nextHandle_ = 0x5000;
   std::uint16_t nextAtom_ = 0xC000;
   std::uint32_t nextProcessId_ = 4000;
   std::map<void*, std::size_t> blocks_;

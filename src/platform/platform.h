@@ -7,6 +7,8 @@
 #include "platform/files.h"
 #include "platform/forms.h"
 #include "platform/system.h"
+#include "shell/processes.h"
+#include "shell/single_instance.h"
 
 namespace nubric {
 
@@ -15,7 +17,7 @@ struct Platform {
   HotKeyRegistry& hotKeys;
   Clock& clock;
   Processes& processes;
-  InstanceMutex& mutex;
+  SingleInstance& singleInstance;
   CommandLine& commandLine;
   MemoryBlocks& memory;
   Application& application;

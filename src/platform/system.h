@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "platform/refs.h"
-#include "platform/window_placement.h"
 
 namespace nubric {
 
@@ -36,48 +35,6 @@ class Clock {
 
  protected:
   ~Clock() = default;
-};
-
-struct StartedProcess {
-  HandleRef process = 0;
-  HandleRef thread = 0;
-  std::uint32_t processId = 0;
-};
-
-// Starting programs (the launcher).
-class Processes {
- public:
-  // Starts the command line as a new process with this program's own start-up record,
-  // changed by placement when there is one; no application name (the first token of the
-  // command line names the program), no inherited handles, this program's environment and
-  // current directory. false when nothing was started.
-  virtual bool StartProcess(const char* commandLine, std::uint32_t creationFlags,
-                            const WindowPlacement* placement, StartedProcess& started) = 0;
-  virtual void WaitForInputIdle(HandleRef process, std::uint32_t milliseconds) = 0;
-  virtual void CloseHandle(HandleRef handle) = 0;
-  // Writes the system directory, without a trailing backslash, into buffer and returns its
-  // length; 0 when it cannot be read or does not fit.
-  virtual std::size_t SystemDirectory(char* buffer, std::size_t capacity) = 0;
-
- protected:
-  ~Processes() = default;
-};
-
-enum class MutexCreation : std::uint8_t { Created, FoundExisting };
-
-// The named mutex of the single-instance guard (the program entry).
-class InstanceMutex {
- public:
-  // A handle of an existing mutex of that name opened with the access rights, not
-  // inheritable; 0 when there is none or it cannot be opened.
-  virtual HandleRef OpenExistingMutex(std::uint32_t access, const char* name) = 0;
-  // Creates the mutex, not owned, default security. Its handle is never closed: the mutex
-  // lives as long as the process.
-  virtual MutexCreation CreateInstanceMutex(const char* name) = 0;
-  virtual void CloseHandle(HandleRef handle) = 0;
-
- protected:
-  ~InstanceMutex() = default;
 };
 
 // The program's own command line (the options).

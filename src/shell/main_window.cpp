@@ -33,7 +33,7 @@ void MainWindow::FormShow() {
   const Text notice = keymap::LoadUserKeyMap(files_, codePage_, keyboard_, state.mode, userKeys_,
                                              dispatcher_.Table());
   for (int i = 0; i < options.resourceMonitors; ++i) {
-    launcher_.LaunchSystemProgram("resmon.exe", "", kStyleNormal);
+    launcher_.LaunchSystemProgram("resmon.exe", "", WindowShow::Normal);
   }
   hotKeys_.SetHotKeys(HotKeySetOp::RegisterAll);
   mainForm_.SetClientWidth(form_facts::kMainFormHiddenClientSize);
@@ -45,7 +45,7 @@ void MainWindow::FormShow() {
 // Ends the tablet vendor's button utility, which would take the same buttons, at every
 // activation, whether or not it runs; the termination command's own result is of no interest.
 void MainWindow::FormActivate() {
-  launcher_.LaunchSystemProgram("taskkill.exe", "/im MGSysCtrl.exe /f", kStyleHidden);
+  launcher_.LaunchSystemProgram("taskkill.exe", "/im MGSysCtrl.exe /f", WindowShow::Hidden);
 }
 
 void MainWindow::FormClose() { hotKeys_.SetHotKeys(HotKeySetOp::ReleaseAll); }

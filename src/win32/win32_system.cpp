@@ -4,7 +4,9 @@
 
 #include <cstring>
 
+#include "win32/handles.h"
 #include "win32/refs.h"
+#include "win32/startup_record.h"
 
 namespace nubric::win32 {
 
@@ -28,33 +30,28 @@ void Win32System::Sleep(std::uint32_t milliseconds) { ::Sleep(milliseconds); }
 
 // The record starts as the program's own, so whatever the placement leaves alone (the desktop,
 // the standard handles...) goes to the new process unchanged. CreateProcessA may write into its
-// command line, so it gets a copy of its own.
-bool Win32System::StartProcess(const char* commandLine, std::uint32_t creationFlags,
-                               const WindowPlacement* placement, StartedProcess& started) {
+// command line, so it gets a copy of its own. The new program's error mode is the system's
+// default, not this program's. Both handles of the new process go back before the return.
+std::uint32_t Win32System::StartProgram(const char* commandLine, const WindowPlacement& placement,
+                                        std::uint32_t inputIdleWaitMs) {
   char writable[1024];
   const std::size_t length = std::strlen(commandLine);
-  if (length >= sizeof writable) return false;
+  if (length >= sizeof writable) return 0;
   std::memcpy(writable, commandLine, length + 1);
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   ::GetStartupInfoA(&startup);
-  if (placement != nullptr) ApplyPlacement(startup, *placement);
-  PROCESS_INFORMATION process{};
-  if (::CreateProcessA(nullptr, writable, nullptr, nullptr, FALSE, creationFlags, nullptr, nullptr,
-                       &startup, &process) == FALSE) {
-    return false;
+  ApplyPlacement(startup, placement);
+  PROCESS_INFORMATION started{};
+  if (::CreateProcessA(nullptr, writable, nullptr, nullptr, FALSE, CREATE_DEFAULT_ERROR_MODE,
+                       nullptr, nullptr, &startup, &started) == FALSE) {
+    return 0;
   }
-  started.process = FromHandle(process.hProcess);
-  started.thread = FromHandle(process.hThread);
-  started.processId = process.dwProcessId;
-  return true;
+  const UniqueKernelHandle process(started.hProcess);
+  const UniqueKernelHandle thread(started.hThread);
+  ::WaitForInputIdle(process.Get(), inputIdleWaitMs);
+  return started.dwProcessId;
 }
-
-void Win32System::WaitForInputIdle(HandleRef process, std::uint32_t milliseconds) {
-  ::WaitForInputIdle(ToHandle(process), milliseconds);
-}
-
-void Win32System::CloseHandle(HandleRef handle) { ::CloseHandle(ToHandle(handle)); }
 
 // GetSystemDirectoryA gives the length without the NUL, or the size it needs when the buffer is
 // too small.
@@ -64,14 +61,14 @@ std::size_t Win32System::SystemDirectory(char* buffer, std::size_t capacity) {
   return buffer[length - 1] == '\\' ? length - 1 : length;
 }
 
-HandleRef Win32System::OpenExistingMutex(std::uint32_t access, const char* name) {
-  return FromHandle(::OpenMutexA(access, FALSE, name));
-}
-
-MutexCreation Win32System::CreateInstanceMutex(const char* name) {
+// A named mutex that lives as long as the process: its handle is never closed. A create that
+// finds the mutex already there lost a race with another start.
+bool Win32System::ClaimSingleInstance(const char* name) {
+  if (const UniqueKernelHandle other(::OpenMutexA(MUTEX_ALL_ACCESS, FALSE, name)); other) {
+    return false;
+  }
   ::CreateMutexA(nullptr, FALSE, name);
-  return ::GetLastError() == ERROR_ALREADY_EXISTS ? MutexCreation::FoundExisting
-                                                  : MutexCreation::Created;
+  return ::GetLastError() != ERROR_ALREADY_EXISTS;
 }
 
 const char* Win32System::CommandLineText() { return ::GetCommandLineA(); }

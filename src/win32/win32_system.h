@@ -3,13 +3,15 @@
 #pragma once
 
 #include "platform/system.h"
+#include "shell/processes.h"
+#include "shell/single_instance.h"
 
 namespace nubric::win32 {
 
 class Win32System final : public HotKeyRegistry,
                           public Clock,
                           public Processes,
-                          public InstanceMutex,
+                          public SingleInstance,
                           public CommandLine,
                           public MemoryBlocks {
  public:
@@ -23,14 +25,11 @@ class Win32System final : public HotKeyRegistry,
   std::uint32_t Tick() override;
   void Sleep(std::uint32_t milliseconds) override;
   // --- Processes ---
-  bool StartProcess(const char* commandLine, std::uint32_t creationFlags,
-                    const WindowPlacement* placement, StartedProcess& started) override;
-  void WaitForInputIdle(HandleRef process, std::uint32_t milliseconds) override;
-  void CloseHandle(HandleRef handle) override;
+  std::uint32_t StartProgram(const char* commandLine, const WindowPlacement& placement,
+                             std::uint32_t inputIdleWaitMs) override;
   std::size_t SystemDirectory(char* buffer, std::size_t capacity) override;
-  // --- InstanceMutex ---
-  HandleRef OpenExistingMutex(std::uint32_t access, const char* name) override;
-  MutexCreation CreateInstanceMutex(const char* name) override;
+  // --- SingleInstance ---
+  bool ClaimSingleInstance(const char* name) override;
   // --- CommandLine ---
   const char* CommandLineText() override;
   void ToUpperAnsi(char* text, std::size_t length) override;

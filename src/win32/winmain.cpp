@@ -34,7 +34,7 @@ int RunWithWin32Backend(HINSTANCE instance, int showCommand) {
                              .hotKeys = system,
                              .clock = system,
                              .processes = system,
-                             .mutex = system,
+                             .singleInstance = system,
                              .commandLine = system,
                              .memory = system,
                              .application = application,

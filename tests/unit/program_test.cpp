@@ -29,18 +29,10 @@ constexpr const char* kReleaseAll =
 constexpr const char* kOutOfSight =
     "clientwidth main-form 10, clientheight main-form 10, top main-form -10000";
 
-TEST_F(ProgramTest, ASecondInstanceClosesWhatItOpenedAndEndsWithNothingElse) {
-  fake.existingMutexes = {"NUBRIC_EXE"};
+TEST_F(ProgramTest, ASecondInstanceEndsWithNothingElse) {
+  fake.otherInstanceRuns = true;
   EXPECT_EQ(RunProgram(fake.Bundle()), 0);
-  EXPECT_EQ(fake.Log(), "openmutex 0x1F0001 NUBRIC_EXE, closehandle 20480");
-  EXPECT_TRUE(fake.openHandles.empty());
-  EXPECT_FALSE(AnyFormCreated());
-}
-
-TEST_F(ProgramTest, ACreateThatFindsTheMutexThereLostARaceAndEnds) {
-  fake.createMutexFindsExisting = true;
-  EXPECT_EQ(RunProgram(fake.Bundle()), 0);
-  EXPECT_EQ(fake.Log(), "openmutex 0x1F0001 NUBRIC_EXE, createmutex NUBRIC_EXE");
+  EXPECT_EQ(fake.Log(), "claiminstance NUBRIC_EXE");
   EXPECT_FALSE(AnyFormCreated());
   EXPECT_TRUE(fake.registrations.empty());
 }
@@ -48,17 +40,14 @@ TEST_F(ProgramTest, ACreateThatFindsTheMutexThereLostARaceAndEnds) {
 TEST_F(ProgramTest, ANormalRunFromStartToClose) {
   EXPECT_EQ(RunProgram(fake.Bundle()), 0);
   EXPECT_EQ(fake.Log(),
-            std::string("openmutex 0x1F0001 NUBRIC_EXE, createmutex NUBRIC_EXE, appinit, "
+            std::string("claiminstance NUBRIC_EXE, appinit, "
                         "title NUBRIC(QV508用), createform main-form, createform toggle-banner, "
                         "createform memory-banner, run, ") +
                 kRegisterAll + ", " + kOutOfSight +
-                ", createprocess cmd=\"C:\\windows\\system32\\taskkill.exe\" /im "
-                "MGSysCtrl.exe /f flags=0x4000000 placement=show 0 at 5000,5000, "
-                "waitidle 20484 10000, closehandle 20484, closehandle 20488, " +
+                ", startprogram \"C:\\windows\\system32\\taskkill.exe\" /im MGSysCtrl.exe /f "
+                "hidden at 5000,5000 wait 10000, " +
                 kReleaseAll + ", loopend");
   EXPECT_EQ(fake.applicationTitle, "NUBRIC(QV508用)");
-  // Only the mutex, which lives as long as the process.
-  EXPECT_EQ(fake.openHandles, std::set<HandleRef>{20480});
   EXPECT_TRUE(fake.atoms.empty());
 }
 
@@ -86,9 +75,8 @@ TEST_F(ProgramTest, FormShowResetsThenReadsOptionsThenRegistersThenMovesOutOfSig
   window.HotKeyDispatcher().State() = {RemapMode::OptionB, 0, 77, 0};
   window.FormShow();
   EXPECT_EQ(fake.Log(),
-            std::string("trimtimer on, createprocess cmd=\"C:\\windows\\system32\\resmon.exe\" "
-                        "flags=0x4000000 placement=show 1 at 5000,5000, waitidle 20480 10000, "
-                        "closehandle 20480, closehandle 20484, ") +
+            std::string("trimtimer on, startprogram \"C:\\windows\\system32\\resmon.exe\" "
+                        "normal at 5000,5000 wait 10000, ") +
                 kRegisterAll + ", " + kOutOfSight);
   EXPECT_EQ(window.HotKeyDispatcher().State().mode, RemapMode::OptionA);
   EXPECT_EQ(window.HotKeyDispatcher().State().lastToggleTick, 0u);
