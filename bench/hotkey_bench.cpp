@@ -41,7 +41,7 @@ void SendKeyStringBench(benchmark::State& state, const char* keys) {
 
 void HotKeyMessageBench(benchmark::State& state, RemapMode mode, Button button) {
   NullPlatform platform;
-  HotKeySet hotKeys(platform, platform);
+  HotKeySet hotKeys(platform);
   Dispatcher dispatcher(platform.keyboard, platform, hotKeys, platform, platform, platform);
   dispatcher.State().mode = mode;
   hotKeys.SetHotKeys(HotKeySetOp::RegisterAll);

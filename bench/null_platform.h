@@ -46,19 +46,16 @@ class NullPlatform final : public Clock,
   void Sleep(std::uint32_t) override {}
 
   // --- HotKeyRegistry: "NUBRIC1" to "NUBRIC4" get 0xC001 to 0xC004 ---
-  std::uint16_t AddGlobalAtom(const char* name) override {
+  std::uint16_t AddAtom(const char* name) override {
     std::size_t length = 0;
     while (name[length] != '\0') ++length;
     return static_cast<std::uint16_t>(0xC000 + (name[length - 1] - '0'));
   }
-  void DeleteGlobalAtom(std::uint16_t) override {}
-  bool RegisterHotKey(WindowRef, std::int32_t, std::uint32_t, std::uint32_t) override {
-    return true;
-  }
-  void UnregisterHotKey(WindowRef, std::int32_t) override {}
+  void DeleteAtom(std::uint16_t) override {}
+  bool RegisterHotKey(std::uint16_t, std::uint32_t) override { return true; }
+  void UnregisterHotKey(std::uint16_t) override {}
 
   // --- MainForm ---
-  WindowRef Handle() override { return 0x100; }
   void SetClientWidth(std::int32_t) override {}
   void SetClientHeight(std::int32_t) override {}
   void SetTop(std::int32_t) override {}

@@ -40,6 +40,7 @@ set(NUBRIC_FAKE_KEYBOARD_SOURCES
     src/fake/fake_keyboard.cpp
     src/fake/us_layout.cpp)
 set(NUBRIC_FAKE_PLATFORM_SOURCES
+    src/fake/fake_hot_keys.cpp
     src/fake/fake_platform.cpp)
 
 # The Win32 backend and the program entry.

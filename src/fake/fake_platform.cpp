@@ -70,7 +70,7 @@ FakePlatform::FakePlatform()
 
 Platform FakePlatform::Bundle() {
   return {.keyboard = *this,
-          .hotKeys = *this,
+          .hotKeys = hotKeys,
           .clock = *this,
           .processes = *this,
           .singleInstance = *this,
@@ -85,58 +85,6 @@ Platform FakePlatform::Bundle() {
           .notices = *this,
           .files = *this,
           .codePage = codePage};
-}
-
-int FakePlatform::AtomReferences(std::string_view name) const {
-  for (const auto& [atom, entry] : atoms) {
-    if (entry.name == name) return entry.references;
-  }
-  return 0;
-}
-
-std::uint16_t FakePlatform::AddGlobalAtom(const char* name) {
-  std::uint16_t atom = 0;
-  if (!atomsFail) {
-    for (auto& [existing, entry] : atoms) {
-      if (entry.name == name) atom = existing;
-    }
-    if (atom != 0) {
-      ++atoms[atom].references;
-    } else {
-      atom = nextAtom_++;
-      atoms[atom] = {name, 1};
-    }
-  }
-  Record(std::string("addatom ") + name + " " + std::to_string(atom));
-  return atom;
-}
-
-void FakePlatform::DeleteGlobalAtom(std::uint16_t atom) {
-  Record("deleteatom " + std::to_string(atom));
-  auto it = atoms.find(atom);
-  if (it == atoms.end()) {
-    ++deleteAtomOfUnknown;
-    return;
-  }
-  if (--it->second.references == 0) atoms.erase(it);
-}
-
-bool FakePlatform::RegisterHotKey(WindowRef window, std::int32_t id, std::uint32_t modifiers,
-                                  std::uint32_t vk) {
-  Record("register " + std::to_string(id) + " " + std::to_string(modifiers) + " " +
-         std::to_string(vk));
-  if (hotKeysHeldElsewhere.count(vk) || registrations.count(id)) return false;
-  for (const auto& [otherId, r] : registrations) {
-    if (r.vk == vk && r.modifiers == modifiers) return false;
-  }
-  registrations[id] = {window, modifiers, vk};
-  return true;
-}
-
-void FakePlatform::UnregisterHotKey(WindowRef window, std::int32_t id) {
-  Record("unregister " + std::to_string(id));
-  auto it = registrations.find(id);
-  if (it != registrations.end() && it->second.window == window) registrations.erase(it);
 }
 
 void FakePlatform::Sleep(std::uint32_t milliseconds) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "fake/fake_ansi_code_page.h"
+#include "fake/fake_hot_keys.h"
 #include "fake/fake_keyboard.h"
 #include "platform/form_facts.h"
 #include "platform/platform.h"
@@ -52,7 +53,6 @@ class FakeBanner final : public Banner {
 };
 
 class FakePlatform : public FakeKeyboard,
-                     public HotKeyRegistry,
                      public Clock,
                      public Processes,
                      public SingleInstance,
@@ -65,16 +65,6 @@ class FakePlatform : public FakeKeyboard,
                      public Notices,
                      public Files {
  public:
-  struct Registration {
-    WindowRef window;
-    std::uint32_t modifiers;
-    std::uint32_t vk;
-  };
-  struct Atom {
-    std::string name;
-    int references;
-  };
-
   FakePlatform();
   FakePlatform(const FakePlatform&) = delete;
   FakePlatform& operator=(const FakePlatform&) = delete;
@@ -83,9 +73,7 @@ class FakePlatform : public FakeKeyboard,
   Platform Bundle();
 
   // --- settings a test may change ---
-  std::uint32_t tick = 0;                        // Sleep advances it
-  std::set<std::uint32_t> hotKeysHeldElsewhere;  // virtual-key codes another program holds
-  bool atomsFail = false;
+  std::uint32_t tick = 0;  // Sleep advances it
   bool startSucceeds = true;
   std::string systemDirectory = "C:\\windows\\system32";
   bool otherInstanceRuns = false;
@@ -113,9 +101,6 @@ class FakePlatform : public FakeKeyboard,
   keymap::FakeAnsiCodePage codePage;
 
   // --- state a test may inspect ---
-  std::map<std::uint16_t, Atom> atoms;                 // the global atom table
-  std::map<std::int32_t, Registration> registrations;  // hot keys by id
-  int deleteAtomOfUnknown = 0;  // DeleteGlobalAtom of an atom that had no reference left
   std::string applicationTitle;
   std::vector<std::string> filesRead;  // the paths ReadFile was asked for, in order
   std::vector<std::string> notices;    // posted, not yet shown by Run
@@ -127,14 +112,8 @@ class FakePlatform : public FakeKeyboard,
   bool trimTimerEnabled = false;
   FakeBanner toggleBanner;
   FakeBanner memoryBanner;
-  int AtomReferences(std::string_view name) const;
+  FakeHotKeys hotKeys{*this};
 
-  // --- HotKeyRegistry ---
-  std::uint16_t AddGlobalAtom(const char* name) override;
-  void DeleteGlobalAtom(std::uint16_t atom) override;
-  bool RegisterHotKey(WindowRef window, std::int32_t id, std::uint32_t modifiers,
-                      std::uint32_t vk) override;
-  void UnregisterHotKey(WindowRef window, std::int32_t id) override;
   // --- Clock ---
   std::uint32_t Tick() override { return tick; }
   void Sleep(std::uint32_t milliseconds) override;
@@ -158,7 +137,6 @@ class FakePlatform : public FakeKeyboard,
   void CreateMemoryBanner() override;
   void Run() override;
   // --- MainForm ---
-  WindowRef Handle() override { return 0x100; }
   void SetClientWidth(std::int32_t width) override;
   void SetClientHeight(std::int32_t height) override;
   void SetTop(std::int32_t top) override;
@@ -176,7 +154,6 @@ class FakePlatform : public FakeKeyboard,
   FileStatus ReadFile(const char* path, std::size_t maxBytes, Text& bytes) override;
 
  private:
-  std::uint16_t nextAtom_ = 0xC000;
   std::uint32_t nextProcessId_ = 4000;
   std::map<void*, std::size_t> blocks_;
 };

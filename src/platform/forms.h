@@ -5,8 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/refs.h"
-
 namespace nubric {
 
 // The handlers of the main form (TForm1), called by the form layer on the GUI thread.
@@ -30,7 +28,6 @@ class MainFormEvents {
 // The hidden main form: the window of the hot keys, and the owner of the memory-trim timer.
 class MainForm {
  public:
-  virtual WindowRef Handle() = 0;
   // The outer size follows the client area by the frame.
   virtual void SetClientWidth(std::int32_t width) = 0;
   virtual void SetClientHeight(std::int32_t height) = 0;

@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/forms.h"
 #include "platform/system.h"
+#include "remap/hot_key_registry.h"
 #include "shell/processes.h"
 #include "shell/single_instance.h"
 

@@ -5,26 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/refs.h"
-
 namespace nubric {
-
-// System-wide hot keys, registered on a window under global atoms (the hot-key set).
-class HotKeyRegistry {
- public:
-  // One more reference to the global atom of a name (GlobalAddAtomA); 0 on failure.
-  virtual std::uint16_t AddGlobalAtom(const char* name) = 0;
-  // Gives one reference back.
-  virtual void DeleteGlobalAtom(std::uint16_t atom) = 0;
-  // From then on a press of vk with exactly these modifiers comes to the window as WM_HOTKEY
-  // with id; false when refused (another program holds the combination).
-  virtual bool RegisterHotKey(WindowRef window, std::int32_t id, std::uint32_t modifiers,
-                              std::uint32_t vk) = 0;
-  virtual void UnregisterHotKey(WindowRef window, std::int32_t id) = 0;
-
- protected:
-  ~HotKeyRegistry() = default;
-};
 
 // The 32-bit millisecond tick (GetTickCount; wraps after 49.7 days) and blocking waits
 // (the dispatcher).

@@ -13,7 +13,7 @@ MainWindow::MainWindow(const Platform& platform)
       notices_(platform.notices),
       files_(platform.files),
       codePage_(platform.codePage),
-      hotKeys_(platform.hotKeys, platform.mainForm),
+      hotKeys_(platform.hotKeys),
       dispatcher_(platform.keyboard, platform.clock, hotKeys_, platform.toggleBanner,
                   platform.screen, platform.errorBox),
       trim_(platform.mainForm, platform.memoryBanner, platform.screen, platform.memory),

@@ -5,23 +5,9 @@
 #include <cstring>
 
 #include "win32/handles.h"
-#include "win32/refs.h"
 #include "win32/startup_record.h"
 
 namespace nubric::win32 {
-
-std::uint16_t Win32System::AddGlobalAtom(const char* name) { return ::GlobalAddAtomA(name); }
-
-void Win32System::DeleteGlobalAtom(std::uint16_t atom) { ::GlobalDeleteAtom(atom); }
-
-bool Win32System::RegisterHotKey(WindowRef window, std::int32_t id, std::uint32_t modifiers,
-                                 std::uint32_t vk) {
-  return ::RegisterHotKey(ToWindow(window), id, modifiers, vk) != FALSE;
-}
-
-void Win32System::UnregisterHotKey(WindowRef window, std::int32_t id) {
-  ::UnregisterHotKey(ToWindow(window), id);
-}
 
 // The 32-bit tick that wraps after 49.7 days: the logic's tick arithmetic is modulo 2^32.
 std::uint32_t Win32System::Tick() { return ::GetTickCount(); }

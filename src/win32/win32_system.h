@@ -8,19 +8,12 @@
 
 namespace nubric::win32 {
 
-class Win32System final : public HotKeyRegistry,
-                          public Clock,
+class Win32System final : public Clock,
                           public Processes,
                           public SingleInstance,
                           public CommandLine,
                           public MemoryBlocks {
  public:
-  // --- HotKeyRegistry ---
-  std::uint16_t AddGlobalAtom(const char* name) override;
-  void DeleteGlobalAtom(std::uint16_t atom) override;
-  bool RegisterHotKey(WindowRef window, std::int32_t id, std::uint32_t modifiers,
-                      std::uint32_t vk) override;
-  void UnregisterHotKey(WindowRef window, std::int32_t id) override;
   // --- Clock ---
   std::uint32_t Tick() override;
   void Sleep(std::uint32_t milliseconds) override;

@@ -31,7 +31,7 @@ int RunWithWin32Backend(HINSTANCE instance, int showCommand) {
   const nubric::win32::Win32AnsiCodePage codePage;
   nubric::win32::ApplicationWindow application(instance, showCommand);
   return nubric::RunProgram({.keyboard = keyboard,
-                             .hotKeys = system,
+                             .hotKeys = application.Main(),
                              .clock = system,
                              .processes = system,
                              .singleInstance = system,

@@ -126,7 +126,7 @@ TEST_F(DispatcherTest, AMessageOfNoKeyPassesTheFilterAndSendsNothing) {
 // Without atoms every identifier is 0, and a message of id 0 is each of the four buttons.
 TEST_F(DispatcherTest, EveryButtonWhoseIdentifierMatchesSends) {
   Started run;
-  run.fake.atomsFail = true;
+  run.fake.hotKeys.atomsFail = true;
   run.window.HotKeys().SetHotKeys(HotKeySetOp::ReleaseAll);
   run.window.HotKeys().SetHotKeys(HotKeySetOp::RegisterAll);
   run.fake.tick = 10000;
@@ -198,11 +198,11 @@ TEST_F(DispatcherTest, ToggleOffThenOn) {
             "left toggle-banner 566, top toggle-banner 376, show toggle-banner, "
             "paint toggle-banner, topmost toggle-banner, sleep 1000, hide toggle-banner");
   EXPECT_EQ(fake.toggleBanner.caption, "OFF");
-  EXPECT_EQ(fake.AtomReferences("NUBRIC1"), 0);
-  EXPECT_EQ(fake.AtomReferences("NUBRIC2"), 0);
-  EXPECT_EQ(fake.AtomReferences("NUBRIC3"), 1);
-  EXPECT_EQ(fake.AtomReferences("NUBRIC4"), 1);
-  EXPECT_EQ(fake.registrations.size(), 2u);
+  EXPECT_EQ(fake.hotKeys.AtomReferences("NUBRIC1"), 0);
+  EXPECT_EQ(fake.hotKeys.AtomReferences("NUBRIC2"), 0);
+  EXPECT_EQ(fake.hotKeys.AtomReferences("NUBRIC3"), 1);
+  EXPECT_EQ(fake.hotKeys.AtomReferences("NUBRIC4"), 1);
+  EXPECT_EQ(fake.hotKeys.registrations.size(), 2u);
   EXPECT_FALSE(fake.toggleBanner.visible);
   EXPECT_EQ(State().lastToggleTick, 10100u);
 
@@ -216,19 +216,19 @@ TEST_F(DispatcherTest, ToggleOffThenOn) {
   EXPECT_EQ(
       fake.Log(),
       "caption toggle-banner ON, "
-      "addatom NUBRIC1 49156, register 49156 0 174, addatom NUBRIC2 49157, register 49157 0 175, "
+      "addatom NUBRIC1 49156, register 49156 174, addatom NUBRIC2 49157, register 49157 175, "
       "left toggle-banner 566, top toggle-banner 376, show toggle-banner, paint toggle-banner, "
       "topmost toggle-banner, sleep 1000, hide toggle-banner");
   EXPECT_EQ(fake.toggleBanner.caption, "ON");
-  EXPECT_EQ(fake.registrations.size(), 4u);
+  EXPECT_EQ(fake.hotKeys.registrations.size(), 4u);
   for (const char* name : {"NUBRIC1", "NUBRIC2", "NUBRIC3", "NUBRIC4"}) {
-    EXPECT_EQ(fake.AtomReferences(name), 1) << name;
+    EXPECT_EQ(fake.hotKeys.AtomReferences(name), 1) << name;
   }
   EXPECT_EQ(Press(1, 30000), kDown) << "under the new identifier";
 
   window.FormClose();
-  EXPECT_TRUE(fake.atoms.empty());
-  EXPECT_EQ(fake.deleteAtomOfUnknown, 0);
+  EXPECT_TRUE(fake.hotKeys.atoms.empty());
+  EXPECT_EQ(fake.hotKeys.deleteAtomOfUnknown, 0);
 }
 
 TEST_F(DispatcherTest, OnlyTheExactCaptionOffCountsAsOff) {

@@ -21,8 +21,8 @@ class ProgramTest : public ::testing::Test {
 };
 
 constexpr const char* kRegisterAll =
-    "addatom NUBRIC1 49152, register 49152 0 174, addatom NUBRIC2 49153, register 49153 0 175, "
-    "addatom NUBRIC3 49154, register 49154 0 173, addatom NUBRIC4 49155, register 49155 0 255";
+    "addatom NUBRIC1 49152, register 49152 174, addatom NUBRIC2 49153, register 49153 175, "
+    "addatom NUBRIC3 49154, register 49154 173, addatom NUBRIC4 49155, register 49155 255";
 constexpr const char* kReleaseAll =
     "unregister 49152, deleteatom 49152, unregister 49153, deleteatom 49153, "
     "unregister 49154, deleteatom 49154, unregister 49155, deleteatom 49155";
@@ -34,7 +34,7 @@ TEST_F(ProgramTest, ASecondInstanceEndsWithNothingElse) {
   EXPECT_EQ(RunProgram(fake.Bundle()), 0);
   EXPECT_EQ(fake.Log(), "claiminstance NUBRIC_EXE");
   EXPECT_FALSE(AnyFormCreated());
-  EXPECT_TRUE(fake.registrations.empty());
+  EXPECT_TRUE(fake.hotKeys.registrations.empty());
 }
 
 TEST_F(ProgramTest, ANormalRunFromStartToClose) {
@@ -48,7 +48,7 @@ TEST_F(ProgramTest, ANormalRunFromStartToClose) {
                 "hidden at 5000,5000 wait 10000, " +
                 kReleaseAll + ", loopend");
   EXPECT_EQ(fake.applicationTitle, "NUBRIC(QV508用)");
-  EXPECT_TRUE(fake.atoms.empty());
+  EXPECT_TRUE(fake.hotKeys.atoms.empty());
 }
 
 TEST_F(ProgramTest, WhileRunningTheMainFormTakesHotKeysAndTimerFires) {
