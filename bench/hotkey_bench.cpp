@@ -42,8 +42,9 @@ void SendKeyStringBench(benchmark::State& state, const char* keys) {
 void HotKeyMessageBench(benchmark::State& state, RemapMode mode, Button button) {
   NullPlatform platform;
   HotKeySet hotKeys(platform);
-  Dispatcher dispatcher(platform.keyboard, platform, hotKeys, platform, platform, platform);
-  dispatcher.State().mode = mode;
+  const KeyTable table = KeyTable::BuiltIn();
+  Dispatcher dispatcher(platform.keyboard, platform, hotKeys, table, platform, platform, platform);
+  dispatcher.SetMode(mode);
   hotKeys.SetHotKeys(HotKeySetOp::RegisterAll);
   const std::uint32_t id = hotKeys.Id(button);
 

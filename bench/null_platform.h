@@ -11,6 +11,7 @@
 #include "keystring/silent_keyboard.h"
 #include "platform/forms.h"
 #include "platform/system.h"
+#include "remap/hot_key_registry.h"
 
 namespace nubric::bench {
 
@@ -32,7 +33,6 @@ class CountingKeyboard final : public SilentKeyboard {
 
 class NullPlatform final : public Clock,
                            public HotKeyRegistry,
-                           public MainForm,
                            public Banner,
                            public Screen,
                            public ErrorBox {
@@ -55,22 +55,12 @@ class NullPlatform final : public Clock,
   bool RegisterHotKey(std::uint16_t, std::uint32_t) override { return true; }
   void UnregisterHotKey(std::uint16_t) override {}
 
-  // --- MainForm ---
-  void SetClientWidth(std::int32_t) override {}
-  void SetClientHeight(std::int32_t) override {}
-  void SetTop(std::int32_t) override {}
-  void SetTrimTimerEnabled(bool) override {}
-
   // --- Banner; the sizes answer for the screen too, which only the toggle reads ---
-  void SetLeft(std::int32_t) override {}
   std::int32_t Width() override { return 149; }
   std::int32_t Height() override { return 48; }
-  void Show() override {}
-  void Hide() override {}
-  std::size_t Caption(char*, std::size_t) override { return 0; }
   void SetCaption(const char*) override {}
-  void PaintNow() override {}
-  void MakeTopmost() override {}
+  void ShowAt(std::int32_t, std::int32_t) override {}
+  void Hide() override {}
 
   // --- ErrorBox ---
   void ShowError(const char*) override {}

@@ -6,34 +6,25 @@
 #include <utility>
 
 #include "platform/form_facts.h"
-#include "platform/form_rules.h"
 
 namespace nubric {
 
 FakeBanner::FakeBanner(CallLog& log, std::string name, const form_facts::FormFacts& facts,
-                       const char* caption, std::function<void(FakeBanner&)> atFirstShow)
+                       const char* caption)
     : width(facts.clientWidth),
       height(facts.clientHeight),
       caption(caption),
       log_(log),
-      name_(std::move(name)),
-      atFirstShow_(std::move(atFirstShow)) {}
+      name_(std::move(name)) {}
 
-void FakeBanner::SetLeft(std::int32_t value) {
-  left = value;
-  log_.Record("left " + name_ + " " + std::to_string(value));
+void FakeBanner::SetCaption(const char* utf8) {
+  caption = utf8;
+  log_.Record("caption " + name_ + " " + caption);
 }
 
-void FakeBanner::SetTop(std::int32_t value) {
-  top = value;
-  log_.Record("top " + name_ + " " + std::to_string(value));
-}
-
-void FakeBanner::Show() {
-  if (!shownBefore_ && atFirstShow_) atFirstShow_(*this);
-  shownBefore_ = true;
+void FakeBanner::ShowAt(std::int32_t left, std::int32_t top) {
   visible = true;
-  log_.Record("show " + name_);
+  log_.Record("show " + name_ + " at " + std::to_string(left) + "," + std::to_string(top));
 }
 
 void FakeBanner::Hide() {
@@ -41,32 +32,13 @@ void FakeBanner::Hide() {
   log_.Record("hide " + name_);
 }
 
-std::size_t FakeBanner::Caption(char* buffer, std::size_t capacity) {
-  caption.copy(buffer, capacity);
-  return caption.size();
-}
-
-void FakeBanner::SetCaption(const char* utf8) {
-  caption = utf8;
-  log_.Record("caption " + name_ + " " + caption);
-}
-
-void FakeBanner::PaintNow() { log_.Record("paint " + name_); }
-
-void FakeBanner::MakeTopmost() { log_.Record("topmost " + name_); }
-
-// Like the form layer, the ON/OFF banner is centred on the screen at its first showing.
 FakePlatform::FakePlatform()
     : mainClientWidth(form_facts::kMainForm.clientWidth),
       mainClientHeight(form_facts::kMainForm.clientHeight),
       toggleBanner(*this, "toggle-banner", form_facts::kToggleBanner,
-                   form_facts::kToggleBannerPanel.caption,
-                   [this](FakeBanner& banner) {
-                     banner.left = CentredOrigin(screenWidth, banner.width);
-                     banner.top = CentredOrigin(screenHeight, banner.height);
-                   }),
+                   form_facts::kToggleBannerPanel.caption),
       memoryBanner(*this, "memory-banner", form_facts::kMemoryBanner,
-                   form_facts::kMemoryBannerPanel.caption, nullptr) {}
+                   form_facts::kMemoryBannerPanel.caption) {}
 
 Platform FakePlatform::Bundle() {
   return {.keyboard = *this,

@@ -20,36 +20,27 @@
 
 namespace nubric {
 
-// One of the two banners, logged under its name ("left toggle-banner 566").
+// One of the two banners, logged under its name ("show toggle-banner at 566,376").
 class FakeBanner final : public Banner {
  public:
   FakeBanner(CallLog& log, std::string name, const form_facts::FormFacts& facts,
-             const char* caption, std::function<void(FakeBanner&)> atFirstShow);
+             const char* caption);
 
   bool created = false;
   bool visible = false;
-  std::int32_t left = 0;
-  std::int32_t top = 0;
   std::int32_t width;
   std::int32_t height;
   std::string caption;
 
-  void SetLeft(std::int32_t value) override;
-  void SetTop(std::int32_t value) override;
   std::int32_t Width() override { return width; }
   std::int32_t Height() override { return height; }
-  void Show() override;
-  void Hide() override;
-  std::size_t Caption(char* buffer, std::size_t capacity) override;
   void SetCaption(const char* utf8) override;
-  void PaintNow() override;
-  void MakeTopmost() override;
+  void ShowAt(std::int32_t left, std::int32_t top) override;
+  void Hide() override;
 
  private:
   CallLog& log_;
   std::string name_;
-  bool shownBefore_ = false;
-  std::function<void(FakeBanner&)> atFirstShow_;
 };
 
 class FakePlatform : public FakeKeyboard,

@@ -39,7 +39,7 @@ KeyMapFile FindKeyMapFile(Files& files) {
 void ApplyKeyMap(const KeyMap& keys, RemapMode mode, KeyTable& table) {
   for (const Button button : kButtons) {
     if (const KeyString* userKeys = keys.Keys(mode, button)) {
-      table.SetAction(mode, button, KeyAction{userKeys->CStr(), 1});
+      table.ReplaceAction(mode, button, KeyAction{userKeys->CStr(), 1});
     }
   }
 }

@@ -43,20 +43,15 @@ class MainForm {
 // memory banner.
 class Banner {
  public:
-  virtual void SetLeft(std::int32_t left) = 0;
-  virtual void SetTop(std::int32_t top) = 0;
   virtual std::int32_t Width() = 0;  // outer size
   virtual std::int32_t Height() = 0;
-  // Visible and in front, without taking the activation or the keyboard focus.
-  virtual void Show() = 0;
-  virtual void Hide() = 0;
-  // The panel's caption in UTF-8: as much as fits into buffer, and its whole length.
-  virtual std::size_t Caption(char* buffer, std::size_t capacity) = 0;
+  // The panel's caption, in UTF-8.
   virtual void SetCaption(const char* utf8) = 0;
-  // Carries out a repaint of the panel that is due, before returning.
-  virtual void PaintNow() = 0;
-  // Above every window that is not topmost, without activating, moving or resizing it.
-  virtual void MakeTopmost() = 0;
+  // With its outer top left corner at left, top: visible, painted at once (the caller goes on to
+  // hold the thread, so no paint message would be handled while it is up) and above every window
+  // that is not topmost, without taking the activation or the keyboard focus.
+  virtual void ShowAt(std::int32_t left, std::int32_t top) = 0;
+  virtual void Hide() = 0;
 
  protected:
   ~Banner() = default;

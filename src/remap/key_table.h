@@ -25,7 +25,8 @@ class KeyTable {
   const KeyAction& Action(RemapMode mode, Button button) const {
     return actions_[static_cast<std::size_t>(mode)][IndexOf(button)];
   }
-  void SetAction(RemapMode mode, Button button, KeyAction action) {
+  // Replaces one button's action in one mode.
+  void ReplaceAction(RemapMode mode, Button button, KeyAction action) {
     actions_[static_cast<std::size_t>(mode)][IndexOf(button)] = action;
   }
 

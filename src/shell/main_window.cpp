@@ -14,7 +14,7 @@ MainWindow::MainWindow(const Platform& platform)
       files_(platform.files),
       codePage_(platform.codePage),
       hotKeys_(platform.hotKeys),
-      dispatcher_(platform.keyboard, platform.clock, hotKeys_, platform.toggleBanner,
+      dispatcher_(platform.keyboard, platform.clock, hotKeys_, keyTable_, platform.toggleBanner,
                   platform.screen, platform.errorBox),
       trim_(platform.mainForm, platform.memoryBanner, platform.screen, platform.memory),
       launcher_(platform.processes) {}
@@ -25,13 +25,11 @@ MainWindow::MainWindow(const Platform& platform)
 // main form is shown and activated, with the buttons already working. A message that did not fit
 // in memory is left out; the keys it is about work all the same.
 void MainWindow::FormShow() {
-  RemapState& state = dispatcher_.State();
-  state.lastToggleTick = 0;
   const Options options = ReadOptions(commandLine_);
   if (options.memoryTrim) mainForm_.SetTrimTimerEnabled(true);
-  state.mode = options.mode;
-  const Text notice = keymap::LoadUserKeyMap(files_, codePage_, keyboard_, state.mode, userKeys_,
-                                             dispatcher_.Table());
+  dispatcher_.SetMode(options.mode);
+  const Text notice =
+      keymap::LoadUserKeyMap(files_, codePage_, keyboard_, options.mode, userKeys_, keyTable_);
   for (int i = 0; i < options.resourceMonitors; ++i) {
     launcher_.LaunchSystemProgram("resmon.exe", "", WindowShow::Normal);
   }

@@ -33,12 +33,14 @@ class MainWindow final : public MainFormEvents {
   Notices& notices_;
   Files& files_;
   const keymap::AnsiCodePage& codePage_;
+  // The key strings of the user's key map, and the table of the dispatcher, which points into
+  // them: both live as long as the dispatcher.
+  keymap::KeyMap userKeys_;
+  KeyTable keyTable_ = KeyTable::BuiltIn();
   HotKeySet hotKeys_;
   Dispatcher dispatcher_;
   MemoryTrim trim_;
   Launcher launcher_;
-  // The key strings of the user's key map: the dispatcher's table points into them.
-  keymap::KeyMap userKeys_;
 };
 
 }  // namespace nubric

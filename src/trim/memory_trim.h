@@ -17,7 +17,7 @@ class MemoryTrim {
   // One fire of the timer.
   void Fire();
   // Fires counted since start; never reset.
-  std::int32_t& FireCount() { return fireCount_; }
+  std::int32_t FireCount() const { return fireCount_; }
 
  private:
   MainForm& mainForm_;

@@ -28,8 +28,8 @@ ApplicationWindow::ApplicationWindow(HINSTANCE instance, int showCommand)
     : instance_(instance),
       showCommand_(showCommand),
       main_(*this),
-      toggleBanner_(*this, form_facts::kToggleBanner, form_facts::kToggleBannerPanel, true),
-      memoryBanner_(*this, form_facts::kMemoryBanner, form_facts::kMemoryBannerPanel, false) {}
+      toggleBanner_(*this, form_facts::kToggleBanner, form_facts::kToggleBannerPanel),
+      memoryBanner_(*this, form_facts::kMemoryBanner, form_facts::kMemoryBannerPanel) {}
 
 ApplicationWindow::~ApplicationWindow() { DestroyWindows(); }
 

@@ -24,8 +24,4 @@ class WideText {
   wchar_t text_[kCapacity] = {};
 };
 
-// Writes as much of the UTF-16 text (at most WideText::kCapacity characters) as fits into buffer
-// as UTF-8 and returns its whole length.
-std::size_t ToUtf8(const wchar_t* text, int length, char* buffer, std::size_t capacity);
-
 }  // namespace nubric::win32

@@ -69,22 +69,20 @@ TEST_F(ProgramTest, WhileRunningTheMainFormTakesHotKeysAndTimerFires) {
   EXPECT_EQ(fake.Log(), std::string(kReleaseAll) + ", loopend");
 }
 
-TEST_F(ProgramTest, FormShowResetsThenReadsOptionsThenRegistersThenMovesOutOfSight) {
+TEST_F(ProgramTest, FormShowReadsOptionsThenRegistersThenMovesOutOfSight) {
   fake.commandLine = "nubric.exe -R -M -A";
   MainWindow window(fake.Bundle());
-  window.HotKeyDispatcher().State() = {RemapMode::OptionB, 0, 77, 0};
   window.FormShow();
   EXPECT_EQ(fake.Log(),
             std::string("trimtimer on, startprogram \"C:\\windows\\system32\\resmon.exe\" "
                         "normal at 5000,5000 wait 10000, ") +
                 kRegisterAll + ", " + kOutOfSight);
   EXPECT_EQ(window.HotKeyDispatcher().State().mode, RemapMode::OptionA);
-  EXPECT_EQ(window.HotKeyDispatcher().State().lastToggleTick, 0u);
 }
 
 TEST_F(ProgramTest, FormShowWithoutOptionsPutsTheModeBackToDefault) {
   MainWindow window(fake.Bundle());
-  window.HotKeyDispatcher().State().mode = RemapMode::OptionB;
+  window.HotKeyDispatcher().SetMode(RemapMode::OptionB);
   window.FormShow();
   EXPECT_EQ(fake.Log(), std::string(kRegisterAll) + ", " + kOutOfSight);
   EXPECT_EQ(window.HotKeyDispatcher().State().mode, RemapMode::Default);
