@@ -10,7 +10,8 @@
 #include "keystring/keyboard.h"
 #include "keystring/silent_keyboard.h"
 #include "platform/forms.h"
-#include "platform/system.h"
+#include "remap/clock.h"
+#include "remap/error_box.h"
 #include "remap/hot_key_registry.h"
 
 namespace nubric::bench {

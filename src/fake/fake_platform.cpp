@@ -50,6 +50,7 @@ Platform FakePlatform::Bundle() {
           .memory = *this,
           .application = *this,
           .mainForm = *this,
+          .trimTimer = *this,
           .toggleBanner = toggleBanner,
           .memoryBanner = memoryBanner,
           .screen = *this,

@@ -15,8 +15,18 @@
 #include "fake/fake_ansi_code_page.h"
 #include "fake/fake_hot_keys.h"
 #include "fake/fake_keyboard.h"
+#include "keymap/files.h"
 #include "platform/form_facts.h"
+#include "platform/forms.h"
 #include "platform/platform.h"
+#include "remap/clock.h"
+#include "remap/error_box.h"
+#include "shell/application.h"
+#include "shell/processes.h"
+#include "shell/raw_command_line.h"
+#include "shell/single_instance.h"
+#include "trim/memory_blocks.h"
+#include "trim/trim_timer.h"
 
 namespace nubric {
 
@@ -51,6 +61,7 @@ class FakePlatform : public FakeKeyboard,
                      public MemoryBlocks,
                      public Application,
                      public MainForm,
+                     public TrimTimer,
                      public Screen,
                      public ErrorBox,
                      public Notices,
@@ -131,6 +142,7 @@ class FakePlatform : public FakeKeyboard,
   void SetClientWidth(std::int32_t width) override;
   void SetClientHeight(std::int32_t height) override;
   void SetTop(std::int32_t top) override;
+  // --- TrimTimer ---
   void SetTrimTimerEnabled(bool enabled) override;
   // --- Screen ---
   std::int32_t Width() override { return screenWidth; }

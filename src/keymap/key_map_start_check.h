@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "keymap/ansi_code_page.h"
+#include "keymap/files.h"
 #include "keymap/key_map.h"
 #include "keystring/keyboard.h"
-#include "platform/files.h"
 #include "remap/key_table.h"
 #include "text/growable_buffer.h"
 

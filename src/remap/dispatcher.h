@@ -8,7 +8,8 @@
 #include "keystring/keyboard.h"
 #include "keystring/send_key_string.h"
 #include "platform/forms.h"
-#include "platform/system.h"
+#include "remap/clock.h"
+#include "remap/error_box.h"
 #include "remap/hot_key_set.h"
 #include "remap/key_table.h"
 

@@ -10,13 +10,14 @@ MainWindow::MainWindow(const Platform& platform)
     : keyboard_(platform.keyboard),
       commandLine_(platform.commandLine),
       mainForm_(platform.mainForm),
+      trimTimer_(platform.trimTimer),
       notices_(platform.notices),
       files_(platform.files),
       codePage_(platform.codePage),
       hotKeys_(platform.hotKeys),
       dispatcher_(platform.keyboard, platform.clock, hotKeys_, keyTable_, platform.toggleBanner,
                   platform.screen, platform.errorBox),
-      trim_(platform.mainForm, platform.memoryBanner, platform.screen, platform.memory),
+      trim_(platform.trimTimer, platform.memoryBanner, platform.screen, platform.memory),
       launcher_(platform.processes) {}
 
 // Runs before the window is first displayed, so it is never seen where the system placed it.
@@ -26,7 +27,7 @@ MainWindow::MainWindow(const Platform& platform)
 // in memory is left out; the keys it is about work all the same.
 void MainWindow::FormShow() {
   const Options options = ReadOptions(commandLine_);
-  if (options.memoryTrim) mainForm_.SetTrimTimerEnabled(true);
+  if (options.memoryTrim) trimTimer_.SetTrimTimerEnabled(true);
   dispatcher_.SetMode(options.mode);
   const Text notice =
       keymap::LoadUserKeyMap(files_, codePage_, keyboard_, options.mode, userKeys_, keyTable_);

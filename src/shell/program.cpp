@@ -1,7 +1,8 @@
 #include "shell/program.h"
 
-#include "platform/form_facts.h"
+#include "shell/application.h"
 #include "shell/main_window.h"
+#include "shell/single_instance.h"
 
 namespace nubric {
 namespace {
@@ -13,7 +14,7 @@ int RunProgram(const Platform& platform) {
 
   Application& application = platform.application;
   application.Initialize();
-  application.SetTitle(form_facts::kApplicationTitle);
+  application.SetTitle(kApplicationTitle);
   MainWindow mainWindow(platform);
   application.CreateMainForm(mainWindow);
   application.CreateToggleBanner();

@@ -4,14 +4,18 @@
 
 #include <windows.h>
 
-#include "platform/forms.h"
 #include "remap/hot_key_registry.h"
+#include "shell/application.h"
+#include "trim/trim_timer.h"
 #include "win32/form_window.h"
 #include "win32/timer.h"
 
 namespace nubric::win32 {
 
-class MainFormWindow final : public FormWindow, public MainForm, public HotKeyRegistry {
+class MainFormWindow final : public FormWindow,
+                             public MainForm,
+                             public TrimTimer,
+                             public HotKeyRegistry {
  public:
   explicit MainFormWindow(ApplicationWindow& application);
 
@@ -23,6 +27,7 @@ class MainFormWindow final : public FormWindow, public MainForm, public HotKeyRe
   void SetClientWidth(std::int32_t width) override { FormWindow::SetClientWidth(width); }
   void SetClientHeight(std::int32_t height) override { FormWindow::SetClientHeight(height); }
   void SetTop(std::int32_t top) override { FormWindow::SetTop(top); }
+  // --- TrimTimer ---
   void SetTrimTimerEnabled(bool enabled) override { trimTimer_.SetEnabled(enabled); }
 
   // --- HotKeyRegistry: the hot keys come to this window ---

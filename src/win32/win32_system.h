@@ -2,9 +2,11 @@
 // ANSI ones where the logic works in 8-bit text.
 #pragma once
 
-#include "platform/system.h"
+#include "remap/clock.h"
 #include "shell/processes.h"
+#include "shell/raw_command_line.h"
 #include "shell/single_instance.h"
+#include "trim/memory_blocks.h"
 
 namespace nubric::win32 {
 

@@ -39,6 +39,7 @@ int RunWithWin32Backend(HINSTANCE instance, int showCommand) {
                              .memory = system,
                              .application = application,
                              .mainForm = application.Main(),
+                             .trimTimer = application.Main(),
                              .toggleBanner = application.ToggleBanner(),
                              .memoryBanner = application.MemoryBanner(),
                              .screen = application,
