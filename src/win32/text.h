@@ -5,19 +5,18 @@
 
 #include <windows.h>
 
-#include <cstddef>
+#include "text/text_overflow.h"
 
 namespace nubric::win32 {
 
-class WideText {
+// At most kCapacity - 1 characters; more is text that does not fit (text_overflow.h).
+class WideText : public TextOverflow {
  public:
   static constexpr int kCapacity = 128;
 
   WideText() = default;
-  // A text that does not fit reads as empty.
   explicit WideText(const char* utf8);
-  // Adds one character when there is room for it.
-  void Append(wchar_t ch);
+  bool Append(wchar_t ch);
   const wchar_t* Get() const { return text_; }
 
  private:
