@@ -12,10 +12,10 @@ target_link_libraries(keystring-dump PRIVATE nubric_fake_keyboard nubric_logic)
 target_include_directories(keystring-dump PRIVATE ${PROJECT_SOURCE_DIR})
 
 add_executable(unit_tests
+               tests/unit/centred_origin_test.cpp
                tests/unit/command_line_test.cpp
                tests/unit/dispatcher_test.cpp
                tests/unit/foreground_character_test.cpp
-               tests/unit/form_rules_test.cpp
                tests/unit/hot_key_set_test.cpp
                tests/unit/key_map_parser_test.cpp
                tests/unit/key_map_start_check_test.cpp
@@ -24,6 +24,7 @@ add_executable(unit_tests
                tests/unit/options_test.cpp
                tests/unit/program_test.cpp
                tests/unit/send_key_string_test.cpp
+               tests/unit/start_show_test.cpp
                tests/unit/startup_record_test.cpp
                tests/unit/text_types_test.cpp
                tests/unit/trim_test.cpp

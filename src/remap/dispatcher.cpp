@@ -2,7 +2,7 @@
 
 #include "keystring/send_key_string.h"
 #include "platform/form_facts.h"
-#include "platform/form_rules.h"
+#include "remap/centred_origin.h"
 
 namespace nubric {
 namespace {

@@ -1,7 +1,7 @@
 #include "win32/application.h"
 
 #include "platform/form_facts.h"
-#include "platform/form_rules.h"
+#include "win32/start_show.h"
 #include "win32/window_procedure.h"
 
 namespace nubric::win32 {
