@@ -17,11 +17,13 @@ add_executable(unit_tests
                tests/unit/dispatcher_test.cpp
                tests/unit/foreground_character_test.cpp
                tests/unit/hot_key_set_test.cpp
+               tests/unit/instance_claim_test.cpp
                tests/unit/key_map_parser_test.cpp
                tests/unit/key_map_start_check_test.cpp
                tests/unit/key_map_text_test.cpp
                tests/unit/launcher_test.cpp
                tests/unit/options_test.cpp
+               tests/unit/program_start_test.cpp
                tests/unit/program_test.cpp
                tests/unit/send_key_string_test.cpp
                tests/unit/start_show_test.cpp

@@ -1,4 +1,4 @@
-// The owned kinds of platform resource of the backend, each a UniqueAny with its closer.
+// The owned kinds of platform resource of the form layer, each a UniqueAny with its closer.
 #pragma once
 
 #include <windows.h>
@@ -6,13 +6,6 @@
 #include "win32/unique_handle.h"
 
 namespace nubric::win32 {
-
-// A kernel object's handle (a process, a thread, a mutex); none is 0, as most functions that
-// open one report a failure.
-struct CloseHandleFn {
-  void operator()(HANDLE handle) const { ::CloseHandle(handle); }
-};
-using UniqueKernelHandle = UniqueAny<HANDLE, CloseHandleFn>;
 
 struct DestroyWindowFn {
   void operator()(HWND window) const { ::DestroyWindow(window); }

@@ -4,7 +4,8 @@
 
 #include <cstring>
 
-#include "win32/handles.h"
+#include "win32/instance_claim.h"
+#include "win32/program_start.h"
 #include "win32/startup_record.h"
 
 namespace nubric::win32 {
@@ -14,29 +15,60 @@ std::uint32_t Win32System::Tick() { return ::GetTickCount(); }
 
 void Win32System::Sleep(std::uint32_t milliseconds) { ::Sleep(milliseconds); }
 
+namespace {
+
 // The record starts as the program's own, so whatever the placement leaves alone (the desktop,
 // the standard handles...) goes to the new process unchanged. CreateProcessA may write into its
-// command line, so it gets a copy of its own. The new program's error mode is the system's
-// default, not this program's. Both handles of the new process go back before the return.
+// command line, so it gets a copy of its own.
+struct ProgramStartSystem {
+  struct Started {
+    HANDLE process = nullptr;
+    HANDLE thread = nullptr;
+    std::uint32_t processId = 0;
+  };
+
+  Started StartProcess(std::uint32_t creationFlags) {
+    char writable[1024];
+    const std::size_t length = std::strlen(commandLine);
+    if (length >= sizeof writable) return {};
+    std::memcpy(writable, commandLine, length + 1);
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    ::GetStartupInfoA(&startup);
+    ApplyPlacement(startup, placement);
+    PROCESS_INFORMATION started{};
+    if (::CreateProcessA(nullptr, writable, nullptr, nullptr, FALSE, creationFlags, nullptr,
+                         nullptr, &startup, &started) == FALSE) {
+      return {};
+    }
+    return {started.hProcess, started.hThread, started.dwProcessId};
+  }
+  void WaitForInputIdle(HANDLE process, std::uint32_t milliseconds) {
+    ::WaitForInputIdle(process, milliseconds);
+  }
+  void CloseHandle(HANDLE handle) { ::CloseHandle(handle); }
+
+  const char* commandLine;
+  const WindowPlacement& placement;
+};
+
+struct InstanceSystem {
+  HANDLE OpenExistingMutex(std::uint32_t access, const char* name) {
+    return ::OpenMutexA(access, FALSE, name);
+  }
+  void CloseHandle(HANDLE handle) { ::CloseHandle(handle); }
+  bool CreateNamedMutex(const char* name) {
+    ::CreateMutexA(nullptr, FALSE, name);
+    return ::GetLastError() != ERROR_ALREADY_EXISTS;
+  }
+};
+
+}  // namespace
+
 std::uint32_t Win32System::StartProgram(const char* commandLine, const WindowPlacement& placement,
                                         std::uint32_t inputIdleWaitMs) {
-  char writable[1024];
-  const std::size_t length = std::strlen(commandLine);
-  if (length >= sizeof writable) return 0;
-  std::memcpy(writable, commandLine, length + 1);
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  ::GetStartupInfoA(&startup);
-  ApplyPlacement(startup, placement);
-  PROCESS_INFORMATION started{};
-  if (::CreateProcessA(nullptr, writable, nullptr, nullptr, FALSE, CREATE_DEFAULT_ERROR_MODE,
-                       nullptr, nullptr, &startup, &started) == FALSE) {
-    return 0;
-  }
-  const UniqueKernelHandle process(started.hProcess);
-  const UniqueKernelHandle thread(started.hThread);
-  ::WaitForInputIdle(process.Get(), inputIdleWaitMs);
-  return started.dwProcessId;
+  ProgramStartSystem system{commandLine, placement};
+  return StartAndLetGo(system, inputIdleWaitMs);
 }
 
 // GetSystemDirectoryA gives the length without the NUL, or the size it needs when the buffer is
@@ -47,14 +79,9 @@ std::size_t Win32System::SystemDirectory(char* buffer, std::size_t capacity) {
   return buffer[length - 1] == '\\' ? length - 1 : length;
 }
 
-// A named mutex that lives as long as the process: its handle is never closed. A create that
-// finds the mutex already there lost a race with another start.
 bool Win32System::ClaimSingleInstance(const char* name) {
-  if (const UniqueKernelHandle other(::OpenMutexA(MUTEX_ALL_ACCESS, FALSE, name)); other) {
-    return false;
-  }
-  ::CreateMutexA(nullptr, FALSE, name);
-  return ::GetLastError() != ERROR_ALREADY_EXISTS;
+  InstanceSystem system;
+  return ClaimNamedMutex(system, name);
 }
 
 const char* Win32System::CommandLineText() { return ::GetCommandLineA(); }
