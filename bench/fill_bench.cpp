@@ -13,13 +13,11 @@
 #include <limits>
 #include <new>
 
-#include "platform/form_facts.h"
+#include "trim/memory_trim.h"
 #include "trim/zero_fill.h"
 
 namespace nubric::bench {
 namespace {
-
-constexpr std::size_t kTrimBlockBytes = form_facts::kTrimBlockBytes;
 
 void* FreshBlock() {
   void* block =

@@ -34,16 +34,17 @@ void SendKeyStringBench(benchmark::State& state, const char* keys) {
   NullPlatform platform;
   const std::uint64_t allocationsBefore = AllocationCount();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(SendKeyString(platform, keys));
+    benchmark::DoNotOptimize(SendKeyString(platform.keyboard, keys));
   }
-  ReportPerCall(state, AllocationCount() - allocationsBefore, platform.keyEvents);
+  ReportPerCall(state, AllocationCount() - allocationsBefore, platform.keyboard.keyEvents);
 }
 
 void HotKeyMessageBench(benchmark::State& state, RemapMode mode, Button button) {
   NullPlatform platform;
-  HotKeySet hotKeys(platform, platform);
-  Dispatcher dispatcher(platform, platform, hotKeys, platform, platform, platform);
-  dispatcher.State().mode = mode;
+  HotKeySet hotKeys(platform);
+  const KeyTable table = KeyTable::BuiltIn();
+  Dispatcher dispatcher(platform.keyboard, platform, hotKeys, table, platform, platform, platform);
+  dispatcher.SetMode(mode);
   hotKeys.SetHotKeys(HotKeySetOp::RegisterAll);
   const std::uint32_t id = hotKeys.Id(button);
 
@@ -52,7 +53,7 @@ void HotKeyMessageBench(benchmark::State& state, RemapMode mode, Button button) 
     platform.tick = platform.tick < kLastTick ? platform.tick + kTickStep : kFirstTick;
     dispatcher.HandleHotKey(id);
   }
-  ReportPerCall(state, AllocationCount() - allocationsBefore, platform.keyEvents);
+  ReportPerCall(state, AllocationCount() - allocationsBefore, platform.keyboard.keyEvents);
 }
 
 const char* const kKeyStrings[] = {"{DOWN}", "{UP}", "{BS}", "+{RIGHT}", "^c", "{CTRL}"};

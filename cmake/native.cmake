@@ -12,23 +12,27 @@ target_link_libraries(keystring-dump PRIVATE nubric_fake_keyboard nubric_logic)
 target_include_directories(keystring-dump PRIVATE ${PROJECT_SOURCE_DIR})
 
 add_executable(unit_tests
+               tests/unit/centred_origin_test.cpp
                tests/unit/command_line_test.cpp
                tests/unit/dispatcher_test.cpp
-               tests/unit/form_rules_test.cpp
+               tests/unit/foreground_character_test.cpp
                tests/unit/hot_key_set_test.cpp
+               tests/unit/instance_claim_test.cpp
                tests/unit/key_map_parser_test.cpp
                tests/unit/key_map_start_check_test.cpp
                tests/unit/key_map_text_test.cpp
                tests/unit/launcher_test.cpp
                tests/unit/options_test.cpp
+               tests/unit/program_start_test.cpp
                tests/unit/program_test.cpp
                tests/unit/send_key_string_test.cpp
+               tests/unit/start_show_test.cpp
+               tests/unit/startup_record_test.cpp
                tests/unit/text_types_test.cpp
                tests/unit/trim_test.cpp
                tests/unit/unique_handle_test.cpp
                tests/unit/us_layout_test.cpp
-               tests/unit/user_key_map_test.cpp
-               tests/unit/window_placement_test.cpp)
+               tests/unit/user_key_map_test.cpp)
 target_link_libraries(unit_tests PRIVATE nubric_fake_platform GTest::gtest GTest::gtest_main)
 target_include_directories(unit_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/unit)
 include(GoogleTest)

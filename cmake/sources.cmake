@@ -22,6 +22,7 @@ set(NUBRIC_KEYMAP_SOURCES
 set(NUBRIC_LOGIC_SOURCES
     src/remap/dispatcher.cpp
     src/remap/hot_key_set.cpp
+    src/remap/key_action.cpp
     src/remap/key_table.cpp
     src/shell/command_line.cpp
     src/shell/launcher.cpp
@@ -39,6 +40,7 @@ set(NUBRIC_FAKE_KEYBOARD_SOURCES
     src/fake/fake_keyboard.cpp
     src/fake/us_layout.cpp)
 set(NUBRIC_FAKE_PLATFORM_SOURCES
+    src/fake/fake_hot_keys.cpp
     src/fake/fake_platform.cpp)
 
 # The Win32 backend and the program entry.

@@ -15,7 +15,11 @@ if(CMAKE_SIZEOF_VOID_P EQUAL 4)
 else()
   set(NUBRIC_ENTRY ProcessEntry)
 endif()
-target_link_options(nubric PRIVATE -nostartfiles -Wl,-e,${NUBRIC_ENTRY} -Wl,--gc-sections -s)
+# The link map names every input section and symbol the exe was made of: the stripped exe keeps
+# none, and the PE checks look there for static initializers.
+set(NUBRIC_MAP ${CMAKE_BINARY_DIR}/nubric.map)
+target_link_options(nubric PRIVATE -nostartfiles -Wl,-e,${NUBRIC_ENTRY} -Wl,--gc-sections -s
+                    -Wl,-Map=${NUBRIC_MAP})
 
 # The dry run for users, on the system's layout and code page; it ships beside nubric.exe.
 add_executable(keystring-dump ${PROJECT_SOURCE_DIR}/tools/keystring_dump.cpp
@@ -31,3 +35,5 @@ add_subdirectory(${PROJECT_SOURCE_DIR}/tests/e2e ${CMAKE_BINARY_DIR}/e2e)
 
 add_test(NAME pe_imports_system_dlls_only
          COMMAND ${PROJECT_SOURCE_DIR}/tests/pe/check-pe.sh $<TARGET_FILE:nubric> ${CMAKE_OBJDUMP})
+add_test(NAME pe_no_static_initializers
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/pe/check-no-initializers.sh ${NUBRIC_MAP})

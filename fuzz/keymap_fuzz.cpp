@@ -32,8 +32,8 @@
 #include "keymap/key_map_start_check.h"
 #include "keymap/shown_text.h"
 #include "keymap/unicode_text.h"
-#include "keystring/dry_run_keyboard.h"
 #include "keystring/send_key_string.h"
+#include "keystring/silent_keyboard.h"
 
 namespace {
 
@@ -219,7 +219,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FakeKeyboard layout;
   layout.layout = [](char ch) { return ch == 'q' ? std::int16_t{-1} : UsLayoutVkKeyScan(ch); };
   const KeyMapReading checked = CheckKeyMap(input, codePage, layout, mode);
-  DryRunKeyboard dryRun(layout);
+  SilentKeyboard dryRun(layout);
   for (const Button button : kButtons) {
     const KeyString* keys = checked.map.Keys(mode, button);
     if (keys != nullptr && SendKeyString(dryRun, keys->CStr()) != SendResult::Sent) {

@@ -1,8 +1,8 @@
 // libFuzzer target of the key-string sender: arbitrary bytes as a key string, on the recording
-// fake keyboard with a layout that lacks some keys and an input attachment that sometimes fails.
+// fake keyboard with a layout that lacks some keys.
 //
 // Input: the first byte sets up the fake, the rest (cut at the first NUL) is the key string.
-//   bit 0     the attachment of a double-byte character fails
+//   bit 0     not read
 //   bits 1-7  v: for v < 95 the layout has no key for the byte 0x20 + v (on top of the US
 //             layout, which has none for bytes outside 0x20-0x7E); for v >= 95 nothing more
 //
@@ -38,21 +38,19 @@ struct EventCapReached {};
 
 class FuzzKeyboard : public nubric::FakeKeyboard {
  public:
-  void SendKeyEvent(std::uint8_t vk, std::uint8_t scanCode, std::uint32_t flags) override {
+  void SendKeyEvent(const nubric::KeyEvent& event) override {
     if (keyEvents.size() >= kEventCap) throw EventCapReached{};
-    FakeKeyboard::SendKeyEvent(vk, scanCode, flags);
+    FakeKeyboard::SendKeyEvent(event);
   }
 };
 
 enum class Outcome { Completed, RangeError, Capped };
 
 struct Setup {
-  bool attachFails;
   int missingByte;  // -1: none besides the US layout's
 };
 
 void Configure(FuzzKeyboard& fake, const Setup& setup) {
-  fake.attachSucceeds = !setup.attachFails;
   const int missing = setup.missingByte;
   fake.layout = [missing](char ch) -> std::int16_t {
     if (static_cast<unsigned char>(ch) == missing) return -1;
@@ -79,7 +77,7 @@ Outcome Run(Send send) {
 void CheckEveryKeyReleased(const FuzzKeyboard& fake, const std::string& keys) {
   int down[256] = {};
   for (const auto& event : fake.keyEvents) {
-    if (event.flags & nubric::kKeyEventKeyUp) {
+    if (event.release) {
       if (--down[event.vk] < 0) Finding("a key is released that is not down", keys);
     } else {
       ++down[event.vk];
@@ -95,7 +93,7 @@ void CheckEveryKeyReleased(const FuzzKeyboard& fake, const std::string& keys) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const unsigned v = data[0] >> 1;
-  const Setup setup{(data[0] & 1) != 0, v < 95 ? static_cast<int>(0x20 + v) : -1};
+  const Setup setup{v < 95 ? static_cast<int>(0x20 + v) : -1};
 
   // An exact-size heap copy: ASan reports any read past the terminating NUL.
   std::size_t length = 0;

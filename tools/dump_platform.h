@@ -8,8 +8,7 @@
 
 namespace nubric::dump {
 
-// Asked only for the keys of characters, the scan codes and the lead bytes.
-Keyboard& Layout();
+KeyboardLayout& Layout();
 const keymap::AnsiCodePage& CodePage();
 // Readies the standard output for UTF-8 text (the messages).
 void PrepareOutput();

@@ -4,7 +4,7 @@
 
 namespace nubric::dump {
 
-Keyboard& Layout() {
+KeyboardLayout& Layout() {
   static FakeKeyboard usLayout;
   return usLayout;
 }

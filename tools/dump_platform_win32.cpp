@@ -6,7 +6,7 @@
 
 namespace nubric::dump {
 
-Keyboard& Layout() {
+KeyboardLayout& Layout() {
   static win32::Win32Keyboard systemLayout;
   return systemLayout;
 }

@@ -23,6 +23,7 @@
 #include "keymap/key_map_start_check.h"
 #include "keymap/user_key_map.h"
 #include "keystring/send_key_string.h"
+#include "keystring/silent_keyboard.h"
 #include "remap/key_table.h"
 #include "tools/dump_platform.h"
 
@@ -30,41 +31,17 @@ namespace nubric {
 namespace {
 
 // Prints instead of sending; the layout's answers come from the platform. A double-byte
-// character always finds a focus window to be posted to.
-class PrintingKeyboard final : public Keyboard {
+// character is printed as if its application were always reachable.
+class PrintingKeyboard final : public SilentKeyboard {
  public:
-  explicit PrintingKeyboard(Keyboard& layout) : layout_(layout) {}
+  using SilentKeyboard::SilentKeyboard;
 
-  void SendKeyEvent(std::uint8_t vk, std::uint8_t, std::uint32_t flags) override {
-    std::printf("%s %u\n", (flags & kKeyEventKeyUp) ? "up" : "down", static_cast<unsigned>(vk));
+  void SendKeyEvent(const KeyEvent& event) override {
+    std::printf("%s %u\n", event.release ? "up" : "down", static_cast<unsigned>(event.vk));
   }
-  std::uint8_t ScanCodeOf(std::uint8_t vk) override { return layout_.ScanCodeOf(vk); }
-  std::int16_t KeyOfCharacter(char ch) override { return layout_.KeyOfCharacter(ch); }
-  bool IsLeadByte(std::uint8_t byte) override { return layout_.IsLeadByte(byte); }
-  WindowRef ForegroundWindow() override { return 1; }
-  std::uint32_t ThreadOfWindow(WindowRef, std::uint32_t& processId) override {
-    processId = 1;
-    return 2;
+  void TypeDoubleByteCharacter(std::uint8_t lead, std::uint8_t trail) override {
+    std::printf("char %u %u\n", static_cast<unsigned>(lead), static_cast<unsigned>(trail));
   }
-  std::uint32_t CurrentThread() override { return 1; }
-  bool AttachInput(std::uint32_t, std::uint32_t, bool) override { return true; }
-  HandleRef OpenProcess(std::uint32_t, std::uint32_t) override { return 0; }
-  void WaitForInputIdle(HandleRef, std::uint32_t) override {}
-  void CloseHandle(HandleRef) override {}
-  WindowRef FocusWindow() override { return 1; }
-  // The sender posts a double-byte character as its lead byte and then its trail byte.
-  void PostCharacter(WindowRef, std::uint8_t byte, std::int32_t) override {
-    if (!lead_) {
-      lead_ = byte;
-      return;
-    }
-    std::printf("char %u %u\n", static_cast<unsigned>(*lead_), static_cast<unsigned>(byte));
-    lead_.reset();
-  }
-
- private:
-  Keyboard& layout_;
-  std::optional<std::uint8_t> lead_;
 };
 
 int Usage() {
@@ -75,13 +52,9 @@ int Usage() {
 }
 
 bool Send(PrintingKeyboard& keyboard, const KeyAction& action) {
-  for (std::int32_t i = 0; i < action.sends; ++i) {
-    if (SendKeyString(keyboard, action.keys) == SendResult::RangeError) {
-      std::printf("error: %s\n", kRangeErrorText);
-      return false;
-    }
-  }
-  return true;
+  if (SendKeyAction(keyboard, action) == SendResult::Sent) return true;
+  std::printf("error: %s\n", kRangeErrorText);
+  return false;
 }
 
 // A directory opens as a file here; reading it fails with EISDIR.

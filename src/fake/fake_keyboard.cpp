@@ -1,7 +1,5 @@
 #include "fake/fake_keyboard.h"
 
-#include <cstdio>
-
 namespace nubric {
 
 void FakeKeyboard::ClearLog() {
@@ -9,57 +7,19 @@ void FakeKeyboard::ClearLog() {
   keyEvents.clear();
 }
 
-HandleRef FakeKeyboard::NewHandle() {
-  const HandleRef handle = nextHandle_;
-  nextHandle_ += 4;
-  openHandles.insert(handle);
-  return handle;
+std::optional<CharacterKey> FakeKeyboard::KeyOfCharacter(char ch) {
+  const std::int16_t key = layout(ch);
+  if (key < 0) return std::nullopt;
+  return CharacterKey{static_cast<std::uint8_t>(key & 0xFF), static_cast<std::uint8_t>(key >> 8)};
 }
 
-void FakeKeyboard::SendKeyEvent(std::uint8_t vk, std::uint8_t scanCode, std::uint32_t flags) {
-  keyEvents.push_back({vk, scanCode, flags});
-  Record(std::string((flags & kKeyEventKeyUp) ? "up " : "down ") + std::to_string(vk));
+void FakeKeyboard::SendKeyEvent(const KeyEvent& event) {
+  keyEvents.push_back(event);
+  Record(std::string(event.release ? "up " : "down ") + std::to_string(event.vk));
 }
 
-std::uint32_t FakeKeyboard::ThreadOfWindow(WindowRef window, std::uint32_t& processId) {
-  if (window == 0) {
-    processId = 0;
-    return 0;
-  }
-  processId = foregroundProcess;
-  return foregroundThread;
-}
-
-bool FakeKeyboard::AttachInput(std::uint32_t thread, std::uint32_t toThread, bool attach) {
-  Record("attach " + std::to_string(thread) + " " + std::to_string(toThread) + " " +
-         (attach ? "1" : "0"));
-  if (toThread == 0 || thread == toThread) return false;
-  return attachSucceeds;
-}
-
-HandleRef FakeKeyboard::OpenProcess(std::uint32_t access, std::uint32_t processId) {
-  char line[64];
-  std::snprintf(line, sizeof line, "openprocess 0x%X %u", static_cast<unsigned>(access),
-                static_cast<unsigned>(processId));
-  Record(line);
-  if (!openProcessSucceeds || processId == 0) return 0;
-  return NewHandle();
-}
-
-void FakeKeyboard::WaitForInputIdle(HandleRef process, std::uint32_t milliseconds) {
-  Record("waitidle " + std::to_string(process) + " " + std::to_string(milliseconds));
-}
-
-void FakeKeyboard::CloseHandle(HandleRef handle) {
-  Record("closehandle " + std::to_string(handle));
-  openHandles.erase(handle);
-}
-
-void FakeKeyboard::PostCharacter(WindowRef window, std::uint8_t byte, std::int32_t keyData) {
-  char line[64];
-  std::snprintf(line, sizeof line, "post 0x%llX %u 0x%X", static_cast<unsigned long long>(window),
-                static_cast<unsigned>(byte), static_cast<unsigned>(keyData));
-  Record(line);
+void FakeKeyboard::TypeDoubleByteCharacter(std::uint8_t lead, std::uint8_t trail) {
+  Record("char " + std::to_string(lead) + " " + std::to_string(trail));
 }
 
 }  // namespace nubric

@@ -6,34 +6,25 @@
 #include <utility>
 
 #include "platform/form_facts.h"
-#include "platform/form_rules.h"
 
 namespace nubric {
 
 FakeBanner::FakeBanner(CallLog& log, std::string name, const form_facts::FormFacts& facts,
-                       const char* caption, std::function<void(FakeBanner&)> atFirstShow)
+                       const char* caption)
     : width(facts.clientWidth),
       height(facts.clientHeight),
       caption(caption),
       log_(log),
-      name_(std::move(name)),
-      atFirstShow_(std::move(atFirstShow)) {}
+      name_(std::move(name)) {}
 
-void FakeBanner::SetLeft(std::int32_t value) {
-  left = value;
-  log_.Record("left " + name_ + " " + std::to_string(value));
+void FakeBanner::SetCaption(const char* utf8) {
+  caption = utf8;
+  log_.Record("caption " + name_ + " " + caption);
 }
 
-void FakeBanner::SetTop(std::int32_t value) {
-  top = value;
-  log_.Record("top " + name_ + " " + std::to_string(value));
-}
-
-void FakeBanner::Show() {
-  if (!shownBefore_ && atFirstShow_) atFirstShow_(*this);
-  shownBefore_ = true;
+void FakeBanner::ShowAt(std::int32_t left, std::int32_t top) {
   visible = true;
-  log_.Record("show " + name_);
+  log_.Record("show " + name_ + " at " + std::to_string(left) + "," + std::to_string(top));
 }
 
 void FakeBanner::Hide() {
@@ -41,43 +32,25 @@ void FakeBanner::Hide() {
   log_.Record("hide " + name_);
 }
 
-std::size_t FakeBanner::Caption(char* buffer, std::size_t capacity) {
-  caption.copy(buffer, capacity);
-  return caption.size();
-}
-
-void FakeBanner::SetCaption(const char* utf8) {
-  caption = utf8;
-  log_.Record("caption " + name_ + " " + caption);
-}
-
-void FakeBanner::PaintNow() { log_.Record("paint " + name_); }
-
-void FakeBanner::MakeTopmost() { log_.Record("topmost " + name_); }
-
-// Like the form layer, the ON/OFF banner is centred on the screen at its first showing.
 FakePlatform::FakePlatform()
     : mainClientWidth(form_facts::kMainForm.clientWidth),
       mainClientHeight(form_facts::kMainForm.clientHeight),
       toggleBanner(*this, "toggle-banner", form_facts::kToggleBanner,
-                   form_facts::kToggleBannerPanel.caption,
-                   [this](FakeBanner& banner) {
-                     banner.left = CentredOrigin(screenWidth, banner.width);
-                     banner.top = CentredOrigin(screenHeight, banner.height);
-                   }),
+                   form_facts::kToggleBannerPanel.caption),
       memoryBanner(*this, "memory-banner", form_facts::kMemoryBanner,
-                   form_facts::kMemoryBannerPanel.caption, nullptr) {}
+                   form_facts::kMemoryBannerPanel.caption) {}
 
 Platform FakePlatform::Bundle() {
   return {.keyboard = *this,
-          .hotKeys = *this,
+          .hotKeys = hotKeys,
           .clock = *this,
           .processes = *this,
-          .mutex = *this,
+          .singleInstance = *this,
           .commandLine = *this,
           .memory = *this,
           .application = *this,
           .mainForm = *this,
+          .trimTimer = *this,
           .toggleBanner = toggleBanner,
           .memoryBanner = memoryBanner,
           .screen = *this,
@@ -87,80 +60,23 @@ Platform FakePlatform::Bundle() {
           .codePage = codePage};
 }
 
-int FakePlatform::AtomReferences(std::string_view name) const {
-  for (const auto& [atom, entry] : atoms) {
-    if (entry.name == name) return entry.references;
-  }
-  return 0;
-}
-
-std::uint16_t FakePlatform::AddGlobalAtom(const char* name) {
-  std::uint16_t atom = 0;
-  if (!atomsFail) {
-    for (auto& [existing, entry] : atoms) {
-      if (entry.name == name) atom = existing;
-    }
-    if (atom != 0) {
-      ++atoms[atom].references;
-    } else {
-      atom = nextAtom_++;
-      atoms[atom] = {name, 1};
-    }
-  }
-  Record(std::string("addatom ") + name + " " + std::to_string(atom));
-  return atom;
-}
-
-void FakePlatform::DeleteGlobalAtom(std::uint16_t atom) {
-  Record("deleteatom " + std::to_string(atom));
-  auto it = atoms.find(atom);
-  if (it == atoms.end()) {
-    ++deleteAtomOfUnknown;
-    return;
-  }
-  if (--it->second.references == 0) atoms.erase(it);
-}
-
-bool FakePlatform::RegisterHotKey(WindowRef window, std::int32_t id, std::uint32_t modifiers,
-                                  std::uint32_t vk) {
-  Record("register " + std::to_string(id) + " " + std::to_string(modifiers) + " " +
-         std::to_string(vk));
-  if (hotKeysHeldElsewhere.count(vk) || registrations.count(id)) return false;
-  for (const auto& [otherId, r] : registrations) {
-    if (r.vk == vk && r.modifiers == modifiers) return false;
-  }
-  registrations[id] = {window, modifiers, vk};
-  return true;
-}
-
-void FakePlatform::UnregisterHotKey(WindowRef window, std::int32_t id) {
-  Record("unregister " + std::to_string(id));
-  auto it = registrations.find(id);
-  if (it != registrations.end() && it->second.window == window) registrations.erase(it);
-}
-
 void FakePlatform::Sleep(std::uint32_t milliseconds) {
   Record("sleep " + std::to_string(milliseconds));
   tick += milliseconds;
 }
 
-bool FakePlatform::StartProcess(const char* commandLineText, std::uint32_t creationFlags,
-                                const WindowPlacement* placement, StartedProcess& started) {
+// Logged as "startprogram CMD hidden at X,Y wait MS"; an empty command line starts nothing.
+std::uint32_t FakePlatform::StartProgram(const char* commandLineText,
+                                         const WindowPlacement& placement,
+                                         std::uint32_t inputIdleWaitMs) {
   char line[512];
-  char where[64] = "none";
-  if (placement != nullptr) {
-    std::snprintf(where, sizeof where, "show %u at %u,%u",
-                  static_cast<unsigned>(placement->showCommand),
-                  static_cast<unsigned>(placement->x), static_cast<unsigned>(placement->y));
-  }
-  std::snprintf(line, sizeof line, "createprocess cmd=%s flags=0x%X placement=%s", commandLineText,
-                static_cast<unsigned>(creationFlags), where);
+  std::snprintf(line, sizeof line, "startprogram %s %s at %u,%u wait %u", commandLineText,
+                placement.show == WindowShow::Hidden ? "hidden" : "normal",
+                static_cast<unsigned>(placement.x), static_cast<unsigned>(placement.y),
+                static_cast<unsigned>(inputIdleWaitMs));
   Record(line);
-  if (!startSucceeds || *commandLineText == '\0') return false;
-  started.process = NewHandle();
-  started.thread = NewHandle();
-  started.processId = nextProcessId_++;
-  return true;
+  if (!startSucceeds || *commandLineText == '\0') return 0;
+  return nextProcessId_++;
 }
 
 std::size_t FakePlatform::SystemDirectory(char* buffer, std::size_t capacity) {
@@ -169,19 +85,9 @@ std::size_t FakePlatform::SystemDirectory(char* buffer, std::size_t capacity) {
   return systemDirectory.size();
 }
 
-HandleRef FakePlatform::OpenExistingMutex(std::uint32_t access, const char* name) {
-  char line[128];
-  std::snprintf(line, sizeof line, "openmutex 0x%X %s", static_cast<unsigned>(access), name);
-  Record(line);
-  return existingMutexes.count(name) ? NewHandle() : 0;
-}
-
-MutexCreation FakePlatform::CreateInstanceMutex(const char* name) {
-  Record(std::string("createmutex ") + name);
-  const bool existed = createMutexFindsExisting || existingMutexes.count(name) > 0;
-  existingMutexes.insert(name);
-  NewHandle();
-  return existed ? MutexCreation::FoundExisting : MutexCreation::Created;
+bool FakePlatform::ClaimSingleInstance(const char* name) {
+  Record(std::string("claiminstance ") + name);
+  return !otherInstanceRuns;
 }
 
 void FakePlatform::ToUpperAnsi(char* text, std::size_t length) {

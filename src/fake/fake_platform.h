@@ -13,68 +13,60 @@
 #include <vector>
 
 #include "fake/fake_ansi_code_page.h"
+#include "fake/fake_hot_keys.h"
 #include "fake/fake_keyboard.h"
+#include "keymap/files.h"
 #include "platform/form_facts.h"
+#include "platform/forms.h"
 #include "platform/platform.h"
+#include "remap/clock.h"
+#include "remap/error_box.h"
+#include "shell/application.h"
+#include "shell/processes.h"
+#include "shell/raw_command_line.h"
+#include "shell/single_instance.h"
+#include "trim/memory_blocks.h"
+#include "trim/trim_timer.h"
 
 namespace nubric {
 
-// One of the two banners, logged under its name ("left toggle-banner 566").
+// One of the two banners, logged under its name ("show toggle-banner at 566,376").
 class FakeBanner final : public Banner {
  public:
   FakeBanner(CallLog& log, std::string name, const form_facts::FormFacts& facts,
-             const char* caption, std::function<void(FakeBanner&)> atFirstShow);
+             const char* caption);
 
   bool created = false;
   bool visible = false;
-  std::int32_t left = 0;
-  std::int32_t top = 0;
   std::int32_t width;
   std::int32_t height;
   std::string caption;
 
-  void SetLeft(std::int32_t value) override;
-  void SetTop(std::int32_t value) override;
   std::int32_t Width() override { return width; }
   std::int32_t Height() override { return height; }
-  void Show() override;
-  void Hide() override;
-  std::size_t Caption(char* buffer, std::size_t capacity) override;
   void SetCaption(const char* utf8) override;
-  void PaintNow() override;
-  void MakeTopmost() override;
+  void ShowAt(std::int32_t left, std::int32_t top) override;
+  void Hide() override;
 
  private:
   CallLog& log_;
   std::string name_;
-  bool shownBefore_ = false;
-  std::function<void(FakeBanner&)> atFirstShow_;
 };
 
 class FakePlatform : public FakeKeyboard,
-                     public HotKeyRegistry,
                      public Clock,
                      public Processes,
-                     public InstanceMutex,
+                     public SingleInstance,
                      public CommandLine,
                      public MemoryBlocks,
                      public Application,
                      public MainForm,
+                     public TrimTimer,
                      public Screen,
                      public ErrorBox,
                      public Notices,
                      public Files {
  public:
-  struct Registration {
-    WindowRef window;
-    std::uint32_t modifiers;
-    std::uint32_t vk;
-  };
-  struct Atom {
-    std::string name;
-    int references;
-  };
-
   FakePlatform();
   FakePlatform(const FakePlatform&) = delete;
   FakePlatform& operator=(const FakePlatform&) = delete;
@@ -83,13 +75,10 @@ class FakePlatform : public FakeKeyboard,
   Platform Bundle();
 
   // --- settings a test may change ---
-  std::uint32_t tick = 0;                        // Sleep advances it
-  std::set<std::uint32_t> hotKeysHeldElsewhere;  // virtual-key codes another program holds
-  bool atomsFail = false;
+  std::uint32_t tick = 0;  // Sleep advances it
   bool startSucceeds = true;
   std::string systemDirectory = "C:\\windows\\system32";
-  std::set<std::string> existingMutexes;
-  bool createMutexFindsExisting = false;
+  bool otherInstanceRuns = false;
   std::string commandLine = "nubric.exe";
   bool allocationSucceeds = true;
   // Fill every block with 0xA5 when it is handed out, and check at its free whether every
@@ -114,9 +103,6 @@ class FakePlatform : public FakeKeyboard,
   keymap::FakeAnsiCodePage codePage;
 
   // --- state a test may inspect ---
-  std::map<std::uint16_t, Atom> atoms;                 // the global atom table
-  std::map<std::int32_t, Registration> registrations;  // hot keys by id
-  int deleteAtomOfUnknown = 0;  // DeleteGlobalAtom of an atom that had no reference left
   std::string applicationTitle;
   std::vector<std::string> filesRead;  // the paths ReadFile was asked for, in order
   std::vector<std::string> notices;    // posted, not yet shown by Run
@@ -128,28 +114,17 @@ class FakePlatform : public FakeKeyboard,
   bool trimTimerEnabled = false;
   FakeBanner toggleBanner;
   FakeBanner memoryBanner;
-  int AtomReferences(std::string_view name) const;
+  FakeHotKeys hotKeys{*this};
 
-  // --- HotKeyRegistry ---
-  std::uint16_t AddGlobalAtom(const char* name) override;
-  void DeleteGlobalAtom(std::uint16_t atom) override;
-  bool RegisterHotKey(WindowRef window, std::int32_t id, std::uint32_t modifiers,
-                      std::uint32_t vk) override;
-  void UnregisterHotKey(WindowRef window, std::int32_t id) override;
   // --- Clock ---
   std::uint32_t Tick() override { return tick; }
   void Sleep(std::uint32_t milliseconds) override;
   // --- Processes ---
-  bool StartProcess(const char* commandLineText, std::uint32_t creationFlags,
-                    const WindowPlacement* placement, StartedProcess& started) override;
-  void WaitForInputIdle(HandleRef process, std::uint32_t milliseconds) override {
-    FakeKeyboard::WaitForInputIdle(process, milliseconds);
-  }
-  void CloseHandle(HandleRef handle) override { FakeKeyboard::CloseHandle(handle); }
+  std::uint32_t StartProgram(const char* commandLineText, const WindowPlacement& placement,
+                             std::uint32_t inputIdleWaitMs) override;
   std::size_t SystemDirectory(char* buffer, std::size_t capacity) override;
-  // --- InstanceMutex ---
-  HandleRef OpenExistingMutex(std::uint32_t access, const char* name) override;
-  MutexCreation CreateInstanceMutex(const char* name) override;
+  // --- SingleInstance ---
+  bool ClaimSingleInstance(const char* name) override;
   // --- CommandLine ---
   const char* CommandLineText() override { return commandLine.c_str(); }
   void ToUpperAnsi(char* text, std::size_t length) override;
@@ -164,10 +139,10 @@ class FakePlatform : public FakeKeyboard,
   void CreateMemoryBanner() override;
   void Run() override;
   // --- MainForm ---
-  WindowRef Handle() override { return 0x100; }
   void SetClientWidth(std::int32_t width) override;
   void SetClientHeight(std::int32_t height) override;
   void SetTop(std::int32_t top) override;
+  // --- TrimTimer ---
   void SetTrimTimerEnabled(bool enabled) override;
   // --- Screen ---
   std::int32_t Width() override { return screenWidth; }
@@ -182,7 +157,6 @@ class FakePlatform : public FakeKeyboard,
   FileStatus ReadFile(const char* path, std::size_t maxBytes, Text& bytes) override;
 
  private:
-  std::uint16_t nextAtom_ = 0xC000;
   std::uint32_t nextProcessId_ = 4000;
   std::map<void*, std::size_t> blocks_;
 };

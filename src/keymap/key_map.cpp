@@ -1,5 +1,7 @@
 #include "keymap/key_map.h"
 
+#include "text/ascii_case.h"
+
 namespace nubric::keymap {
 namespace {
 
@@ -7,21 +9,11 @@ constexpr std::array<std::string_view, kRemapModes.size()> kSectionNames{"Defaul
 constexpr std::array<std::string_view, kButtons.size()> kButtonNames{"VolumeDown", "VolumeUp",
                                                                      "Mute", "Button255"};
 
-char FoldAsciiLetter(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 0x20) : ch; }
-
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (FoldAsciiLetter(a[i]) != FoldAsciiLetter(b[i])) return false;
-  }
-  return true;
-}
-
 template <typename Value, std::size_t N>
 std::optional<Value> Find(const std::array<std::string_view, N>& names,
                           const std::array<Value, N>& values, std::string_view name) {
   for (std::size_t i = 0; i < N; ++i) {
-    if (SameName(names[i], name)) return values[i];
+    if (EqualIgnoringAsciiCase(names[i], name)) return values[i];
   }
   return std::nullopt;
 }

@@ -6,8 +6,8 @@
 
 #include "keymap/key_map_parser.h"
 #include "keymap/unicode_text.h"
-#include "keystring/dry_run_keyboard.h"
 #include "keystring/send_key_string.h"
+#include "keystring/silent_keyboard.h"
 #include "text/text_slice.h"
 
 namespace nubric::keymap {
@@ -112,9 +112,9 @@ void RejectForRangeError(KeyMapReading& reading, RemapMode mode, Button button) 
 }
 
 KeyMapReading CheckKeyMap(std::string_view fileBytes, const AnsiCodePage& codePage,
-                          Keyboard& layout, RemapMode mode) {
+                          KeyboardLayout& layout, RemapMode mode) {
   KeyMapReading reading = ReadKeyMap(fileBytes, codePage);
-  DryRunKeyboard dryRun(layout);
+  SilentKeyboard dryRun(layout);
   DryRunMode(reading, mode, [&dryRun](const KeyString& keys) {
     return SendKeyString(dryRun, keys.CStr()) == SendResult::Sent;
   });

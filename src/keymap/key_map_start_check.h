@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "keymap/ansi_code_page.h"
+#include "keymap/files.h"
 #include "keymap/key_map.h"
 #include "keystring/keyboard.h"
-#include "platform/files.h"
 #include "remap/key_table.h"
 #include "text/growable_buffer.h"
 
@@ -34,10 +34,10 @@ void DryRunMode(KeyMapReading& reading, RemapMode mode,
 }
 
 // The whole check of a file's bytes for the mode: the reader's problems, then the dry run of the
-// mode's key strings through the sender on the layout of keyboard, which is asked only for the
-// keys of characters and the lead bytes: nothing is sent.
+// mode's key strings through the sender on the layout in force, which is only asked: nothing is
+// sent.
 KeyMapReading CheckKeyMap(std::string_view fileBytes, const AnsiCodePage& codePage,
-                          Keyboard& layout, RemapMode mode);
+                          KeyboardLayout& layout, RemapMode mode);
 
 // Every kept problem with the file's path, its line and what is used instead, then the number
 // of the others; "" when there is none. builtIns names what a rejected entry sends instead.

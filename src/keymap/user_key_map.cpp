@@ -39,13 +39,13 @@ KeyMapFile FindKeyMapFile(Files& files) {
 void ApplyKeyMap(const KeyMap& keys, RemapMode mode, KeyTable& table) {
   for (const Button button : kButtons) {
     if (const KeyString* userKeys = keys.Keys(mode, button)) {
-      table.SetAction(mode, button, KeyAction{userKeys->CStr(), 1});
+      table.ReplaceAction(mode, button, KeyAction{userKeys->CStr(), 1});
     }
   }
 }
 
-Text LoadUserKeyMap(Files& files, const AnsiCodePage& codePage, Keyboard& layout, RemapMode mode,
-                    KeyMap& keys, KeyTable& table) {
+Text LoadUserKeyMap(Files& files, const AnsiCodePage& codePage, KeyboardLayout& layout,
+                    RemapMode mode, KeyMap& keys, KeyTable& table) {
   const KeyMapFile file = FindKeyMapFile(files);
   if (file.status == FileStatus::Missing) return {};
   if (file.status != FileStatus::Read) return FileFailureMessage(file.path.View(), file.status);

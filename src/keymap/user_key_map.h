@@ -3,9 +3,9 @@
 #pragma once
 
 #include "keymap/ansi_code_page.h"
+#include "keymap/files.h"
 #include "keymap/key_map.h"
 #include "keystring/keyboard.h"
-#include "platform/files.h"
 #include "remap/key_table.h"
 #include "text/growable_buffer.h"
 
@@ -30,7 +30,7 @@ void ApplyKeyMap(const KeyMap& keys, RemapMode mode, KeyTable& table);
 // Returns the message for the user: every problem, or why the file could not be read; "" when
 // there is nothing to say (no file, or one without problems). Failed() when memory ran out while
 // it was written.
-Text LoadUserKeyMap(Files& files, const AnsiCodePage& codePage, Keyboard& layout, RemapMode mode,
-                    KeyMap& keys, KeyTable& table);
+Text LoadUserKeyMap(Files& files, const AnsiCodePage& codePage, KeyboardLayout& layout,
+                    RemapMode mode, KeyMap& keys, KeyTable& table);
 
 }  // namespace nubric::keymap

@@ -1,6 +1,7 @@
 #include "keystring/send_key_string.h"
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "keystring/key_names.h"
@@ -14,21 +15,9 @@ constexpr std::uint8_t kVkShift = 0x10;
 constexpr std::uint8_t kVkControl = 0x11;
 constexpr std::uint8_t kVkMenu = 0x12;
 
-// Repeat count 1 and scan code 1 in the WM_CHAR key data.
-constexpr std::int32_t kCharKeyData = 0x00010001;
-// The pre-Vista value of PROCESS_ALL_ACCESS: systems before Vista refuse the wider newer one.
-constexpr std::uint32_t kProcessAllAccess = 0x001F0FFF;
-constexpr std::uint32_t kInputIdleTimeoutMs = 10000;
-
-// A key value as KeyOfCharacter gives it: virtual-key code in the low byte, shift state above.
-// Only the Shift bit of the shift state is honoured; -1 (no key) is never a key value.
-using KeyValue = std::int32_t;
-constexpr KeyValue kNoKey = 0;
-constexpr KeyValue kNoKeyOnLayout = -1;
-
 // The keys that sit in the navigation block beside the keypad. With Num Lock on, the system
-// reads an event of one of them without KEYEVENTF_EXTENDEDKEY as the keypad key that shares
-// its scan code (Right as keypad 6, so Shift+Right stops selecting).
+// reads an event of one of them without the extended-key flag as the keypad key that shares its
+// scan code (Right as keypad 6, so Shift+Right stops selecting).
 bool IsExtendedKey(std::uint8_t vk) {
   switch (vk) {
     case 0x21:  // Page Up
@@ -48,51 +37,33 @@ bool IsExtendedKey(std::uint8_t vk) {
 
 // Every event carries the key's hardware scan code: terminals, remote-desktop clients and
 // games read the scan code and drop events whose scan code is 0.
-void KeyEvent(Keyboard& keyboard, std::uint8_t vk, bool release) {
-  std::uint32_t flags = IsExtendedKey(vk) ? kKeyEventExtendedKey : 0;
-  if (release) flags |= kKeyEventKeyUp;
-  keyboard.SendKeyEvent(vk, keyboard.ScanCodeOf(vk), flags);
+void SendKeyEvent(Keyboard& keyboard, std::uint8_t vk, bool release) {
+  keyboard.SendKeyEvent({.vk = vk,
+                         .scanCode = keyboard.ScanCodeOf(vk),
+                         .release = release,
+                         .extended = IsExtendedKey(vk)});
 }
 
-void Press(Keyboard& keyboard, std::uint8_t vk) { KeyEvent(keyboard, vk, false); }
-void Release(Keyboard& keyboard, std::uint8_t vk) { KeyEvent(keyboard, vk, true); }
+void Press(Keyboard& keyboard, std::uint8_t vk) { SendKeyEvent(keyboard, vk, false); }
+void Release(Keyboard& keyboard, std::uint8_t vk) { SendKeyEvent(keyboard, vk, true); }
 
-std::uint8_t VirtualKey(KeyValue key) { return static_cast<std::uint8_t>(key & 0xFF); }
-bool NeedsShift(KeyValue key) { return ((key >> 8) & 1) != 0; }
+// Only the Shift bit of the shift state is honoured.
+bool NeedsShift(const CharacterKey& key) { return (key.shiftState & kShiftStateShift) != 0; }
 
-KeyValue KeyOfCharacter(Keyboard& keyboard, char ch) {
-  const std::int16_t key = keyboard.KeyOfCharacter(ch);
-  return key < 0 ? kNoKeyOnLayout : key;
-}
-
-void TypeKey(Keyboard& keyboard, KeyValue key, std::int32_t count) {
+void TypeKey(Keyboard& keyboard, const CharacterKey& key, std::int32_t count) {
   if (NeedsShift(key)) Press(keyboard, kVkShift);
   for (std::int32_t i = 0; i < count; ++i) {
-    Press(keyboard, VirtualKey(key));
-    Release(keyboard, VirtualKey(key));
+    Press(keyboard, key.vk);
+    Release(keyboard, key.vk);
   }
   if (NeedsShift(key)) Release(keyboard, kVkShift);
 }
 
-// Posts a character of the ANSI code page's double-byte set straight to the focus window of
-// the foreground application: a key event cannot type it. The focus window of another thread
-// is known only while this thread's input is attached to that thread.
-const char* SendDoubleByteCharacter(Keyboard& keyboard, const char* pos) {
-  const auto lead = static_cast<std::uint8_t>(pos[0]);
+// A lead byte right before the end has no character to go with it.
+const char* TypeDoubleByteCharacter(Keyboard& keyboard, const char* pos) {
   const auto trail = static_cast<std::uint8_t>(pos[1]);
   if (trail == 0) return pos + 1;
-  const WindowRef foreground = keyboard.ForegroundWindow();
-  const std::uint32_t ownThread = keyboard.CurrentThread();
-  std::uint32_t foregroundProcess = 0;
-  const std::uint32_t foregroundThread = keyboard.ThreadOfWindow(foreground, foregroundProcess);
-  if (!keyboard.AttachInput(ownThread, foregroundThread, true)) return pos + 2;
-  const HandleRef process = keyboard.OpenProcess(kProcessAllAccess, foregroundProcess);
-  keyboard.WaitForInputIdle(process, kInputIdleTimeoutMs);
-  keyboard.CloseHandle(process);
-  const WindowRef focus = keyboard.FocusWindow();
-  keyboard.PostCharacter(focus, lead, kCharKeyData);
-  keyboard.PostCharacter(focus, trail, kCharKeyData);
-  keyboard.AttachInput(ownThread, foregroundThread, false);
+  keyboard.TypeDoubleByteCharacter(static_cast<std::uint8_t>(pos[0]), trail);
   return pos + 2;
 }
 
@@ -116,9 +87,9 @@ const char* SendGroup(Keyboard& keyboard, const char* rest) {
 }
 
 const char* TypeCharacter(Keyboard& keyboard, const char* pos) {
-  const KeyValue key = KeyOfCharacter(keyboard, *pos);
-  if (key == kNoKeyOnLayout) return nullptr;
-  TypeKey(keyboard, key, 1);
+  const std::optional<CharacterKey> key = keyboard.KeyOfCharacter(*pos);
+  if (!key) return nullptr;
+  TypeKey(keyboard, *key, 1);
   return pos + 1;
 }
 
@@ -135,7 +106,7 @@ SendResult SendKeyString(Keyboard& keyboard, const char* keys) {
 
 const char* SendKeyToken(Keyboard& keyboard, const char* pos) {
   if (keyboard.IsLeadByte(static_cast<std::uint8_t>(*pos))) {
-    return SendDoubleByteCharacter(keyboard, pos);
+    return TypeDoubleByteCharacter(keyboard, pos);
   }
   const char* rest = pos + 1;
   switch (*pos) {
@@ -152,12 +123,14 @@ const char* SendKeyToken(Keyboard& keyboard, const char* pos) {
   }
 }
 
+// The key is found before the closing "}" after a count is looked for, so a one-byte name that
+// the layout cannot type fails even in an unterminated braced key.
 const char* SendBracedKey(Keyboard& keyboard, const char* pos) {
-  KeyValue key = kNoKey;
+  std::optional<CharacterKey> key;
   const char* nameStart = pos;
   if (*pos == '}') {
-    key = KeyOfCharacter(keyboard, '}');
-    if (key == kNoKeyOnLayout) return nullptr;
+    key = keyboard.KeyOfCharacter('}');
+    if (!key) return nullptr;
     nameStart = pos + 1;
   }
   const char* nameEnd = nameStart;
@@ -165,24 +138,25 @@ const char* SendBracedKey(Keyboard& keyboard, const char* pos) {
   if (*nameEnd == '\0') return nameEnd;
 
   const std::string_view name(nameStart, static_cast<std::size_t>(nameEnd - nameStart));
-  if (key == kNoKey) {
-    key = LookUpKeyName(name);
-    if (key == kNoKey && name.size() == 1) {
-      key = KeyOfCharacter(keyboard, name.front());
-      if (key == kNoKeyOnLayout) return nullptr;
+  if (!key) {
+    if (const std::int32_t code = LookUpKeyName(name); code != 0) {
+      key = CharacterKey{static_cast<std::uint8_t>(code), 0};
+    } else if (name.size() == 1) {
+      key = keyboard.KeyOfCharacter(name.front());
+      if (!key) return nullptr;
     }
   }
 
   const char* close = nameEnd;
   while (*close != '\0' && *close != '}') ++close;
   if (*close == '\0') return close;
-  if (key == kNoKey) return close + 1;
+  if (!key) return close + 1;
 
   const std::int32_t count = *nameEnd == '}'
                                  ? 1
                                  : ReadRepeatCount(std::string_view(
                                        nameEnd + 1, static_cast<std::size_t>(close - nameEnd - 1)));
-  TypeKey(keyboard, key, count);
+  TypeKey(keyboard, *key, count);
   return close + 1;
 }
 

@@ -4,7 +4,6 @@
 // colours are Windows colour references, 0x00BBGGRR.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 
 namespace nubric::form_facts {
@@ -28,7 +27,6 @@ struct PanelFacts {
 };
 
 inline constexpr const char* kApplicationClass = "TApplication";
-inline constexpr const char* kApplicationTitle = "NUBRIC(QV508用)";
 inline constexpr const char* kPanelClass = "TPanel";
 inline constexpr const char* kPanelFontFace = "ＭＳ Ｐゴシック";
 
@@ -43,7 +41,6 @@ inline constexpr FormFacts kMainForm{
 };
 inline constexpr std::int32_t kMainFormHiddenClientSize = 10;
 inline constexpr std::int32_t kMainFormHiddenTop = -10000;
-inline constexpr std::uint32_t kTrimTimerIntervalMs = 30000;
 
 // The ON/OFF banner, centred on the screen.
 inline constexpr const char* kToggleOn = "ON";
@@ -77,7 +74,5 @@ inline constexpr PanelFacts kMemoryBannerPanel{
     .fontColour = 0x00008000,
 };
 inline constexpr std::int32_t kMemoryBannerMargin = 10;
-// 600 MiB whatever the machine has: backing it pushes other processes' pages out of memory.
-inline constexpr std::size_t kTrimBlockBytes = 629145600;
 
 }  // namespace nubric::form_facts

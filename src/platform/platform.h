@@ -1,25 +1,40 @@
 // Everything of the platform that the program uses, as the program entry hands it on: the
-// Win32 backend in the shipped program, a recording fake in the tests.
+// Win32 backend in the shipped program, a recording fake in the tests. Each interface lives with
+// the part of the program that needs it; this bundle only names them.
 #pragma once
 
-#include "keymap/ansi_code_page.h"
-#include "keystring/keyboard.h"
-#include "platform/files.h"
-#include "platform/forms.h"
-#include "platform/system.h"
-
 namespace nubric {
+
+class Application;
+class Banner;
+class Clock;
+class CommandLine;
+class ErrorBox;
+class Files;
+class HotKeyRegistry;
+class Keyboard;
+class MainForm;
+class MemoryBlocks;
+class Notices;
+class Processes;
+class Screen;
+class SingleInstance;
+class TrimTimer;
+namespace keymap {
+class AnsiCodePage;
+}  // namespace keymap
 
 struct Platform {
   Keyboard& keyboard;
   HotKeyRegistry& hotKeys;
   Clock& clock;
   Processes& processes;
-  InstanceMutex& mutex;
+  SingleInstance& singleInstance;
   CommandLine& commandLine;
   MemoryBlocks& memory;
   Application& application;
   MainForm& mainForm;
+  TrimTimer& trimTimer;
   Banner& toggleBanner;
   Banner& memoryBanner;
   Screen& screen;

@@ -1,10 +1,8 @@
 #include "remap/dispatcher.h"
 
-#include <cstring>
-
 #include "keystring/send_key_string.h"
 #include "platform/form_facts.h"
-#include "platform/form_rules.h"
+#include "remap/centred_origin.h"
 
 namespace nubric {
 namespace {
@@ -16,11 +14,12 @@ constexpr std::uint32_t kBannerMs = 1000;
 
 }  // namespace
 
-Dispatcher::Dispatcher(Keyboard& keyboard, Clock& clock, HotKeySet& hotKeys, Banner& toggleBanner,
-                       Screen& screen, ErrorBox& errorBox)
+Dispatcher::Dispatcher(Keyboard& keyboard, Clock& clock, HotKeySet& hotKeys, const KeyTable& table,
+                       Banner& toggleBanner, Screen& screen, ErrorBox& errorBox)
     : keyboard_(keyboard),
       clock_(clock),
       hotKeys_(hotKeys),
+      table_(table),
       toggleBanner_(toggleBanner),
       screen_(screen),
       errorBox_(errorBox) {}
@@ -40,39 +39,26 @@ bool Dispatcher::WithinGestureWindow() {
   return d > -kGestureWindowMs && d < kGestureWindowMs;
 }
 
-// The banner's caption is the only record of the state: exactly "OFF" is off.
-bool Dispatcher::ToggleBannerSaysOff() {
-  char caption[8];
-  const std::size_t length = toggleBanner_.Caption(caption, sizeof caption);
-  return length == std::strlen(form_facts::kToggleOff) &&
-         std::memcmp(caption, form_facts::kToggleOff, length) == 0;
-}
-
+// The banner shows the new state while the thread sleeps.
 void Dispatcher::ToggleRemapping() {
   state_.lastToggleTick = clock_.Tick();
-  if (ToggleBannerSaysOff()) {
+  state_.volumeKeysRemapped = !state_.volumeKeysRemapped;
+  if (state_.volumeKeysRemapped) {
     toggleBanner_.SetCaption(form_facts::kToggleOn);
     hotKeys_.SetHotKeys(HotKeySetOp::RegisterVolumeKeys);
   } else {
     toggleBanner_.SetCaption(form_facts::kToggleOff);
     hotKeys_.SetHotKeys(HotKeySetOp::ReleaseVolumeKeys);
   }
-  toggleBanner_.SetLeft(CentredOrigin(screen_.Width(), toggleBanner_.Width()));
-  toggleBanner_.SetTop(CentredOrigin(screen_.Height(), toggleBanner_.Height()));
-  toggleBanner_.Show();
-  // The thread sleeps next, so no WM_PAINT would be handled while the banner is up.
-  toggleBanner_.PaintNow();
-  toggleBanner_.MakeTopmost();
+  toggleBanner_.ShowAt(CentredOrigin(screen_.Width(), toggleBanner_.Width()),
+                       CentredOrigin(screen_.Height(), toggleBanner_.Height()));
   clock_.Sleep(kBannerMs);
   toggleBanner_.Hide();
 }
 
 SendResult Dispatcher::SendAction(Button button) {
-  const KeyAction& action = table_.Action(state_.mode, button);
-  for (std::int32_t i = 0; i < action.sends; ++i) {
-    if (SendKeyString(keyboard_, action.keys) == SendResult::RangeError) {
-      return SendResult::RangeError;
-    }
+  if (SendKeyAction(keyboard_, table_.Action(state_.mode, button)) == SendResult::RangeError) {
+    return SendResult::RangeError;
   }
   if (button == Button::Mute) state_.lastMuteTick = clock_.Tick();
   return SendResult::Sent;

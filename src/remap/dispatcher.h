@@ -8,7 +8,8 @@
 #include "keystring/keyboard.h"
 #include "keystring/send_key_string.h"
 #include "platform/forms.h"
-#include "platform/system.h"
+#include "remap/clock.h"
+#include "remap/error_box.h"
 #include "remap/hot_key_set.h"
 #include "remap/key_table.h"
 
@@ -17,6 +18,7 @@ namespace nubric {
 // Ticks of the 32-bit millisecond counter.
 struct RemapState {
   RemapMode mode = RemapMode::Default;
+  bool volumeKeysRemapped = true;    // ON: the toggle gesture switches it
   std::uint32_t lastMuteTick = 0;    // when the mute button last finished sending
   std::uint32_t lastToggleTick = 0;  // when the last toggle was accepted
   std::uint32_t lastHotKeyTick = 0;  // when a message last passed the repeat filter
@@ -24,32 +26,34 @@ struct RemapState {
 
 class Dispatcher {
  public:
-  Dispatcher(Keyboard& keyboard, Clock& clock, HotKeySet& hotKeys, Banner& toggleBanner,
-             Screen& screen, ErrorBox& errorBox);
+  // The table is read at every press; it must outlive the dispatcher.
+  Dispatcher(Keyboard& keyboard, Clock& clock, HotKeySet& hotKeys, const KeyTable& table,
+             Banner& toggleBanner, Screen& screen, ErrorBox& errorBox);
 
+  // The mode whose key strings the buttons send from now on.
+  void SetMode(RemapMode mode) { state_.mode = mode; }
   // One WM_HOTKEY message whose wParam is id.
   void HandleHotKey(std::uint32_t id);
 
-  RemapState& State() { return state_; }
-  KeyTable& Table() { return table_; }
+  const RemapState& State() const { return state_; }
+  const KeyTable& Table() const { return table_; }
 
  private:
   bool IsButton(std::uint32_t id, Button button) const;
   bool WithinGestureWindow();
   std::uint32_t TicksSince(std::uint32_t earlier);
   void ToggleRemapping();
-  bool ToggleBannerSaysOff();
   SendResult SendAction(Button button);
   void ReportRangeError();
 
   Keyboard& keyboard_;
   Clock& clock_;
   HotKeySet& hotKeys_;
+  const KeyTable& table_;
   Banner& toggleBanner_;
   Screen& screen_;
   ErrorBox& errorBox_;
   RemapState state_;
-  KeyTable table_ = KeyTable::BuiltIn();
   bool errorBoxOpen_ = false;
 };
 

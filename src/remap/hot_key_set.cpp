@@ -3,10 +3,6 @@
 namespace nubric {
 namespace {
 
-constexpr std::uint32_t kModAlt = 0x0001;
-constexpr std::uint32_t kModControl = 0x0002;
-constexpr std::uint32_t kModShift = 0x0004;
-
 struct HotKey {
   const char* atomName;
   std::uint16_t vk;
@@ -21,39 +17,23 @@ constexpr std::array<HotKey, 4> kHotKeys = {{
 
 }  // namespace
 
-HotKeySet::HotKeySet(HotKeyRegistry& registry, MainForm& mainForm)
-    : registry_(registry), mainForm_(mainForm) {}
-
-std::uint16_t HotKeySet::AtomForName(const char* name) { return registry_.AddGlobalAtom(name); }
-
-void HotKeySet::RegisterKey(std::uint16_t id, std::uint16_t vk, std::uint8_t shift) {
-  std::uint32_t modifiers = 0;
-  if (shift & kCtrlKey) modifiers |= kModControl;
-  if (shift & kShiftKey) modifiers |= kModShift;
-  if (shift & kAltKey) modifiers |= kModAlt;
-  registry_.RegisterHotKey(mainForm_.Handle(), std::int32_t{id}, modifiers, std::uint32_t{vk});
-}
-
-void HotKeySet::ReleaseKey(std::uint16_t id) {
-  registry_.UnregisterHotKey(mainForm_.Handle(), std::int32_t{id});
-  registry_.DeleteGlobalAtom(id);
-}
-
 // A second atom reference would outlive the one release that is due, so a button held already
 // keeps its atom and only its registration is tried again (it may have failed).
 void HotKeySet::Register(Button button) {
   const std::size_t index = IndexOf(button);
   if (!held_[index]) {
-    ids_[index] = AtomForName(kHotKeys[index].atomName);
+    ids_[index] = registry_.AddAtom(kHotKeys[index].atomName);
     held_[index] = true;
   }
-  RegisterKey(ids_[index], kHotKeys[index].vk, kNoModifierKeys);
+  registry_.RegisterHotKey(ids_[index], kHotKeys[index].vk);
 }
 
+// The registration ends before its atom is given back: the atom names it.
 void HotKeySet::Release(Button button) {
   const std::size_t index = IndexOf(button);
   if (!held_[index]) return;
-  ReleaseKey(ids_[index]);
+  registry_.UnregisterHotKey(ids_[index]);
+  registry_.DeleteAtom(ids_[index]);
   held_[index] = false;
 }
 
@@ -73,7 +53,6 @@ void HotKeySet::SetHotKeys(HotKeySetOp op) {
       Release(Button::VolumeDown);
       Release(Button::VolumeUp);
       break;
-    default: break;
   }
 }
 

@@ -5,9 +5,8 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/forms.h"
-#include "platform/system.h"
 #include "remap/button.h"
+#include "remap/hot_key_registry.h"
 
 namespace nubric {
 
@@ -19,29 +18,20 @@ enum class HotKeySetOp : std::int32_t {
   ReleaseVolumeKeys = 12,
 };
 
-// The modifier keys of a hot key, one bit each.
-enum ShiftState : std::uint8_t { kNoModifierKeys = 0, kShiftKey = 1, kAltKey = 2, kCtrlKey = 4 };
-
 class HotKeySet {
  public:
-  HotKeySet(HotKeyRegistry& registry, MainForm& mainForm);
+  explicit HotKeySet(HotKeyRegistry& registry) : registry_(registry) {}
 
-  // Any code other than the four operations does nothing.
   void SetHotKeys(HotKeySetOp op);
   // The identifier (atom) of the button's latest registration; 0 before the first. A release
   // leaves it as it was.
   std::uint16_t Id(Button button) const { return ids_[IndexOf(button)]; }
-
-  std::uint16_t AtomForName(const char* name);
-  void RegisterKey(std::uint16_t id, std::uint16_t vk, std::uint8_t shift);
-  void ReleaseKey(std::uint16_t id);
 
  private:
   void Register(Button button);
   void Release(Button button);
 
   HotKeyRegistry& registry_;
-  MainForm& mainForm_;
   std::array<std::uint16_t, 4> ids_{};
   // Whether the set still holds each button's atom reference and registration. A global atom
   // is shared by every process: deleting one that was already given back may take the last

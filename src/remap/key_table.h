@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "remap/button.h"
+#include "remap/key_action.h"
 
 namespace nubric {
 
@@ -14,13 +15,6 @@ enum class RemapMode : std::int32_t { Default = 0, OptionA = 1, OptionB = 2 };
 
 inline constexpr std::array<RemapMode, 3> kRemapModes = {RemapMode::Default, RemapMode::OptionA,
                                                          RemapMode::OptionB};
-
-// What one press sends: the key string, `sends` times (each time a send of its own).
-struct KeyAction {
-  // Lives for the run: a literal of the built-in table, or text kept by whoever replaced it.
-  const char* keys;
-  std::int32_t sends;
-};
 
 // The table the dispatcher reads at every press. A run starts with the built-in one; an entry
 // may be replaced before the first press, for one run.
@@ -31,7 +25,8 @@ class KeyTable {
   const KeyAction& Action(RemapMode mode, Button button) const {
     return actions_[static_cast<std::size_t>(mode)][IndexOf(button)];
   }
-  void SetAction(RemapMode mode, Button button, KeyAction action) {
+  // Replaces one button's action in one mode.
+  void ReplaceAction(RemapMode mode, Button button, KeyAction action) {
     actions_[static_cast<std::size_t>(mode)][IndexOf(button)] = action;
   }
 

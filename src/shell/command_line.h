@@ -3,15 +3,14 @@
 // double quotes join a stretch, blanks included, into one argument and are themselves dropped.
 #pragma once
 
-#include <cstddef>
 #include <string_view>
+
+#include "text/growable_buffer.h"
 
 namespace nubric {
 
-// The argument at position (counted from 0, the program's own name on the command line):
-// writes as much of it as fits into buffer and returns its whole length; 0 past the last
-// argument.
-std::size_t ArgumentAt(std::string_view commandLine, int position, char* buffer,
-                       std::size_t capacity);
+// The argument at position (counted from 0, the program's own name on the command line); empty
+// past the last argument.
+Text ArgumentAt(std::string_view commandLine, int position);
 
 }  // namespace nubric

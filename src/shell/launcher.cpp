@@ -6,9 +6,12 @@
 namespace nubric {
 namespace {
 
+// Where the first window of a started program goes when the program leaves its place to the
+// system, as the console window of taskkill does: outside any screen that is not more than 5000
+// pixels both wide and high, so that the window is never seen, not even for the moment before
+// the show command hides it.
 constexpr std::uint32_t kStartPosition = 5000;
 constexpr std::uint32_t kInputIdleWaitMs = 10000;
-constexpr std::uint32_t kCreateDefaultErrorMode = 0x04000000;
 
 // A command line built in place; a part that does not fit spoils the whole.
 class CommandLineBuilder {
@@ -30,24 +33,9 @@ class CommandLineBuilder {
 
 }  // namespace
 
-// The values at 5 and 6 are SW_SHOWDEFAULT and SW_SHOWMINNOACTIVE, not 5 and 6.
-const std::array<std::uint16_t, 7> ShowStyleTable = {0, 1, 2, 3, 4, 10, 7};
-
-std::uint32_t Launcher::LaunchProgram(const char* commandLine, std::int32_t styleIndex) {
-  WindowPlacement placement{};
-  const WindowPlacement* chosen = nullptr;
-  if (styleIndex >= 0 && styleIndex < static_cast<std::int32_t>(ShowStyleTable.size())) {
-    // A console window left to the system's placement opens off the screen.
-    placement = {ShowStyleTable[static_cast<std::size_t>(styleIndex)], kStartPosition,
-                 kStartPosition};
-    chosen = &placement;
-  }
-  StartedProcess started;
-  if (!processes_.StartProcess(commandLine, kCreateDefaultErrorMode, chosen, started)) return 0;
-  processes_.WaitForInputIdle(started.process, kInputIdleWaitMs);
-  processes_.CloseHandle(started.process);
-  processes_.CloseHandle(started.thread);
-  return started.processId;
+std::uint32_t Launcher::LaunchProgram(const char* commandLine, WindowShow show) {
+  return processes_.StartProgram(commandLine, {show, kStartPosition, kStartPosition},
+                                 kInputIdleWaitMs);
 }
 
 // A bare program name is looked up in the program's own folder and the current directory
@@ -55,7 +43,7 @@ std::uint32_t Launcher::LaunchProgram(const char* commandLine, std::int32_t styl
 // activation. The full path leaves the search out; the quotes keep a system directory with
 // blanks in it one token.
 std::uint32_t Launcher::LaunchSystemProgram(const char* program, const char* arguments,
-                                            std::int32_t styleIndex) {
+                                            WindowShow show) {
   char directory[300];
   const std::size_t length = processes_.SystemDirectory(directory, sizeof directory);
   // A relative "\program" would resolve against the root of the current drive.
@@ -64,7 +52,7 @@ std::uint32_t Launcher::LaunchSystemProgram(const char* program, const char* arg
   commandLine << "\"" << std::string_view(directory, length) << "\\" << program << "\"";
   if (*arguments != '\0') commandLine << " " << arguments;
   if (commandLine.Text() == nullptr) return 0;
-  return LaunchProgram(commandLine.Text(), styleIndex);
+  return LaunchProgram(commandLine.Text(), show);
 }
 
 }  // namespace nubric

@@ -10,13 +10,14 @@ MainWindow::MainWindow(const Platform& platform)
     : keyboard_(platform.keyboard),
       commandLine_(platform.commandLine),
       mainForm_(platform.mainForm),
+      trimTimer_(platform.trimTimer),
       notices_(platform.notices),
       files_(platform.files),
       codePage_(platform.codePage),
-      hotKeys_(platform.hotKeys, platform.mainForm),
-      dispatcher_(platform.keyboard, platform.clock, hotKeys_, platform.toggleBanner,
+      hotKeys_(platform.hotKeys),
+      dispatcher_(platform.keyboard, platform.clock, hotKeys_, keyTable_, platform.toggleBanner,
                   platform.screen, platform.errorBox),
-      trim_(platform.mainForm, platform.memoryBanner, platform.screen, platform.memory),
+      trim_(platform.trimTimer, platform.memoryBanner, platform.screen, platform.memory),
       launcher_(platform.processes) {}
 
 // Runs before the window is first displayed, so it is never seen where the system placed it.
@@ -25,15 +26,13 @@ MainWindow::MainWindow(const Platform& platform)
 // main form is shown and activated, with the buttons already working. A message that did not fit
 // in memory is left out; the keys it is about work all the same.
 void MainWindow::FormShow() {
-  RemapState& state = dispatcher_.State();
-  state.lastToggleTick = 0;
   const Options options = ReadOptions(commandLine_);
-  if (options.memoryTrim) mainForm_.SetTrimTimerEnabled(true);
-  state.mode = options.mode;
-  const Text notice = keymap::LoadUserKeyMap(files_, codePage_, keyboard_, state.mode, userKeys_,
-                                             dispatcher_.Table());
+  if (options.memoryTrim) trimTimer_.SetTrimTimerEnabled(true);
+  dispatcher_.SetMode(options.mode);
+  const Text notice =
+      keymap::LoadUserKeyMap(files_, codePage_, keyboard_, options.mode, userKeys_, keyTable_);
   for (int i = 0; i < options.resourceMonitors; ++i) {
-    launcher_.LaunchSystemProgram("resmon.exe", "", kStyleNormal);
+    launcher_.LaunchSystemProgram("resmon.exe", "", WindowShow::Normal);
   }
   hotKeys_.SetHotKeys(HotKeySetOp::RegisterAll);
   mainForm_.SetClientWidth(form_facts::kMainFormHiddenClientSize);
@@ -45,7 +44,7 @@ void MainWindow::FormShow() {
 // Ends the tablet vendor's button utility, which would take the same buttons, at every
 // activation, whether or not it runs; the termination command's own result is of no interest.
 void MainWindow::FormActivate() {
-  launcher_.LaunchSystemProgram("taskkill.exe", "/im MGSysCtrl.exe /f", kStyleHidden);
+  launcher_.LaunchSystemProgram("taskkill.exe", "/im MGSysCtrl.exe /f", WindowShow::Hidden);
 }
 
 void MainWindow::FormClose() { hotKeys_.SetHotKeys(HotKeySetOp::ReleaseAll); }

@@ -4,12 +4,17 @@
 
 #include <cstdint>
 
+#include "keymap/ansi_code_page.h"
+#include "keymap/files.h"
 #include "keymap/key_map.h"
 #include "platform/platform.h"
 #include "remap/dispatcher.h"
 #include "remap/hot_key_set.h"
+#include "shell/application.h"
 #include "shell/launcher.h"
+#include "shell/raw_command_line.h"
 #include "trim/memory_trim.h"
+#include "trim/trim_timer.h"
 
 namespace nubric {
 
@@ -30,15 +35,18 @@ class MainWindow final : public MainFormEvents {
   Keyboard& keyboard_;
   CommandLine& commandLine_;
   MainForm& mainForm_;
+  TrimTimer& trimTimer_;
   Notices& notices_;
   Files& files_;
   const keymap::AnsiCodePage& codePage_;
+  // The key strings of the user's key map, and the table of the dispatcher, which points into
+  // them: both live as long as the dispatcher.
+  keymap::KeyMap userKeys_;
+  KeyTable keyTable_ = KeyTable::BuiltIn();
   HotKeySet hotKeys_;
   Dispatcher dispatcher_;
   MemoryTrim trim_;
   Launcher launcher_;
-  // The key strings of the user's key map: the dispatcher's table points into them.
-  keymap::KeyMap userKeys_;
 };
 
 }  // namespace nubric

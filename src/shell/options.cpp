@@ -1,6 +1,6 @@
 #include "shell/options.h"
 
-#include <cstring>
+#include <string_view>
 
 #include "shell/command_line.h"
 
@@ -11,20 +11,18 @@ constexpr int kFirstPosition = 1;
 constexpr int kLastPosition = 4;
 constexpr std::size_t kOptionLength = 2;
 
-// Whole and byte for byte after the user's ANSI upper-casing: "-a" is "-A", "-AX" is nothing.
+// Whole and byte for byte after the user's ANSI upper-casing: "-a" is "-A", "-AX" is nothing. An
+// argument that did not fit in memory is none of them.
 class UpperArgument {
  public:
-  UpperArgument(CommandLine& commandLine, int position) {
-    length_ = ArgumentAt(commandLine.CommandLineText(), position, text_, sizeof text_);
-    if (length_ == kOptionLength) commandLine.ToUpperAnsi(text_, length_);
+  UpperArgument(CommandLine& commandLine, int position)
+      : text_(ArgumentAt(commandLine.CommandLineText(), position)) {
+    if (text_.Size() == kOptionLength) commandLine.ToUpperAnsi(text_.Data(), text_.Size());
   }
-  bool Is(const char* option) const {
-    return length_ == kOptionLength && std::memcmp(text_, option, kOptionLength) == 0;
-  }
+  bool Is(std::string_view option) const { return !text_.Failed() && text_.View() == option; }
 
  private:
-  char text_[kOptionLength];
-  std::size_t length_;
+  Text text_;
 };
 
 }  // namespace

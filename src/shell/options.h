@@ -1,8 +1,8 @@
 // The command-line options: whole arguments at positions 1 to 4, in any letter case.
 #pragma once
 
-#include "platform/system.h"
 #include "remap/key_table.h"
+#include "shell/raw_command_line.h"
 
 namespace nubric {
 

@@ -5,6 +5,9 @@
 
 namespace nubric {
 
+// The taskbar entry's text and the caption of every box the program shows.
+inline constexpr const char* kApplicationTitle = "NUBRIC(QV508用)";
+
 // Runs the program on the platform and returns its exit code (always 0).
 int RunProgram(const Platform& platform);
 

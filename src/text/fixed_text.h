@@ -1,5 +1,5 @@
 // Text of at most Capacity bytes kept in place, for the pieces that have a limit anyway: no
-// allocation, nothing to fail but an Append that does not fit, which changes nothing. Always
+// allocation; an Append past the capacity is text that does not fit (text_overflow.h). Always
 // followed by a zero byte.
 #pragma once
 
@@ -8,10 +8,12 @@
 #include <cstring>
 #include <string_view>
 
+#include "text/text_overflow.h"
+
 namespace nubric {
 
 template <std::size_t Capacity>
-class FixedText {
+class FixedText : public TextOverflow {
  public:
   static constexpr std::size_t kCapacity = Capacity;
 
@@ -19,7 +21,7 @@ class FixedText {
   explicit FixedText(std::string_view text) { Append(text); }
 
   bool Append(std::string_view text) {
-    if (text.size() > Capacity - size_) return false;
+    if (failed_ || text.size() > Capacity - size_) return Refuse();
     if (!text.empty()) std::memcpy(chars_.data() + size_, text.data(), text.size());
     size_ += text.size();
     chars_[size_] = '\0';

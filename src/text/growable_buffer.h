@@ -1,7 +1,6 @@
-// A growable run of characters on malloc/realloc that never throws. When memory runs out, the
-// buffer keeps what it had, Failed() says so, and every later growth is refused until Clear():
-// the code that fills it checks once, at the end. Always followed by a zero unit, so that CStr()
-// can go to C and Windows functions.
+// A growable run of characters on malloc/realloc that never throws: memory that runs out is text
+// that does not fit (text_overflow.h); Clear() makes the buffer usable again. Always followed by a
+// zero unit, so that CStr() can go to C and Windows functions.
 #pragma once
 
 #include <cstddef>
@@ -10,10 +9,12 @@
 #include <cstring>
 #include <string_view>
 
+#include "text/text_overflow.h"
+
 namespace nubric {
 
 template <typename Unit>
-class GrowableBuffer {
+class GrowableBuffer : public TextOverflow {
  public:
   GrowableBuffer() = default;
   explicit GrowableBuffer(std::basic_string_view<Unit> text) { Append(text); }
@@ -58,7 +59,6 @@ class GrowableBuffer {
   std::basic_string_view<Unit> View() const { return {CStr(), size_}; }
   std::size_t Size() const { return size_; }
   bool Empty() const { return size_ == 0; }
-  bool Failed() const { return failed_; }
 
  private:
   static constexpr Unit kNone{};
@@ -70,18 +70,14 @@ class GrowableBuffer {
     if (size < capacity_) return true;
     std::size_t capacity = capacity_ < kFirstCapacity ? kFirstCapacity : capacity_;
     while (capacity <= size) {
-      if (capacity > SIZE_MAX / 2 / sizeof(Unit)) return Fail();
+      if (capacity > SIZE_MAX / 2 / sizeof(Unit)) return Refuse();
       capacity *= 2;
     }
     void* grown = std::realloc(units_, capacity * sizeof(Unit));
-    if (grown == nullptr) return Fail();
+    if (grown == nullptr) return Refuse();
     units_ = static_cast<Unit*>(grown);
     capacity_ = capacity;
     return true;
-  }
-  bool Fail() {
-    failed_ = true;
-    return false;
   }
   void Take(GrowableBuffer& other) {
     units_ = other.units_;
@@ -97,7 +93,6 @@ class GrowableBuffer {
   Unit* units_ = nullptr;
   std::size_t size_ = 0;
   std::size_t capacity_ = 0;  // with the zero unit
-  bool failed_ = false;
 };
 
 // UTF-8 text, or bytes.

@@ -5,25 +5,19 @@
 
 namespace nubric {
 
-MemoryTrim::MemoryTrim(MainForm& mainForm, Banner& memoryBanner, Screen& screen,
-                       MemoryBlocks& memory)
-    : mainForm_(mainForm), banner_(memoryBanner), screen_(screen), memory_(memory) {}
+MemoryTrim::MemoryTrim(TrimTimer& timer, Banner& memoryBanner, Screen& screen, MemoryBlocks& memory)
+    : timer_(timer), banner_(memoryBanner), screen_(screen), memory_(memory) {}
 
-// Nothing is dispatched from the show to the hide, so the banner is painted at once and the
-// timer cannot fire into its own handler.
+// Nothing is dispatched from the show to the hide, so the timer cannot fire into its own handler.
 void MemoryTrim::Fire() {
   ++fireCount_;
-  if (fireCount_ >= 2) mainForm_.SetTrimTimerEnabled(false);
+  if (fireCount_ >= 2) timer_.SetTrimTimerEnabled(false);
 
   constexpr std::int32_t kMargin = form_facts::kMemoryBannerMargin;
-  banner_.SetLeft(screen_.Width() - banner_.Width() - kMargin);
-  banner_.SetTop(kMargin);
-  banner_.Show();
-  banner_.PaintNow();
-  banner_.MakeTopmost();
+  banner_.ShowAt(screen_.Width() - banner_.Width() - kMargin, kMargin);
 
-  if (void* block = memory_.AllocateFixed(form_facts::kTrimBlockBytes)) {
-    ZeroFill(block, form_facts::kTrimBlockBytes);
+  if (void* block = memory_.AllocateFixed(kTrimBlockBytes)) {
+    ZeroFill(block, kTrimBlockBytes);
     memory_.Free(block);
   }
   banner_.Hide();

@@ -3,24 +3,29 @@
 // working sets of other processes. The second fire switches the timer off.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/forms.h"
-#include "platform/system.h"
+#include "trim/memory_blocks.h"
+#include "trim/trim_timer.h"
 
 namespace nubric {
 
+// 600 MiB whatever the machine has: backing it pushes other processes' pages out of memory.
+inline constexpr std::size_t kTrimBlockBytes = 629145600;
+
 class MemoryTrim {
  public:
-  MemoryTrim(MainForm& mainForm, Banner& memoryBanner, Screen& screen, MemoryBlocks& memory);
+  MemoryTrim(TrimTimer& timer, Banner& memoryBanner, Screen& screen, MemoryBlocks& memory);
 
   // One fire of the timer.
   void Fire();
   // Fires counted since start; never reset.
-  std::int32_t& FireCount() { return fireCount_; }
+  std::int32_t FireCount() const { return fireCount_; }
 
  private:
-  MainForm& mainForm_;
+  TrimTimer& timer_;
   Banner& banner_;
   Screen& screen_;
   MemoryBlocks& memory_;

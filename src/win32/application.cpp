@@ -1,7 +1,7 @@
 #include "win32/application.h"
 
 #include "platform/form_facts.h"
-#include "platform/form_rules.h"
+#include "win32/start_show.h"
 #include "win32/window_procedure.h"
 
 namespace nubric::win32 {
@@ -28,8 +28,8 @@ ApplicationWindow::ApplicationWindow(HINSTANCE instance, int showCommand)
     : instance_(instance),
       showCommand_(showCommand),
       main_(*this),
-      toggleBanner_(*this, form_facts::kToggleBanner, form_facts::kToggleBannerPanel, true),
-      memoryBanner_(*this, form_facts::kMemoryBanner, form_facts::kMemoryBannerPanel, false) {}
+      toggleBanner_(*this, form_facts::kToggleBanner, form_facts::kToggleBannerPanel),
+      memoryBanner_(*this, form_facts::kMemoryBanner, form_facts::kMemoryBannerPanel) {}
 
 ApplicationWindow::~ApplicationWindow() { DestroyWindows(); }
 

@@ -9,6 +9,8 @@
 #include <array>
 
 #include "platform/forms.h"
+#include "remap/error_box.h"
+#include "shell/application.h"
 #include "text/growable_buffer.h"
 #include "win32/banner_form.h"
 #include "win32/handles.h"

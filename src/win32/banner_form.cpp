@@ -1,6 +1,5 @@
 #include "win32/banner_form.h"
 
-#include "platform/form_rules.h"
 #include "win32/application.h"
 
 namespace nubric::win32 {
@@ -16,10 +15,8 @@ constexpr FormStyle kBannerStyle{
 }  // namespace
 
 BannerWindow::BannerWindow(ApplicationWindow& application, const form_facts::FormFacts& facts,
-                           const form_facts::PanelFacts& panel, bool centredAtFirstShow)
-    : FormWindow(application, facts, kBannerStyle),
-      panelFacts_(panel),
-      centredAtFirstShow_(centredAtFirstShow) {}
+                           const form_facts::PanelFacts& panel)
+    : FormWindow(application, facts, kBannerStyle), panelFacts_(panel) {}
 
 void BannerWindow::Create(ATOM windowClass, ATOM panelClass) {
   FormWindow::Create(windowClass, this);
@@ -31,14 +28,13 @@ void BannerWindow::Destroy() {
   FormWindow::Destroy();
 }
 
-// The first showing centres by the same rule as the dispatcher, so the banner stands in one
-// place every time.
-void BannerWindow::Show() {
-  if (centredAtFirstShow_ && !ShownBefore()) {
-    MoveTo(CentredOrigin(::GetSystemMetrics(SM_CXSCREEN), Width()),
-           CentredOrigin(::GetSystemMetrics(SM_CYSCREEN), Height()));
-  }
+// Whoever shows a banner holds the thread until it hides it, so the new caption is painted at
+// once: no WM_PAINT would be handled meanwhile.
+void BannerWindow::ShowAt(std::int32_t left, std::int32_t top) {
+  MoveTo(left, top);
   ShowWithoutActivation();
+  panel_.PaintNow();
+  MakeTopmost();
 }
 
 LRESULT BannerWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -59,8 +59,6 @@ void FormWindow::SetClientHeight(int height) {
   Resize(outer.right - outer.left, outer.bottom - outer.top + height - client.bottom);
 }
 
-void FormWindow::SetLeft(int left) { MoveTo(left, OuterRect().top); }
-
 void FormWindow::SetTop(int top) { MoveTo(OuterRect().left, top); }
 
 int FormWindow::Width() const {
@@ -73,13 +71,9 @@ int FormWindow::Height() const {
   return outer.bottom - outer.top;
 }
 
-void FormWindow::ShowActivated() {
-  shownBefore_ = true;
-  ::ShowWindow(window_.Get(), SW_SHOWNORMAL);
-}
+void FormWindow::ShowActivated() { ::ShowWindow(window_.Get(), SW_SHOWNORMAL); }
 
 void FormWindow::ShowWithoutActivation() {
-  shownBefore_ = true;
   ::ShowWindow(window_.Get(), SW_SHOWNOACTIVATE);
   ::SetWindowPos(window_.Get(), HWND_TOP, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
 }

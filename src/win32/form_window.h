@@ -33,8 +33,8 @@ class FormWindow {
 
   void SetClientWidth(int width);
   void SetClientHeight(int height);
-  void SetLeft(int left);
   void SetTop(int top);
+  void MoveTo(int left, int top);
   int Width() const;
   int Height() const;
   // The ordinary show of the main form: visible and activated.
@@ -62,9 +62,7 @@ class FormWindow {
   // The platform's activation first (it gives the form the keyboard focus), then the
   // application hears of it.
   LRESULT OnActivate(WPARAM wParam, LPARAM lParam);
-  bool ShownBefore() const { return shownBefore_; }
   ApplicationWindow& Application() { return application_; }
-  void MoveTo(int left, int top);
 
  private:
   RECT OuterRect() const;
@@ -73,7 +71,6 @@ class FormWindow {
   ApplicationWindow& application_;
   const form_facts::FormFacts& facts_;
   FormStyle style_;
-  bool shownBefore_ = false;
   UniqueWindow window_;
 };
 

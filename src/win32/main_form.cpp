@@ -19,7 +19,7 @@ constexpr FormStyle kMainFormStyle{
 
 MainFormWindow::MainFormWindow(ApplicationWindow& application)
     : FormWindow(application, form_facts::kMainForm, kMainFormStyle),
-      trimTimer_(kTrimTimerId, form_facts::kTrimTimerIntervalMs) {}
+      trimTimer_(kTrimTimerId, kTrimIntervalMs) {}
 
 void MainFormWindow::Create(ATOM windowClass, MainFormEvents& events) {
   events_ = &events;

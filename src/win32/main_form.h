@@ -4,13 +4,18 @@
 
 #include <windows.h>
 
-#include "platform/forms.h"
+#include "remap/hot_key_registry.h"
+#include "shell/application.h"
+#include "trim/trim_timer.h"
 #include "win32/form_window.h"
 #include "win32/timer.h"
 
 namespace nubric::win32 {
 
-class MainFormWindow final : public FormWindow, public MainForm {
+class MainFormWindow final : public FormWindow,
+                             public MainForm,
+                             public TrimTimer,
+                             public HotKeyRegistry {
  public:
   explicit MainFormWindow(ApplicationWindow& application);
 
@@ -19,11 +24,19 @@ class MainFormWindow final : public FormWindow, public MainForm {
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
   // --- MainForm ---
-  WindowRef Handle() override { return reinterpret_cast<WindowRef>(FormWindow::Handle()); }
   void SetClientWidth(std::int32_t width) override { FormWindow::SetClientWidth(width); }
   void SetClientHeight(std::int32_t height) override { FormWindow::SetClientHeight(height); }
   void SetTop(std::int32_t top) override { FormWindow::SetTop(top); }
+  // --- TrimTimer ---
   void SetTrimTimerEnabled(bool enabled) override { trimTimer_.SetEnabled(enabled); }
+
+  // --- HotKeyRegistry: the hot keys come to this window ---
+  std::uint16_t AddAtom(const char* name) override { return ::GlobalAddAtomA(name); }
+  void DeleteAtom(std::uint16_t atom) override { ::GlobalDeleteAtom(atom); }
+  bool RegisterHotKey(std::uint16_t id, std::uint32_t vk) override {
+    return ::RegisterHotKey(FormWindow::Handle(), id, 0, vk) != FALSE;
+  }
+  void UnregisterHotKey(std::uint16_t id) override { ::UnregisterHotKey(FormWindow::Handle(), id); }
 
  private:
   void OnTimer(WPARAM wParam);

@@ -27,11 +27,6 @@ void DrawRaisedBevel(HDC dc, const RECT& r) {
   FillStrip(dc, r.right - 1, r.top, r.right, r.bottom, COLOR_BTNSHADOW);
 }
 
-// The caption as the window holds it, cut at a WideText's length.
-int ReadCaption(HWND window, wchar_t (&text)[WideText::kCapacity]) {
-  return ::GetWindowTextW(window, text, WideText::kCapacity);
-}
-
 }  // namespace
 
 WNDCLASSEXW Panel::WindowClass(HINSTANCE instance, const wchar_t* className) {
@@ -58,12 +53,6 @@ void Panel::Destroy() {
   window_.Reset();
   font_.Reset();
   background_.Reset();
-}
-
-std::size_t Panel::Caption(char* buffer, std::size_t capacity) const {
-  wchar_t text[WideText::kCapacity];
-  const int length = ReadCaption(window_.Get(), text);
-  return ToUtf8(text, length, buffer, capacity);
 }
 
 void Panel::SetCaption(const char* utf8) {
@@ -103,7 +92,7 @@ void Panel::OnPaint() {
   ::SetBkMode(dc, TRANSPARENT);
   ::SetTextColor(dc, textColour_);
   wchar_t caption[WideText::kCapacity];
-  const int length = ReadCaption(window, caption);
+  const int length = ::GetWindowTextW(window, caption, WideText::kCapacity);
   ::DrawTextW(dc, caption, length, &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }
 

@@ -24,8 +24,6 @@ class Panel {
   // Creates the panel's window over the whole client area of parent.
   void Create(ATOM windowClass, HWND parent, HINSTANCE instance,
               const form_facts::PanelFacts& facts);
-  // The caption in UTF-8: as much as fits into buffer, and its whole length.
-  std::size_t Caption(char* buffer, std::size_t capacity) const;
   void SetCaption(const char* utf8);
   // Carries out a repaint that is due before returning.
   void PaintNow();

@@ -5,27 +5,22 @@
 
 #include <windows.h>
 
-#include <cstddef>
+#include "text/text_overflow.h"
 
 namespace nubric::win32 {
 
-class WideText {
+// At most kCapacity - 1 characters; more is text that does not fit (text_overflow.h).
+class WideText : public TextOverflow {
  public:
   static constexpr int kCapacity = 128;
 
   WideText() = default;
-  // A text that does not fit reads as empty.
   explicit WideText(const char* utf8);
-  // Adds one character when there is room for it.
-  void Append(wchar_t ch);
+  bool Append(wchar_t ch);
   const wchar_t* Get() const { return text_; }
 
  private:
   wchar_t text_[kCapacity] = {};
 };
-
-// Writes as much of the UTF-16 text (at most WideText::kCapacity characters) as fits into buffer
-// as UTF-8 and returns its whole length.
-std::size_t ToUtf8(const wchar_t* text, int length, char* buffer, std::size_t capacity);
 
 }  // namespace nubric::win32

@@ -2,7 +2,7 @@
 // with UTF-8 paths above them.
 #pragma once
 
-#include "platform/files.h"
+#include "keymap/files.h"
 
 namespace nubric::win32 {
 

@@ -2,51 +2,61 @@
 
 #include <windows.h>
 
-#include "win32/refs.h"
+#include "win32/foreground_character.h"
 
 namespace nubric::win32 {
+namespace {
 
-void Win32Keyboard::SendKeyEvent(std::uint8_t vk, std::uint8_t scanCode, std::uint32_t flags) {
-  ::keybd_event(vk, scanCode, flags, 0);
-}
+struct ForegroundSystem {
+  HWND ForegroundWindow() { return ::GetForegroundWindow(); }
+  std::uint32_t ThreadOfWindow(HWND window, std::uint32_t& processId) {
+    DWORD process = 0;
+    const DWORD thread = ::GetWindowThreadProcessId(window, &process);
+    processId = process;
+    return thread;
+  }
+  std::uint32_t CurrentThread() { return ::GetCurrentThreadId(); }
+  bool AttachInput(std::uint32_t thread, std::uint32_t toThread, bool attach) {
+    return ::AttachThreadInput(thread, toThread, attach ? TRUE : FALSE) != FALSE;
+  }
+  HANDLE OpenProcess(std::uint32_t access, std::uint32_t processId) {
+    return ::OpenProcess(access, FALSE, processId);
+  }
+  void WaitForInputIdle(HANDLE process, std::uint32_t milliseconds) {
+    ::WaitForInputIdle(process, milliseconds);
+  }
+  void CloseHandle(HANDLE handle) { ::CloseHandle(handle); }
+  HWND FocusWindow() { return ::GetFocus(); }
+  void PostCharacter(HWND window, std::uint8_t byte, std::int32_t keyData) {
+    ::PostMessageA(window, WM_CHAR, byte, keyData);
+  }
+};
+
+}  // namespace
 
 std::uint8_t Win32Keyboard::ScanCodeOf(std::uint8_t vk) {
   return static_cast<std::uint8_t>(::MapVirtualKeyA(vk, MAPVK_VK_TO_VSC));
 }
 
-std::int16_t Win32Keyboard::KeyOfCharacter(char ch) { return ::VkKeyScanA(ch); }
+// VkKeyScanA: the virtual key in the low byte, the shift state in the high byte; -1 for none.
+std::optional<CharacterKey> Win32Keyboard::KeyOfCharacter(char ch) {
+  const SHORT key = ::VkKeyScanA(ch);
+  if (key < 0) return std::nullopt;
+  return CharacterKey{LOBYTE(key), HIBYTE(key)};
+}
 
 bool Win32Keyboard::IsLeadByte(std::uint8_t byte) { return ::IsDBCSLeadByte(byte) != FALSE; }
 
-WindowRef Win32Keyboard::ForegroundWindow() { return FromWindow(::GetForegroundWindow()); }
-
-std::uint32_t Win32Keyboard::ThreadOfWindow(WindowRef window, std::uint32_t& processId) {
-  DWORD process = 0;
-  const DWORD thread = ::GetWindowThreadProcessId(ToWindow(window), &process);
-  processId = process;
-  return thread;
+void Win32Keyboard::SendKeyEvent(const KeyEvent& event) {
+  DWORD flags = 0;
+  if (event.extended) flags |= KEYEVENTF_EXTENDEDKEY;
+  if (event.release) flags |= KEYEVENTF_KEYUP;
+  ::keybd_event(event.vk, event.scanCode, flags, 0);
 }
 
-std::uint32_t Win32Keyboard::CurrentThread() { return ::GetCurrentThreadId(); }
-
-bool Win32Keyboard::AttachInput(std::uint32_t thread, std::uint32_t toThread, bool attach) {
-  return ::AttachThreadInput(thread, toThread, attach ? TRUE : FALSE) != FALSE;
-}
-
-HandleRef Win32Keyboard::OpenProcess(std::uint32_t access, std::uint32_t processId) {
-  return FromHandle(::OpenProcess(access, FALSE, processId));
-}
-
-void Win32Keyboard::WaitForInputIdle(HandleRef process, std::uint32_t milliseconds) {
-  ::WaitForInputIdle(ToHandle(process), milliseconds);
-}
-
-void Win32Keyboard::CloseHandle(HandleRef handle) { ::CloseHandle(ToHandle(handle)); }
-
-WindowRef Win32Keyboard::FocusWindow() { return FromWindow(::GetFocus()); }
-
-void Win32Keyboard::PostCharacter(WindowRef window, std::uint8_t byte, std::int32_t keyData) {
-  ::PostMessageA(ToWindow(window), WM_CHAR, byte, keyData);
+void Win32Keyboard::TypeDoubleByteCharacter(std::uint8_t lead, std::uint8_t trail) {
+  ForegroundSystem system;
+  PostToForegroundFocus(system, lead, trail);
 }
 
 }  // namespace nubric::win32

@@ -4,57 +4,72 @@
 
 #include <cstring>
 
-#include "win32/refs.h"
+#include "win32/instance_claim.h"
+#include "win32/program_start.h"
+#include "win32/startup_record.h"
 
 namespace nubric::win32 {
-
-std::uint16_t Win32System::AddGlobalAtom(const char* name) { return ::GlobalAddAtomA(name); }
-
-void Win32System::DeleteGlobalAtom(std::uint16_t atom) { ::GlobalDeleteAtom(atom); }
-
-bool Win32System::RegisterHotKey(WindowRef window, std::int32_t id, std::uint32_t modifiers,
-                                 std::uint32_t vk) {
-  return ::RegisterHotKey(ToWindow(window), id, modifiers, vk) != FALSE;
-}
-
-void Win32System::UnregisterHotKey(WindowRef window, std::int32_t id) {
-  ::UnregisterHotKey(ToWindow(window), id);
-}
 
 // The 32-bit tick that wraps after 49.7 days: the logic's tick arithmetic is modulo 2^32.
 std::uint32_t Win32System::Tick() { return ::GetTickCount(); }
 
 void Win32System::Sleep(std::uint32_t milliseconds) { ::Sleep(milliseconds); }
 
+namespace {
+
 // The record starts as the program's own, so whatever the placement leaves alone (the desktop,
 // the standard handles...) goes to the new process unchanged. CreateProcessA may write into its
 // command line, so it gets a copy of its own.
-bool Win32System::StartProcess(const char* commandLine, std::uint32_t creationFlags,
-                               const WindowPlacement* placement, StartedProcess& started) {
-  char writable[1024];
-  const std::size_t length = std::strlen(commandLine);
-  if (length >= sizeof writable) return false;
-  std::memcpy(writable, commandLine, length + 1);
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  ::GetStartupInfoA(&startup);
-  if (placement != nullptr) ApplyPlacement(startup, *placement);
-  PROCESS_INFORMATION process{};
-  if (::CreateProcessA(nullptr, writable, nullptr, nullptr, FALSE, creationFlags, nullptr, nullptr,
-                       &startup, &process) == FALSE) {
-    return false;
+struct ProgramStartSystem {
+  struct Started {
+    HANDLE process = nullptr;
+    HANDLE thread = nullptr;
+    std::uint32_t processId = 0;
+  };
+
+  Started StartProcess(std::uint32_t creationFlags) {
+    char writable[1024];
+    const std::size_t length = std::strlen(commandLine);
+    if (length >= sizeof writable) return {};
+    std::memcpy(writable, commandLine, length + 1);
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    ::GetStartupInfoA(&startup);
+    ApplyPlacement(startup, placement);
+    PROCESS_INFORMATION started{};
+    if (::CreateProcessA(nullptr, writable, nullptr, nullptr, FALSE, creationFlags, nullptr,
+                         nullptr, &startup, &started) == FALSE) {
+      return {};
+    }
+    return {started.hProcess, started.hThread, started.dwProcessId};
   }
-  started.process = FromHandle(process.hProcess);
-  started.thread = FromHandle(process.hThread);
-  started.processId = process.dwProcessId;
-  return true;
-}
+  void WaitForInputIdle(HANDLE process, std::uint32_t milliseconds) {
+    ::WaitForInputIdle(process, milliseconds);
+  }
+  void CloseHandle(HANDLE handle) { ::CloseHandle(handle); }
 
-void Win32System::WaitForInputIdle(HandleRef process, std::uint32_t milliseconds) {
-  ::WaitForInputIdle(ToHandle(process), milliseconds);
-}
+  const char* commandLine;
+  const WindowPlacement& placement;
+};
 
-void Win32System::CloseHandle(HandleRef handle) { ::CloseHandle(ToHandle(handle)); }
+struct InstanceSystem {
+  HANDLE OpenExistingMutex(std::uint32_t access, const char* name) {
+    return ::OpenMutexA(access, FALSE, name);
+  }
+  void CloseHandle(HANDLE handle) { ::CloseHandle(handle); }
+  bool CreateNamedMutex(const char* name) {
+    ::CreateMutexA(nullptr, FALSE, name);
+    return ::GetLastError() != ERROR_ALREADY_EXISTS;
+  }
+};
+
+}  // namespace
+
+std::uint32_t Win32System::StartProgram(const char* commandLine, const WindowPlacement& placement,
+                                        std::uint32_t inputIdleWaitMs) {
+  ProgramStartSystem system{commandLine, placement};
+  return StartAndLetGo(system, inputIdleWaitMs);
+}
 
 // GetSystemDirectoryA gives the length without the NUL, or the size it needs when the buffer is
 // too small.
@@ -64,14 +79,9 @@ std::size_t Win32System::SystemDirectory(char* buffer, std::size_t capacity) {
   return buffer[length - 1] == '\\' ? length - 1 : length;
 }
 
-HandleRef Win32System::OpenExistingMutex(std::uint32_t access, const char* name) {
-  return FromHandle(::OpenMutexA(access, FALSE, name));
-}
-
-MutexCreation Win32System::CreateInstanceMutex(const char* name) {
-  ::CreateMutexA(nullptr, FALSE, name);
-  return ::GetLastError() == ERROR_ALREADY_EXISTS ? MutexCreation::FoundExisting
-                                                  : MutexCreation::Created;
+bool Win32System::ClaimSingleInstance(const char* name) {
+  InstanceSystem system;
+  return ClaimNamedMutex(system, name);
 }
 
 const char* Win32System::CommandLineText() { return ::GetCommandLineA(); }

@@ -2,35 +2,29 @@
 // ANSI ones where the logic works in 8-bit text.
 #pragma once
 
-#include "platform/system.h"
+#include "remap/clock.h"
+#include "shell/processes.h"
+#include "shell/raw_command_line.h"
+#include "shell/single_instance.h"
+#include "trim/memory_blocks.h"
 
 namespace nubric::win32 {
 
-class Win32System final : public HotKeyRegistry,
-                          public Clock,
+class Win32System final : public Clock,
                           public Processes,
-                          public InstanceMutex,
+                          public SingleInstance,
                           public CommandLine,
                           public MemoryBlocks {
  public:
-  // --- HotKeyRegistry ---
-  std::uint16_t AddGlobalAtom(const char* name) override;
-  void DeleteGlobalAtom(std::uint16_t atom) override;
-  bool RegisterHotKey(WindowRef window, std::int32_t id, std::uint32_t modifiers,
-                      std::uint32_t vk) override;
-  void UnregisterHotKey(WindowRef window, std::int32_t id) override;
   // --- Clock ---
   std::uint32_t Tick() override;
   void Sleep(std::uint32_t milliseconds) override;
   // --- Processes ---
-  bool StartProcess(const char* commandLine, std::uint32_t creationFlags,
-                    const WindowPlacement* placement, StartedProcess& started) override;
-  void WaitForInputIdle(HandleRef process, std::uint32_t milliseconds) override;
-  void CloseHandle(HandleRef handle) override;
+  std::uint32_t StartProgram(const char* commandLine, const WindowPlacement& placement,
+                             std::uint32_t inputIdleWaitMs) override;
   std::size_t SystemDirectory(char* buffer, std::size_t capacity) override;
-  // --- InstanceMutex ---
-  HandleRef OpenExistingMutex(std::uint32_t access, const char* name) override;
-  MutexCreation CreateInstanceMutex(const char* name) override;
+  // --- SingleInstance ---
+  bool ClaimSingleInstance(const char* name) override;
   // --- CommandLine ---
   const char* CommandLineText() override;
   void ToUpperAnsi(char* text, std::size_t length) override;

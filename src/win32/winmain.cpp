@@ -31,14 +31,15 @@ int RunWithWin32Backend(HINSTANCE instance, int showCommand) {
   const nubric::win32::Win32AnsiCodePage codePage;
   nubric::win32::ApplicationWindow application(instance, showCommand);
   return nubric::RunProgram({.keyboard = keyboard,
-                             .hotKeys = system,
+                             .hotKeys = application.Main(),
                              .clock = system,
                              .processes = system,
-                             .mutex = system,
+                             .singleInstance = system,
                              .commandLine = system,
                              .memory = system,
                              .application = application,
                              .mainForm = application.Main(),
+                             .trimTimer = application.Main(),
                              .toggleBanner = application.ToggleBanner(),
                              .memoryBanner = application.MemoryBanner(),
                              .screen = application,

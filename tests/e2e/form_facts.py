@@ -1,15 +1,17 @@
-"""The facts of the program's windows, read from the one place the program itself takes them from:
-src/platform/form_facts.h (its names, texts, sizes and colours).
+"""The facts of the program that the suite checks, read from the places the program itself takes
+them from: src/platform/form_facts.h (the windows' names, texts, sizes and colours), the application
+title of src/shell/program.h and the block of the memory trim in src/trim/memory_trim.h.
 
 FACTS maps each constant's name to its value: a text, a number, or for a table (FormFacts,
-PanelFacts) a dict of its fields. A constant that the header does not have is a KeyError here, so a
+PanelFacts) a dict of its fields. A constant that the headers do not have is a KeyError here, so a
 renamed fact fails the suite at once."""
 
 import os
 import re
 
-HEADER = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
-                                       "src", "platform", "form_facts.h"))
+SOURCE = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src"))
+HEADERS = [os.path.join(SOURCE, *part.split("/"))
+           for part in ("platform/form_facts.h", "shell/program.h", "trim/memory_trim.h")]
 
 _SCALAR = re.compile(r"^inline constexpr (?:const )?[\w:]+\*? (k\w+) = (.+);$", re.M)
 _TABLE = re.compile(r"^inline constexpr \w+ (k\w+)\{\n(.*?)\n\};$", re.M | re.S)
@@ -27,9 +29,11 @@ def _value(text, known):
     return text  # an enumerator such as Background::Black
 
 
-def read_facts(path=HEADER):
-    with open(path, encoding="utf-8") as header:
-        source = header.read()
+def read_facts(paths=HEADERS):
+    source = ""
+    for path in paths:
+        with open(path, encoding="utf-8") as header:
+            source += header.read()
     facts = {}
     for name, value in _SCALAR.findall(source):
         facts[name] = _value(value, facts)

@@ -8,9 +8,9 @@ namespace nubric {
 namespace {
 
 std::string Argument(std::string_view commandLine, int position) {
-  std::string argument(ArgumentAt(commandLine, position, nullptr, 0), '\0');
-  ArgumentAt(commandLine, position, argument.data(), argument.size());
-  return argument;
+  const Text argument = ArgumentAt(commandLine, position);
+  EXPECT_FALSE(argument.Failed());
+  return std::string(argument.View());
 }
 
 // Positions 0, 1, ... up to the first that reads "", joined as [a][b].
@@ -64,12 +64,10 @@ TEST(ArgumentAt, PositionsOutsideTheListReadEmpty) {
   }
 }
 
-// An argument longer than the buffer fills it and reports its whole length; the buffer's end
-// is never passed.
-TEST(ArgumentAt, ALongArgumentFillsTheBufferAndReportsItsLength) {
-  char buffer[4] = {'.', '.', '.', '#'};
-  EXPECT_EQ(ArgumentAt("nubric.exe \"a b\"cdef", 1, buffer, 3), 7u);
-  EXPECT_EQ(std::string(buffer, 4), "a b#");
+TEST(ArgumentAt, ALongArgumentComesWhole) {
+  const std::string longer(1000, 'x');
+  EXPECT_EQ(Argument("nubric.exe \"a b\"cdef", 1), "a bcdef");
+  EXPECT_EQ(Argument("nubric.exe " + longer + " -A", 1), longer);
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ const std::string kDownFiveTimes =
 class TimedFake : public FakePlatform {
  public:
   std::uint32_t msPerKeyEvent = 0;
-  void SendKeyEvent(std::uint8_t vk, std::uint8_t scanCode, std::uint32_t flags) override {
-    FakePlatform::SendKeyEvent(vk, scanCode, flags);
+  void SendKeyEvent(const KeyEvent& event) override {
+    FakePlatform::SendKeyEvent(event);
     tick += msPerKeyEvent;
   }
 };
@@ -51,7 +51,8 @@ struct Started {
   }
   std::uint16_t Id(Button button) { return window.HotKeys().Id(button); }
   bool Toggled() const { return !fake.Log({"caption"}).empty(); }
-  RemapState& State() { return window.HotKeyDispatcher().State(); }
+  const RemapState& State() { return window.HotKeyDispatcher().State(); }
+  void SetMode(RemapMode mode) { window.HotKeyDispatcher().SetMode(mode); }
 
   TimedFake fake;
   MainWindow window{fake.Bundle()};
@@ -76,20 +77,41 @@ TEST_F(DispatcherTest, KeyTableByMode) {
   for (const auto& row : table) {
     SCOPED_TRACE("mode " + std::to_string(static_cast<int>(row.mode)) + ", key " +
                  std::to_string(row.key));
-    State().mode = row.mode;
+    SetMode(row.mode);
     at += 10000;
     EXPECT_EQ(Press(row.key, at), row.sent);
     EXPECT_EQ(fake.Log(), row.sent) << "keys only";
   }
 }
 
+// A dispatcher that reads a table of the test's own, with some actions of the default mode
+// replaced, and all four hot keys registered.
+struct WithTable {
+  explicit WithTable(std::initializer_list<std::pair<Button, KeyAction>> replaced) {
+    for (const auto& [button, action] : replaced) {
+      table.ReplaceAction(RemapMode::Default, button, action);
+    }
+    hotKeys.SetHotKeys(HotKeySetOp::RegisterAll);
+  }
+  std::string Press(Button button, std::uint32_t at) {
+    fake.ClearLog();
+    fake.tick = at;
+    dispatcher.HandleHotKey(hotKeys.Id(button));
+    return fake.Keys();
+  }
+
+  FakePlatform fake;
+  KeyTable table = KeyTable::BuiltIn();
+  HotKeySet hotKeys{fake.hotKeys};
+  Dispatcher dispatcher{fake, fake, hotKeys, table, fake.toggleBanner, fake, fake};
+};
+
 // Each send of a repeated entry is a send of its own, and the mute time is taken after the last.
-TEST_F(DispatcherTest, AReplacedEntryIsReadAtTheNextPress) {
-  window.HotKeyDispatcher().Table().SetAction(RemapMode::Default, Button::Mute, {"{UP}", 2});
-  window.HotKeyDispatcher().Table().SetAction(RemapMode::Default, Button::Key255, {"x", 0});
-  EXPECT_EQ(Press(3, 10000), kUp + ", " + kUp);
-  EXPECT_EQ(State().lastMuteTick, 10000u);
-  EXPECT_EQ(Press(4, 20000), "");
+TEST(DispatcherTable, AReplacedEntryIsReadAtTheNextPress) {
+  WithTable run({{Button::Mute, {"{UP}", 2}}, {Button::Key255, {"x", 0}}});
+  EXPECT_EQ(run.Press(Button::Mute, 10000), kUp + ", " + kUp);
+  EXPECT_EQ(run.dispatcher.State().lastMuteTick, 10000u);
+  EXPECT_EQ(run.Press(Button::Key255, 20000), "");
 }
 
 TEST_F(DispatcherTest, RepeatFilterMeasuresFromTheLastMessageThatPassed) {
@@ -126,7 +148,7 @@ TEST_F(DispatcherTest, AMessageOfNoKeyPassesTheFilterAndSendsNothing) {
 // Without atoms every identifier is 0, and a message of id 0 is each of the four buttons.
 TEST_F(DispatcherTest, EveryButtonWhoseIdentifierMatchesSends) {
   Started run;
-  run.fake.atomsFail = true;
+  run.fake.hotKeys.atomsFail = true;
   run.window.HotKeys().SetHotKeys(HotKeySetOp::ReleaseAll);
   run.window.HotKeys().SetHotKeys(HotKeySetOp::RegisterAll);
   run.fake.tick = 10000;
@@ -172,21 +194,25 @@ TEST_F(DispatcherTest, GestureWindowAndToggleGuardBoundaries) {
 }
 
 // No mute press sent since start: lastMuteTick is 0, and the signed distance to it is short
-// only around the wrap of the counter.
+// only around the wrap of the counter. Just after tick 0 the guard of the start's toggle tick,
+// also 0, holds the gesture back; 2001 is clear of the guard but not within the window.
 TEST_F(DispatcherTest, WithNoMutePressYetTheGestureWindowLiesAroundTickZero) {
   const struct {
     std::uint32_t at;
     bool toggles;
   } table[] = {
-      {kWrap - 499, false}, {kWrap - 498, true}, {0, true}, {499, true}, {500, false},
+      {kWrap - 499, false},
+      {kWrap - 498, true},
+      {kWrap, true},
+      {2001, false},
   };
   for (const auto& row : table) {
     SCOPED_TRACE(row.at);
-    State().lastToggleTick = 0x80000000;  // far from every tick of the table
-    Press(4, row.at);
-    EXPECT_EQ(Toggled(), row.toggles);
+    Started run;
+    run.Press(4, row.at);
+    EXPECT_EQ(run.Toggled(), row.toggles);
+    EXPECT_EQ(run.State().lastMuteTick, 0u);
   }
-  EXPECT_EQ(State().lastMuteTick, 0u);
 }
 
 TEST_F(DispatcherTest, ToggleOffThenOn) {
@@ -195,14 +221,14 @@ TEST_F(DispatcherTest, ToggleOffThenOn) {
   EXPECT_EQ(fake.Log(),
             "caption toggle-banner OFF, "
             "unregister 49152, deleteatom 49152, unregister 49153, deleteatom 49153, "
-            "left toggle-banner 566, top toggle-banner 376, show toggle-banner, "
-            "paint toggle-banner, topmost toggle-banner, sleep 1000, hide toggle-banner");
+            "show toggle-banner at 566,376, sleep 1000, hide toggle-banner");
   EXPECT_EQ(fake.toggleBanner.caption, "OFF");
-  EXPECT_EQ(fake.AtomReferences("NUBRIC1"), 0);
-  EXPECT_EQ(fake.AtomReferences("NUBRIC2"), 0);
-  EXPECT_EQ(fake.AtomReferences("NUBRIC3"), 1);
-  EXPECT_EQ(fake.AtomReferences("NUBRIC4"), 1);
-  EXPECT_EQ(fake.registrations.size(), 2u);
+  EXPECT_FALSE(State().volumeKeysRemapped);
+  EXPECT_EQ(fake.hotKeys.AtomReferences("NUBRIC1"), 0);
+  EXPECT_EQ(fake.hotKeys.AtomReferences("NUBRIC2"), 0);
+  EXPECT_EQ(fake.hotKeys.AtomReferences("NUBRIC3"), 1);
+  EXPECT_EQ(fake.hotKeys.AtomReferences("NUBRIC4"), 1);
+  EXPECT_EQ(fake.hotKeys.registrations.size(), 2u);
   EXPECT_FALSE(fake.toggleBanner.visible);
   EXPECT_EQ(State().lastToggleTick, 10100u);
 
@@ -213,36 +239,33 @@ TEST_F(DispatcherTest, ToggleOffThenOn) {
 
   EXPECT_EQ(Press(3, 20000), kDownFiveTimes);
   Press(4, 20100);
-  EXPECT_EQ(
-      fake.Log(),
-      "caption toggle-banner ON, "
-      "addatom NUBRIC1 49156, register 49156 0 174, addatom NUBRIC2 49157, register 49157 0 175, "
-      "left toggle-banner 566, top toggle-banner 376, show toggle-banner, paint toggle-banner, "
-      "topmost toggle-banner, sleep 1000, hide toggle-banner");
+  EXPECT_EQ(fake.Log(),
+            "caption toggle-banner ON, "
+            "addatom NUBRIC1 49156, register 49156 174, addatom NUBRIC2 49157, register 49157 175, "
+            "show toggle-banner at 566,376, sleep 1000, hide toggle-banner");
   EXPECT_EQ(fake.toggleBanner.caption, "ON");
-  EXPECT_EQ(fake.registrations.size(), 4u);
+  EXPECT_TRUE(State().volumeKeysRemapped);
+  EXPECT_EQ(fake.hotKeys.registrations.size(), 4u);
   for (const char* name : {"NUBRIC1", "NUBRIC2", "NUBRIC3", "NUBRIC4"}) {
-    EXPECT_EQ(fake.AtomReferences(name), 1) << name;
+    EXPECT_EQ(fake.hotKeys.AtomReferences(name), 1) << name;
   }
   EXPECT_EQ(Press(1, 30000), kDown) << "under the new identifier";
 
   window.FormClose();
-  EXPECT_TRUE(fake.atoms.empty());
-  EXPECT_EQ(fake.deleteAtomOfUnknown, 0);
+  EXPECT_TRUE(fake.hotKeys.atoms.empty());
+  EXPECT_EQ(fake.hotKeys.deleteAtomOfUnknown, 0);
 }
 
-TEST_F(DispatcherTest, OnlyTheExactCaptionOffCountsAsOff) {
-  for (const char* caption : {"off", "OFF ", "", "Off", "OFFOFFOFF"}) {
-    SCOPED_TRACE(caption);
-    Started run;
-    run.fake.toggleBanner.caption = caption;
-    run.Press(3, 10000);
-    run.Press(4, 10100);
-    EXPECT_EQ(run.fake.toggleBanner.caption, "OFF");
-  }
+// The dispatcher keeps the state; the banner only shows it.
+TEST_F(DispatcherTest, TheStateIsTheDispatchersWhateverTheBannerReads) {
+  fake.toggleBanner.caption = "OFF";
+  Press(3, 10000);
+  Press(4, 10100);
+  EXPECT_EQ(fake.Log({"caption", "unregister"}),
+            "caption toggle-banner OFF, unregister 49152, unregister 49153");
+  EXPECT_FALSE(State().volumeKeysRemapped);
 }
 
-// The first showing lands where every later one does.
 TEST_F(DispatcherTest, BannerIsCentredByHalvesOfTheScreenAndOfItsOuterSize) {
   fake.screenWidth = 1024;
   fake.screenHeight = 101;
@@ -250,9 +273,7 @@ TEST_F(DispatcherTest, BannerIsCentredByHalvesOfTheScreenAndOfItsOuterSize) {
   fake.toggleBanner.height = 201;
   Press(3, 10000);
   Press(4, 10100);
-  EXPECT_EQ(fake.Log({"left", "top"}), "left toggle-banner 437, top toggle-banner -50");
-  EXPECT_EQ(fake.toggleBanner.left, 437);
-  EXPECT_EQ(fake.toggleBanner.top, -50);
+  EXPECT_EQ(fake.Log({"show"}), "show toggle-banner at 437,-50");
 }
 
 TEST_F(DispatcherTest, AMutePressDroppedByTheRepeatFilterDoesNotArmTheGesture) {
@@ -288,7 +309,7 @@ TEST_F(DispatcherTest, TicksAreReadAroundTheSendsAsTheyHappen) {
   Press(4, 10599);
   EXPECT_TRUE(Toggled());
 
-  State().mode = RemapMode::OptionA;
+  SetMode(RemapMode::OptionA);
   Press(3, 20000);
   EXPECT_EQ(State().lastMuteTick, 20040u);
   EXPECT_EQ(Press(4, 20540), kCtrlC);
@@ -298,7 +319,7 @@ TEST_F(DispatcherTest, TicksAreReadAroundTheSendsAsTheyHappen) {
 // The send stops at the failing character with Ctrl released, the error box reports it, and
 // the handler goes on working.
 TEST_F(DispatcherTest, ARangeErrorOfASendShowsTheErrorBox) {
-  State().mode = RemapMode::OptionA;
+  SetMode(RemapMode::OptionA);
   fake.layout = [](char ch) -> std::int16_t { return ch == 'c' ? -1 : UsLayoutVkKeyScan(ch); };
   EXPECT_EQ(Press(4, 10000), kCtrl);
   EXPECT_EQ(fake.Log(), kCtrl + ", errorbox 範囲チェックエラー");
@@ -310,7 +331,7 @@ TEST_F(DispatcherTest, ARangeErrorOfASendShowsTheErrorBox) {
 // released, and no second box opens inside the first. Once it is closed, the next error shows
 // one again.
 TEST_F(DispatcherTest, OneErrorBoxAtATime) {
-  State().mode = RemapMode::OptionA;
+  SetMode(RemapMode::OptionA);
   fake.layout = [](char ch) -> std::int16_t { return ch == 'c' ? -1 : UsLayoutVkKeyScan(ch); };
   int boxesOpen = 0;
   int mostBoxesOpen = 0;
@@ -335,12 +356,12 @@ TEST_F(DispatcherTest, OneErrorBoxAtATime) {
 }
 
 // A failing send of a repeated entry ends the message there: no further sends, no mute time.
-TEST_F(DispatcherTest, ARangeErrorEndsTheMessageAtTheFailingSend) {
-  window.HotKeyDispatcher().Table().SetAction(RemapMode::Default, Button::Mute, {"^c", 3});
-  fake.layout = [](char ch) -> std::int16_t { return ch == 'c' ? -1 : UsLayoutVkKeyScan(ch); };
-  EXPECT_EQ(Press(3, 10000), kCtrl);
-  EXPECT_EQ(fake.Count("errorbox"), 1u);
-  EXPECT_EQ(State().lastMuteTick, 0u);
+TEST(DispatcherTable, ARangeErrorEndsTheMessageAtTheFailingSend) {
+  WithTable run({{Button::Mute, {"^c", 3}}});
+  run.fake.layout = [](char ch) -> std::int16_t { return ch == 'c' ? -1 : UsLayoutVkKeyScan(ch); };
+  EXPECT_EQ(run.Press(Button::Mute, 10000), kCtrl);
+  EXPECT_EQ(run.fake.Count("errorbox"), 1u);
+  EXPECT_EQ(run.dispatcher.State().lastMuteTick, 0u);
 }
 
 }  // namespace

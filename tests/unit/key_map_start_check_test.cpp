@@ -19,6 +19,11 @@ const KeyTable kBuiltIns = KeyTable::BuiltIn();
 
 constexpr std::string_view kPath = R"(C:\Users\aki\AppData\Roaming\NUBRIC\nubric.ini)";
 
+// The first and the last line of every message.
+const std::string kHeading =
+    "The key map file has problems. NUBRIC runs anyway; each problem says what is used instead.\n";
+const std::string kClosing = "Changes to the file take effect when NUBRIC starts next.";
+
 KeyMapReading Read(std::string_view file) { return ReadKeyMap(file, FakeAnsiCodePage{}); }
 
 // A stand-in for the sender's dry run: a layout without the letter q.
@@ -109,10 +114,7 @@ TEST(KeyMapStartCheckMessage, EveryKindOfProblem) {
 
   const std::string path(kPath);
   EXPECT_EQ(ProblemsMessage(kPath, reading.problems, kBuiltIns).View(),
-            "The key map file has problems. NUBRIC runs anyway; each problem says what is used "
-            "instead.\n"
-            "\n" +
-                path +
+            kHeading + "\n" + path +
                 ", line 1:\n"
                 "    Mute = a\n"
                 "The line comes before the first section ([Default], [A] or [B]).\n"
@@ -163,8 +165,8 @@ TEST(KeyMapStartCheckMessage, EveryKindOfProblem) {
                 "The lines of this section are ignored.\n"
                 "\n"
                 "2 more problems are not shown.\n"
-                "\n"
-                "Changes to the file take effect when NUBRIC starts next.");
+                "\n" +
+                kClosing);
 }
 
 TEST(KeyMapStartCheckMessage, AnUnclosedSectionAndKeysTooLong) {
@@ -175,10 +177,7 @@ TEST(KeyMapStartCheckMessage, AnUnclosedSectionAndKeysTooLong) {
       std::string(300, 'a') + "\n");
   const std::string path(kPath);
   EXPECT_EQ(ProblemsMessage(kPath, reading.problems, kBuiltIns).View(),
-            "The key map file has problems. NUBRIC runs anyway; each problem says what is used "
-            "instead.\n"
-            "\n" +
-                path +
+            kHeading + "\n" + path +
                 ", line 1:\n"
                 "    [B\n"
                 "A section line must end with \"]\".\n"
@@ -191,8 +190,8 @@ TEST(KeyMapStartCheckMessage, AnUnclosedSectionAndKeysTooLong) {
                 "…\n"
                 "The keys are 300 bytes long; at most 256 are allowed.\n"
                 "Mute in [B] sends its built-in keys instead: +{RIGHT}\n"
-                "\n"
-                "Changes to the file take effect when NUBRIC starts next.");
+                "\n" +
+                kClosing);
 }
 
 TEST(KeyMapStartCheckMessage, CountOfProblemsNotShown) {

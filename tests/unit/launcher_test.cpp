@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <string>
 
 #include "fake/fake_platform.h"
@@ -17,54 +16,29 @@ class LauncherTest : public ::testing::Test {
   Launcher launcher{fake};
 };
 
-TEST_F(LauncherTest, AnIndexFrom0To6AsksForItsShowCommandAt5000) {
+TEST_F(LauncherTest, EachShowAsksForItsShowAt5000AndAWaitOf10Seconds) {
   const struct {
-    std::int32_t index;
-    std::uint16_t show;
-  } cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 10}, {6, 7}};
+    WindowShow show;
+    const char* logged;
+  } cases[] = {{WindowShow::Hidden, "hidden"}, {WindowShow::Normal, "normal"}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.index);
+    SCOPED_TRACE(c.logged);
     fake.ClearLog();
-    launcher.LaunchProgram("x.exe", c.index);
-    EXPECT_EQ(fake.Log({"createprocess"}),
-              "createprocess cmd=x.exe flags=0x4000000 placement=show " + std::to_string(c.show) +
-                  " at 5000,5000");
+    EXPECT_NE(launcher.LaunchProgram("x.exe", c.show), 0u);
+    EXPECT_EQ(fake.Log(),
+              std::string("startprogram x.exe ") + c.logged + " at 5000,5000 wait 10000");
   }
 }
 
-// The program's own start-up settings then stand unchanged.
-TEST_F(LauncherTest, AnyOtherIndexAsksForNoPlacement) {
-  for (const std::int32_t index : {-1, 7, INT_MIN, INT_MAX}) {
-    SCOPED_TRACE(index);
-    fake.ClearLog();
-    EXPECT_NE(launcher.LaunchProgram("x.exe", index), 0u);
-    EXPECT_EQ(fake.Log({"createprocess"}),
-              "createprocess cmd=x.exe flags=0x4000000 placement=none");
-  }
+TEST_F(LauncherTest, AStartedProgramGivesItsProcessIdAndTheCommandLineGoesAsItIs) {
+  EXPECT_EQ(launcher.LaunchProgram("\"C:\\a b\\x.exe\" /y  z", WindowShow::Normal), 4000u);
+  EXPECT_EQ(fake.Log(), "startprogram \"C:\\a b\\x.exe\" /y  z normal at 5000,5000 wait 10000");
 }
 
-TEST_F(LauncherTest, EachCallChoosesItsPlacementAfresh) {
-  launcher.LaunchProgram("x.exe", 5);
-  fake.ClearLog();
-  launcher.LaunchProgram("x.exe", -1);
-  EXPECT_EQ(fake.Log({"createprocess"}), "createprocess cmd=x.exe flags=0x4000000 placement=none");
-}
-
-TEST_F(LauncherTest, AStartedProcessIsWaitedForThenBothHandlesAreClosed) {
-  EXPECT_EQ(launcher.LaunchProgram("\"C:\\a b\\x.exe\" /y  z", 1), 4000u);
-  // Process handle 20480, thread handle 20484.
-  EXPECT_EQ(fake.Log(),
-            "createprocess cmd=\"C:\\a b\\x.exe\" /y  z flags=0x4000000 placement=show 1 at "
-            "5000,5000, waitidle 20480 10000, closehandle 20480, closehandle 20484");
-  EXPECT_TRUE(fake.openHandles.empty());
-}
-
-TEST_F(LauncherTest, AFailedStartReturns0WithoutWaitingOrClosing) {
+TEST_F(LauncherTest, AFailedStartReturns0) {
   fake.startSucceeds = false;
-  EXPECT_EQ(launcher.LaunchProgram("nosuch.exe", 0), 0u);
-  EXPECT_EQ(fake.Log(),
-            "createprocess cmd=nosuch.exe flags=0x4000000 placement=show 0 at 5000,5000");
-  EXPECT_TRUE(fake.openHandles.empty());
+  EXPECT_EQ(launcher.LaunchProgram("nosuch.exe", WindowShow::Hidden), 0u);
+  EXPECT_EQ(fake.Log(), "startprogram nosuch.exe hidden at 5000,5000 wait 10000");
 }
 
 TEST_F(LauncherTest, EachActivationRunsTaskkillHiddenFromTheSystemDirectory) {
@@ -72,19 +46,18 @@ TEST_F(LauncherTest, EachActivationRunsTaskkillHiddenFromTheSystemDirectory) {
   window.FormActivate();
   window.FormActivate();
   const std::string start =
-      "createprocess cmd=\"C:\\windows\\system32\\taskkill.exe\" /im MGSysCtrl.exe /f "
-      "flags=0x4000000 placement=show 0 at 5000,5000";
-  EXPECT_EQ(fake.Log({"createprocess"}), start + ", " + start);
-  EXPECT_TRUE(fake.openHandles.empty());
+      "startprogram \"C:\\windows\\system32\\taskkill.exe\" /im MGSysCtrl.exe /f hidden at "
+      "5000,5000 wait 10000";
+  EXPECT_EQ(fake.Log(), start + ", " + start);
 }
 
 TEST_F(LauncherTest, TheSystemDirectoryIsQuotedAsOneToken) {
   fake.systemDirectory = "D:\\Win Dows\\System32";
   MainWindow window(fake.Bundle());
   window.FormActivate();
-  EXPECT_EQ(fake.Log({"createprocess"}),
-            "createprocess cmd=\"D:\\Win Dows\\System32\\taskkill.exe\" /im MGSysCtrl.exe /f "
-            "flags=0x4000000 placement=show 0 at 5000,5000");
+  EXPECT_EQ(fake.Log(),
+            "startprogram \"D:\\Win Dows\\System32\\taskkill.exe\" /im MGSysCtrl.exe /f hidden at "
+            "5000,5000 wait 10000");
 }
 
 // A bare "\taskkill.exe" would be looked up at the root of the current drive.

@@ -88,26 +88,24 @@ TEST_F(OptionsInFormShow, EachRStartsTheResourceMonitorFromTheSystemDirectorySho
   fake.commandLine = "nubric.exe -R -R";
   window.FormShow();
   const std::string start =
-      "createprocess cmd=\"C:\\Windows\\System32\\resmon.exe\" flags=0x4000000 "
-      "placement=show 1 at 5000,5000";
-  EXPECT_EQ(fake.Log({"createprocess", "waitidle", "closehandle"}),
-            start + ", waitidle 20480 10000, closehandle 20480, closehandle 20484, " + start +
-                ", waitidle 20488 10000, closehandle 20488, closehandle 20492");
+      "startprogram \"C:\\Windows\\System32\\resmon.exe\" normal at 5000,5000 wait 10000";
+  EXPECT_EQ(fake.Log({"startprogram"}), start + ", " + start);
 }
 
 TEST_F(OptionsInFormShow, AMonitorThatCannotStartDoesNotStopTheOthers) {
   fake.startSucceeds = false;
   fake.commandLine = "nubric.exe -R -R -B";
   window.FormShow();
-  EXPECT_EQ(fake.Count("createprocess"), 2u);
+  EXPECT_EQ(fake.Count("startprogram"), 2u);
   EXPECT_EQ(window.HotKeyDispatcher().State().mode, RemapMode::OptionB);
-  EXPECT_TRUE(fake.openHandles.empty());
 }
 
 TEST_F(OptionsInFormShow, TheTimerIsOnBeforeAnyMonitorStarts) {
   fake.commandLine = "nubric.exe -R -M";
   window.FormShow();
-  EXPECT_EQ(fake.Log({"trimtimer", "waitidle"}), "trimtimer on, waitidle 20480 10000");
+  EXPECT_EQ(fake.Log({"trimtimer", "startprogram"}),
+            "trimtimer on, startprogram \"C:\\windows\\system32\\resmon.exe\" normal at 5000,5000 "
+            "wait 10000");
 }
 
 }  // namespace

@@ -21,45 +21,34 @@ class ProgramTest : public ::testing::Test {
 };
 
 constexpr const char* kRegisterAll =
-    "addatom NUBRIC1 49152, register 49152 0 174, addatom NUBRIC2 49153, register 49153 0 175, "
-    "addatom NUBRIC3 49154, register 49154 0 173, addatom NUBRIC4 49155, register 49155 0 255";
+    "addatom NUBRIC1 49152, register 49152 174, addatom NUBRIC2 49153, register 49153 175, "
+    "addatom NUBRIC3 49154, register 49154 173, addatom NUBRIC4 49155, register 49155 255";
 constexpr const char* kReleaseAll =
     "unregister 49152, deleteatom 49152, unregister 49153, deleteatom 49153, "
     "unregister 49154, deleteatom 49154, unregister 49155, deleteatom 49155";
 constexpr const char* kOutOfSight =
     "clientwidth main-form 10, clientheight main-form 10, top main-form -10000";
 
-TEST_F(ProgramTest, ASecondInstanceClosesWhatItOpenedAndEndsWithNothingElse) {
-  fake.existingMutexes = {"NUBRIC_EXE"};
+TEST_F(ProgramTest, ASecondInstanceEndsWithNothingElse) {
+  fake.otherInstanceRuns = true;
   EXPECT_EQ(RunProgram(fake.Bundle()), 0);
-  EXPECT_EQ(fake.Log(), "openmutex 0x1F0001 NUBRIC_EXE, closehandle 20480");
-  EXPECT_TRUE(fake.openHandles.empty());
+  EXPECT_EQ(fake.Log(), "claiminstance NUBRIC_EXE");
   EXPECT_FALSE(AnyFormCreated());
-}
-
-TEST_F(ProgramTest, ACreateThatFindsTheMutexThereLostARaceAndEnds) {
-  fake.createMutexFindsExisting = true;
-  EXPECT_EQ(RunProgram(fake.Bundle()), 0);
-  EXPECT_EQ(fake.Log(), "openmutex 0x1F0001 NUBRIC_EXE, createmutex NUBRIC_EXE");
-  EXPECT_FALSE(AnyFormCreated());
-  EXPECT_TRUE(fake.registrations.empty());
+  EXPECT_TRUE(fake.hotKeys.registrations.empty());
 }
 
 TEST_F(ProgramTest, ANormalRunFromStartToClose) {
   EXPECT_EQ(RunProgram(fake.Bundle()), 0);
   EXPECT_EQ(fake.Log(),
-            std::string("openmutex 0x1F0001 NUBRIC_EXE, createmutex NUBRIC_EXE, appinit, "
+            std::string("claiminstance NUBRIC_EXE, appinit, "
                         "title NUBRIC(QV508用), createform main-form, createform toggle-banner, "
                         "createform memory-banner, run, ") +
                 kRegisterAll + ", " + kOutOfSight +
-                ", createprocess cmd=\"C:\\windows\\system32\\taskkill.exe\" /im "
-                "MGSysCtrl.exe /f flags=0x4000000 placement=show 0 at 5000,5000, "
-                "waitidle 20484 10000, closehandle 20484, closehandle 20488, " +
+                ", startprogram \"C:\\windows\\system32\\taskkill.exe\" /im MGSysCtrl.exe /f "
+                "hidden at 5000,5000 wait 10000, " +
                 kReleaseAll + ", loopend");
   EXPECT_EQ(fake.applicationTitle, "NUBRIC(QV508用)");
-  // Only the mutex, which lives as long as the process.
-  EXPECT_EQ(fake.openHandles, std::set<HandleRef>{20480});
-  EXPECT_TRUE(fake.atoms.empty());
+  EXPECT_TRUE(fake.hotKeys.atoms.empty());
 }
 
 TEST_F(ProgramTest, WhileRunningTheMainFormTakesHotKeysAndTimerFires) {
@@ -80,23 +69,20 @@ TEST_F(ProgramTest, WhileRunningTheMainFormTakesHotKeysAndTimerFires) {
   EXPECT_EQ(fake.Log(), std::string(kReleaseAll) + ", loopend");
 }
 
-TEST_F(ProgramTest, FormShowResetsThenReadsOptionsThenRegistersThenMovesOutOfSight) {
+TEST_F(ProgramTest, FormShowReadsOptionsThenRegistersThenMovesOutOfSight) {
   fake.commandLine = "nubric.exe -R -M -A";
   MainWindow window(fake.Bundle());
-  window.HotKeyDispatcher().State() = {RemapMode::OptionB, 0, 77, 0};
   window.FormShow();
   EXPECT_EQ(fake.Log(),
-            std::string("trimtimer on, createprocess cmd=\"C:\\windows\\system32\\resmon.exe\" "
-                        "flags=0x4000000 placement=show 1 at 5000,5000, waitidle 20480 10000, "
-                        "closehandle 20480, closehandle 20484, ") +
+            std::string("trimtimer on, startprogram \"C:\\windows\\system32\\resmon.exe\" "
+                        "normal at 5000,5000 wait 10000, ") +
                 kRegisterAll + ", " + kOutOfSight);
   EXPECT_EQ(window.HotKeyDispatcher().State().mode, RemapMode::OptionA);
-  EXPECT_EQ(window.HotKeyDispatcher().State().lastToggleTick, 0u);
 }
 
 TEST_F(ProgramTest, FormShowWithoutOptionsPutsTheModeBackToDefault) {
   MainWindow window(fake.Bundle());
-  window.HotKeyDispatcher().State().mode = RemapMode::OptionB;
+  window.HotKeyDispatcher().SetMode(RemapMode::OptionB);
   window.FormShow();
   EXPECT_EQ(fake.Log(), std::string(kRegisterAll) + ", " + kOutOfSight);
   EXPECT_EQ(window.HotKeyDispatcher().State().mode, RemapMode::Default);

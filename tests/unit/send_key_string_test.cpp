@@ -41,13 +41,15 @@ class SendKeyStringTest : public ::testing::Test {
     return fake.Keys();
   }
 
-  // The key events with their scan codes and flags: "vk scan flags", scan in hexadecimal.
+  // The key events with their scan codes and flags: "vk scan", scan in hexadecimal, then "ext"
+  // for the extended-key flag and "up" for a release.
   std::string KeyEventDetails() const {
     std::string out;
     for (const auto& event : fake.keyEvents) {
       char line[32];
-      std::snprintf(line, sizeof line, "%u %02X %u", static_cast<unsigned>(event.vk),
-                    static_cast<unsigned>(event.scan), static_cast<unsigned>(event.flags));
+      std::snprintf(line, sizeof line, "%u %02X%s%s", static_cast<unsigned>(event.vk),
+                    static_cast<unsigned>(event.scanCode), event.extended ? " ext" : "",
+                    event.release ? " up" : "");
       if (!out.empty()) out += ", ";
       out += line;
     }
@@ -265,16 +267,18 @@ TEST_F(SendKeyStringTest, RangeErrorStopsTheSendWithoutStuckModifiers) {
 
 TEST_F(SendKeyStringTest, KeyEventsCarryScanCodeAndExtendedFlag) {
   const Case cases[] = {
-      {"{RIGHT}", "39 4D 1, 39 4D 3"},
-      {"a", "65 1E 0, 65 1E 2"},
-      {"+{RIGHT}", "16 2A 0, 39 4D 1, 39 4D 3, 16 2A 2"},
-      {"^c", "17 1D 0, 67 2E 0, 67 2E 2, 17 1D 2"},
-      {"~{F1}", "13 1C 0, 13 1C 2, 112 3B 0, 112 3B 2"},
+      {"{RIGHT}", "39 4D ext, 39 4D ext up"},
+      {"a", "65 1E, 65 1E up"},
+      {"+{RIGHT}", "16 2A, 39 4D ext, 39 4D ext up, 16 2A up"},
+      {"^c", "17 1D, 67 2E, 67 2E up, 17 1D up"},
+      {"~{F1}", "13 1C, 13 1C up, 112 3B, 112 3B up"},
       {"{INSERT}{DEL}{HOME}{END}{PGUP}",
-       "45 52 1, 45 52 3, 46 53 1, 46 53 3, 36 47 1, 36 47 3, 35 4F 1, 35 4F 3, 33 49 1, 33 49 3"},
+       "45 52 ext, 45 52 ext up, 46 53 ext, 46 53 ext up, 36 47 ext, 36 47 ext up, 35 4F ext, "
+       "35 4F ext up, 33 49 ext, 33 49 ext up"},
       {"{PGDN}{LEFT}{UP}{DOWN}",
-       "34 51 1, 34 51 3, 37 4B 1, 37 4B 3, 38 48 1, 38 48 3, 40 50 1, 40 50 3"},
-      {"{NUMLOCK}{BS}", "144 45 0, 144 45 2, 8 0E 0, 8 0E 2"},
+       "34 51 ext, 34 51 ext up, 37 4B ext, 37 4B ext up, 38 48 ext, 38 48 ext up, 40 50 ext, "
+       "40 50 ext up"},
+      {"{NUMLOCK}{BS}", "144 45, 144 45 up, 8 0E, 8 0E up"},
   };
   for (const auto& c : cases) {
     Run(c.keys);
@@ -282,22 +286,18 @@ TEST_F(SendKeyStringTest, KeyEventsCarryScanCodeAndExtendedFlag) {
   }
 }
 
-TEST_F(SendKeyStringTest, DoubleByteCharacterIsPostedWhileAttachedToTheForegroundThread) {
-  Run("a\x82\xA0"
-      "b");
-  EXPECT_EQ(fake.Log(),
-            "down 65, up 65, attach 100 200 1, openprocess 0x1F0FFF 300, waitidle 20480 10000, "
-            "closehandle 20480, post 0x2000 130 0x10001, post 0x2000 160 0x10001, "
-            "attach 100 200 0, down 66, up 66");
-  EXPECT_TRUE(fake.openHandles.empty());
-}
-
+// The lead byte and the trail byte go to the keyboard together, in their place among the keys.
 TEST_F(SendKeyStringTest, DoubleByteCharacters) {
-  const std::string hiraganaA = "post 0x2000 130 0x10001, post 0x2000 160 0x10001";
+  const std::string hiraganaA = "char 130 160";
   ExpectAll({
+      {"a\x82\xA0"
+       "b",
+       "down 65, up 65, " + hiraganaA + ", down 66, up 66"},
       {"\x82\xA0\x82\xA0", hiraganaA + ", " + hiraganaA},
       {"+\x82\xA0", "down 16, " + hiraganaA + ", up 16"},
       {"(\x82\xA0)", hiraganaA},
+      // A trail byte that is a sign of the language is taken as it is.
+      {"\x95\x5C\x83{", "char 149 92, char 131 123"},
   });
 }
 
@@ -306,28 +306,6 @@ TEST_F(SendKeyStringTest, LeadByteBeforeTheEndSendsNothing) {
   EXPECT_EQ(fake.Log(), "down 65, up 65");
   Run("+\x82");
   EXPECT_EQ(fake.Log(), "down 16, up 16");
-}
-
-TEST_F(SendKeyStringTest, DoubleByteCharacterIsDroppedWhenAttachFails) {
-  fake.attachSucceeds = false;
-  EXPECT_EQ(Run("\x82\xA0"
-                "b"),
-            "down 66, up 66");
-  EXPECT_EQ(fake.Log(), "attach 100 200 1, down 66, up 66");
-
-  fake.attachSucceeds = true;
-  fake.foregroundWindow = 0;
-  EXPECT_EQ(Run("a\x82\xA0"
-                "b"),
-            "down 65, up 65, down 66, up 66");
-  EXPECT_EQ(fake.Log(), "down 65, up 65, attach 100 0 1, down 66, up 66");
-}
-
-TEST_F(SendKeyStringTest, DoubleByteCharacterIsPostedEvenWithoutProcessOrFocus) {
-  fake.openProcessSucceeds = false;
-  fake.focusWindow = 0;
-  EXPECT_EQ(Run("\x82\xA0"), "post 0x0 130 0x10001, post 0x0 160 0x10001");
-  EXPECT_EQ(fake.Log({"attach"}), "attach 100 200 1, attach 100 200 0");
 }
 
 TEST_F(SendKeyStringTest, SingleByteCodePageHasNoDoubleByteCharacters) {

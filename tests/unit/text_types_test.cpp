@@ -57,17 +57,28 @@ TEST(GrowableBuffer, RunningOutOfMemoryIsAValue) {
   EXPECT_EQ(wide.CStr()[0], L'\0');
 }
 
+// The same rule as a buffer that runs out of memory: what does not fit is refused whole, and so
+// is everything after it.
 TEST(FixedText, KeepsWhatFitsAndRefusesTheRestWhole) {
+  FixedText<4> full;
+  EXPECT_TRUE(full.Append("ab"));
+  EXPECT_TRUE(full.Append('c'));
+  EXPECT_TRUE(full.Append("d"));
+  EXPECT_TRUE(full.Append(""));
+  EXPECT_EQ(full.View(), "abcd");
+  EXPECT_STREQ(full.CStr(), "abcd");
+  EXPECT_FALSE(full.Failed());
+  EXPECT_FALSE(full.Append('e'));
+  EXPECT_TRUE(full.Failed());
+  EXPECT_EQ(full.View(), "abcd");
+
   FixedText<4> text;
   EXPECT_TRUE(text.Append("ab"));
   EXPECT_FALSE(text.Append("cde"));
+  EXPECT_TRUE(text.Failed());
+  EXPECT_FALSE(text.Append('c')) << "refused after a refusal, though it would fit";
   EXPECT_EQ(text.View(), "ab");
-  EXPECT_TRUE(text.Append('c'));
-  EXPECT_TRUE(text.Append("d"));
-  EXPECT_FALSE(text.Append('e'));
-  EXPECT_EQ(text.View(), "abcd");
-  EXPECT_STREQ(text.CStr(), "abcd");
-  EXPECT_TRUE(text.Append(""));
+  EXPECT_STREQ(text.CStr(), "ab");
 }
 
 TEST(TextSlice, ClampsInsteadOfThrowing) {

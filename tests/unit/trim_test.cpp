@@ -24,9 +24,7 @@ class TrimTest : public ::testing::Test {
 
 // Touching 600 MiB of fresh pages takes seconds, so only the first test gets its block; the
 // later fires are refused theirs, which leaves every other step of the trim in place.
-constexpr const char* kBanner =
-    "left memory-banner 1155, top memory-banner 10, show memory-banner, paint memory-banner, "
-    "topmost memory-banner";
+constexpr const char* kBanner = "show memory-banner at 1155,10";
 
 TEST_F(TrimTest, TheFirstFireZeroesEveryByteOfTheBlockAndLeavesTheTimerOn) {
   fake.poisonBlocks = true;
@@ -66,19 +64,19 @@ TEST_F(TrimTest, TheBannerSits10PixelsInFromTheTopRightOfTheScreenAtEveryFire) {
     std::int32_t bannerWidth;
     const char* place;
   } cases[] = {
-      {1280, 115, "left memory-banner 1155, top memory-banner 10"},
-      {1920, 115, "left memory-banner 1795, top memory-banner 10"},
-      {1280, 200, "left memory-banner 1070, top memory-banner 10"},  // the current width counts
-      {125, 115, "left memory-banner 0, top memory-banner 10"},
-      {100, 115, "left memory-banner -25, top memory-banner 10"},  // no clamping
-      {0, 115, "left memory-banner -125, top memory-banner 10"},
+      {1280, 115, "show memory-banner at 1155,10"},
+      {1920, 115, "show memory-banner at 1795,10"},
+      {1280, 200, "show memory-banner at 1070,10"},  // the current width counts
+      {125, 115, "show memory-banner at 0,10"},
+      {100, 115, "show memory-banner at -25,10"},  // no clamping
+      {0, 115, "show memory-banner at -125,10"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.place);
     fake.screenWidth = c.screenWidth;
     fake.memoryBanner.width = c.bannerWidth;
     Fire();
-    EXPECT_EQ(fake.Log({"left", "top"}), c.place);
+    EXPECT_EQ(fake.Log({"show"}), c.place);
   }
 }
 

@@ -104,8 +104,8 @@ struct StartedWithFile {
 };
 
 const std::string kRegisterAll =
-    "addatom NUBRIC1 49152, register 49152 0 174, addatom NUBRIC2 49153, register 49153 0 175, "
-    "addatom NUBRIC3 49154, register 49154 0 173, addatom NUBRIC4 49155, register 49155 0 255";
+    "addatom NUBRIC1 49152, register 49152 174, addatom NUBRIC2 49153, register 49153 175, "
+    "addatom NUBRIC3 49154, register 49154 173, addatom NUBRIC4 49155, register 49155 255";
 const std::string kOutOfSight =
     "clientwidth main-form 10, clientheight main-form 10, top main-form -10000";
 
@@ -158,8 +158,8 @@ TEST(KeyMapAtStart, EachEntryOfTheModeReplacesItsButtonAlone) {
   // Page Down is a navigation key: its scan code and the extended flag, as every key gets.
   ASSERT_FALSE(started.fake.keyEvents.empty());
   started.Press(Button::VolumeDown);
-  EXPECT_EQ(started.fake.keyEvents[0].scan, 0x51);
-  EXPECT_EQ(started.fake.keyEvents[0].flags, kKeyEventExtendedKey);
+  EXPECT_EQ(started.fake.keyEvents[0].scanCode, 0x51);
+  EXPECT_TRUE(started.fake.keyEvents[0].extended);
 }
 
 TEST(KeyMapAtStart, TheOptionsModeTakesItsSection) {
@@ -182,7 +182,7 @@ TEST(KeyMapAtStart, AnEmptyValueSendsNothingAndMuteStillSetsItsTick) {
   EXPECT_EQ(started.window.HotKeyDispatcher().State().lastMuteTick, muted);
   EXPECT_EQ(started.Press(Button::Key255), "");
   // The button is still taken: its hot key stays registered.
-  EXPECT_EQ(started.fake.registrations.size(), 4u);
+  EXPECT_EQ(started.fake.hotKeys.registrations.size(), 4u);
 }
 
 // The reader's problems and the dry run's in one notice, posted after the hot keys are taken;

@@ -1,16 +1,8 @@
-// Rules of the form layer that need no window, so that the backend, the fakes and the logic
-// share them and any host can check them.
+// How the program was asked to show itself at start (the show command of its start-up record).
+// Free of <windows.h>, so that it can be checked on any host.
 #pragma once
 
-#include <cstdint>
-
-namespace nubric {
-
-// The origin on one axis of a window of the given outer size centred on a screen of the given
-// size: each half taken toward zero, so a window larger than the screen starts before its edge.
-constexpr std::int32_t CentredOrigin(std::int32_t screen, std::int32_t size) {
-  return screen / 2 - size / 2;
-}
+namespace nubric::win32 {
 
 // A program started minimized (a shortcut set to "Minimized" gives SW_SHOWMINNOACTIVE) shows
 // only its minimized taskbar entry; its main form waits until the user first restores it.
@@ -22,4 +14,4 @@ constexpr bool StartsMinimized(int showCommand) {
          showCommand == kShowMinNoActive;
 }
 
-}  // namespace nubric
+}  // namespace nubric::win32

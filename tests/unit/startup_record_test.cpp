@@ -1,10 +1,10 @@
-#include "platform/window_placement.h"
+#include "win32/startup_record.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
-namespace nubric {
+namespace nubric::win32 {
 namespace {
 
 // The fields of STARTUPINFOA, each with a value of its own, so that a field changed that should
@@ -32,15 +32,22 @@ struct StartupRecord {
   friend bool operator==(const StartupRecord&, const StartupRecord&) = default;
 };
 
-TEST(WindowPlacement, AddsTheFlagsSetsPositionAndShowCommandAndKeepsTheRest) {
-  StartupRecord record;
-  ApplyPlacement(record, {.showCommand = 10, .x = 5000, .y = 5000});
-  StartupRecord expected;
-  expected.dwFlags = 0x105;
-  expected.dwX = expected.dwY = 5000;
-  expected.wShowWindow = 10;
-  EXPECT_EQ(record, expected);
+TEST(StartupRecord, AddsTheFlagsSetsPositionAndShowCommandAndKeepsTheRest) {
+  const struct {
+    WindowShow show;
+    std::uint16_t showCommand;
+  } cases[] = {{WindowShow::Hidden, 0}, {WindowShow::Normal, 1}};
+  for (const auto& c : cases) {
+    StartupRecord record;
+    ApplyPlacement(record, {.show = c.show, .x = 5000, .y = 4000});
+    StartupRecord expected;
+    expected.dwFlags = 0x105;
+    expected.dwX = 5000;
+    expected.dwY = 4000;
+    expected.wShowWindow = c.showCommand;
+    EXPECT_EQ(record, expected) << c.showCommand;
+  }
 }
 
 }  // namespace
-}  // namespace nubric
+}  // namespace nubric::win32

@@ -1,0 +1,68 @@
+// What the program entry and the main window's handlers need of the form layer: the application
+// object, the hidden main form with its events, and the notice for the user.
+#pragma once
+
+#include <cstdint>
+
+namespace nubric {
+
+// The handlers of the main form (TForm1), called by the form layer on the GUI thread.
+class MainFormEvents {
+ public:
+  // Before the form is first displayed.
+  virtual void FormShow() = 0;
+  // The form became the application's focused form.
+  virtual void FormActivate() = 0;
+  // The form is being closed; the program ends afterwards.
+  virtual void FormClose() = 0;
+  // The memory-trim timer fired (never while this handler still runs).
+  virtual void Timer1Timer() = 0;
+  // A hot key registered on the form was pressed: WM_HOTKEY, id its wParam.
+  virtual void WMHotKey(std::uint32_t id) = 0;
+
+ protected:
+  ~MainFormEvents() = default;
+};
+
+// The hidden main form, which FormShow shrinks and moves out of sight.
+class MainForm {
+ public:
+  // The outer size follows the client area by the frame.
+  virtual void SetClientWidth(std::int32_t width) = 0;
+  virtual void SetClientHeight(std::int32_t height) = 0;
+  virtual void SetTop(std::int32_t top) = 0;
+
+ protected:
+  ~MainForm() = default;
+};
+
+// A notice for the user: a modal box with the text, the application title as caption and the
+// warning icon, shown once the messages already queued have been handled, so the program is up
+// and its hot keys work while the box is open. The text is copied.
+class Notices {
+ public:
+  virtual void PostNotice(const char* utf8Text) = 0;
+
+ protected:
+  ~Notices() = default;
+};
+
+// The application object: creates the forms and runs the message loop.
+class Application {
+ public:
+  virtual void Initialize() = 0;
+  // The text of the taskbar entry and of the error box's caption.
+  virtual void SetTitle(const char* utf8) = 0;
+  // The first form created, and so the main form; its window exists from here on.
+  virtual void CreateMainForm(MainFormEvents& events) = 0;
+  virtual void CreateToggleBanner() = 0;
+  virtual void CreateMemoryBanner() = 0;
+  // Shows the main form (FormShow before it is first displayed, then FormActivate) and
+  // handles messages until the main form is closed.
+  virtual void Run() = 0;
+
+ protected:
+  ~Application() = default;
+};
+
+}  // namespace nubric
