@@ -20,8 +20,9 @@ class MainFormEvents {
   virtual void FormClose() = 0;
   // The memory-trim timer fired (never while this handler still runs).
   virtual void Timer1Timer() = 0;
-  // A hot key registered on the form was pressed: WM_HOTKEY, id its wParam.
-  virtual void WMHotKey(std::uint32_t id) = 0;
+  // A hot key registered on the form was pressed: WM_HOTKEY, id its wParam, pressTick the
+  // message's own time stamp (GetMessageTime): when the press happened, not when it is handled.
+  virtual void WMHotKey(std::uint32_t id, std::uint32_t pressTick) = 0;
 
  protected:
   ~MainFormEvents() = default;

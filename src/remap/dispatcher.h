@@ -19,7 +19,8 @@ struct RemapState {
   RemapMode mode = RemapMode::Default;
   std::uint32_t lastMuteTick = 0;    // when the mute button last finished sending
   std::uint32_t lastToggleTick = 0;  // when the last toggle was accepted
-  std::uint32_t lastHotKeyTick = 0;  // when a message last passed the repeat filter
+  // When the press of the last message that passed the repeat filter happened (its time stamp).
+  std::uint32_t lastHotKeyTick = 0;
 };
 
 class Dispatcher {
@@ -27,8 +28,8 @@ class Dispatcher {
   Dispatcher(Keyboard& keyboard, Clock& clock, HotKeySet& hotKeys, Banner& toggleBanner,
              Screen& screen, ErrorBox& errorBox);
 
-  // One WM_HOTKEY message whose wParam is id.
-  void HandleHotKey(std::uint32_t id);
+  // One WM_HOTKEY message whose wParam is id, pressed at pressTick (the message's time stamp).
+  void HandleHotKey(std::uint32_t id, std::uint32_t pressTick);
 
   RemapState& State() { return state_; }
   KeyTable& Table() { return table_; }

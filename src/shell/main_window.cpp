@@ -52,6 +52,8 @@ void MainWindow::FormClose() { hotKeys_.SetHotKeys(HotKeySetOp::ReleaseAll); }
 
 void MainWindow::Timer1Timer() { trim_.Fire(); }
 
-void MainWindow::WMHotKey(std::uint32_t id) { dispatcher_.HandleHotKey(id); }
+void MainWindow::WMHotKey(std::uint32_t id, std::uint32_t pressTick) {
+  dispatcher_.HandleHotKey(id, pressTick);
+}
 
 }  // namespace nubric

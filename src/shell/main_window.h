@@ -21,7 +21,7 @@ class MainWindow final : public MainFormEvents {
   void FormActivate() override;
   void FormClose() override;
   void Timer1Timer() override;
-  void WMHotKey(std::uint32_t id) override;
+  void WMHotKey(std::uint32_t id, std::uint32_t pressTick) override;
 
   HotKeySet& HotKeys() { return hotKeys_; }
   Dispatcher& HotKeyDispatcher() { return dispatcher_; }

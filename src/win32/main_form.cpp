@@ -30,7 +30,10 @@ void MainFormWindow::Create(ATOM windowClass, MainFormEvents& events) {
 LRESULT MainFormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_ACTIVATE: return OnActivate(wParam, lParam);
-    case WM_HOTKEY: events_->WMHotKey(static_cast<std::uint32_t>(wParam)); return 0;
+    case WM_HOTKEY:
+      events_->WMHotKey(static_cast<std::uint32_t>(wParam),
+                        static_cast<std::uint32_t>(::GetMessageTime()));
+      return 0;
     case WM_TIMER: OnTimer(wParam); return 0;
     case WM_CLOSE: OnClose(); return 0;
   }

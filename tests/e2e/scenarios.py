@@ -218,6 +218,31 @@ def toggle_gesture(ctx):
     return "OFF banner %r, volume keys unremapped, then ON and remapped again" % banner
 
 
+def presses_behind_banner(ctx):
+    """Four presses of the 255 key 200 ms apart while the banner's second passes: they wait in the
+    queue and are handled back to back once it hides, and all four count (the repeat filter
+    compares the times the presses happened). Then the remapping is switched on again."""
+    time.sleep(TOGGLE_GUARD_S + 0.3)
+    mark = ctx.sink.mark()
+    ctx.injector.keys(VK_VOLUME_MUTE, VK_255)
+    expect(ctx.injector.wait(BANNER_CLASS, "visible", 15).ok, "the banner did not show")
+    # The first 200 ms after the mute press too: the filter compares across keys.
+    ctx.injector.keys("sleep=200", VK_255, "sleep=200", VK_255, "sleep=200", VK_255, "sleep=200",
+                      VK_255)
+    queued = ctx.injector.wait(BANNER_CLASS, "visible", 0).ok
+    expect(ctx.injector.wait(BANNER_CLASS, "hidden", 10).ok, "the banner did not hide again")
+    got = describe(ctx.sink.collect(mark, 5 * 4 + 4 * 2))
+    want = ", ".join([DOWN] * 5 + [BACKSPACE] * 4)
+    expect(got == want, "a toggle then 4 presses 200 ms apart: the sink got [%s], expected [%s]"
+           % (got, want))
+    seen = time.monotonic()
+    time.sleep(max(0.0, seen + TOGGLE_GUARD_S + 0.3 - time.monotonic()))
+    _toggle(ctx, FACTS["kToggleOn"], shoot=False)
+    ctx.expect_keys([VK_VOLUME_DOWN], DOWN, "volume down in ON again")
+    return "toggle OFF, 4 presses 200 ms apart %s -> 4 Backspaces after it; ON again" % (
+        "while the banner was up" if queued else "(the last after the banner)")
+
+
 def banner_screenshot(ctx):
     """The ON/OFF banner where its window stands: yellow, with red text."""
     expect(ctx.toggle_shots, "no banner was shown to take a picture of")
@@ -472,6 +497,7 @@ MAIN_SCENARIOS = [
     ("default mode keys", default_keys),
     ("repeat filter", repeat_filter),
     ("toggle gesture", toggle_gesture),
+    ("presses behind the banner", presses_behind_banner),
     ("banner screenshot", banner_screenshot),
     ("second instance", second_instance),
     ("WM_CLOSE", close_ends_program),
@@ -487,8 +513,8 @@ MAIN_SCENARIOS = [
 ]
 
 # Scenarios that go on with the program that the one before them started.
-NEEDS_RUNNING = {startup_windows, default_keys, repeat_filter, toggle_gesture, second_instance,
-                 close_ends_program}
+NEEDS_RUNNING = {startup_windows, default_keys, repeat_filter, toggle_gesture,
+                 presses_behind_banner, second_instance, close_ends_program}
 # Scenarios that start a program of their own: one left running by a failure is ended first.
 STARTS_PROGRAM = {taskkill_ends_decoy, instances_together, mode_a, mode_b, resource_monitor,
                   minimized_start, one_error_box, key_map_beside_exe, key_map_utf8_bom,

@@ -93,7 +93,7 @@ struct StartedWithFile {
   std::string Press(Button button) {
     fake.ClearLog();
     fake.tick += 10000;
-    window.WMHotKey(window.HotKeys().Id(button));
+    window.WMHotKey(window.HotKeys().Id(button), fake.tick);
     return fake.Keys();
   }
   const KeyTable& Table() { return window.HotKeyDispatcher().Table(); }
@@ -228,7 +228,7 @@ TEST(KeyMapAtStart, TheButtonsWorkWhileTheNoticeIsOpen) {
     fake.ClearLog();
     fake.tick = 60000;
     constexpr std::uint32_t kVolumeDown = 49152;  // the atom of "NUBRIC1", the first taken
-    fake.mainFormEvents->WMHotKey(kVolumeDown);
+    fake.mainFormEvents->WMHotKey(kVolumeDown, fake.tick);
     whileOpen = fake.Keys();
   };
   EXPECT_EQ(RunProgram(fake.Bundle()), 0);
