@@ -1,6 +1,7 @@
 #include "keystring/send_key_string.h"
 
 #include <cstddef>
+#include <iterator>
 #include <string_view>
 
 #include "keystring/key_names.h"
@@ -21,10 +22,17 @@ constexpr std::uint32_t kProcessAllAccess = 0x001F0FFF;
 constexpr std::uint32_t kInputIdleTimeoutMs = 10000;
 
 // A key value as KeyOfCharacter gives it: virtual-key code in the low byte, shift state above.
-// Only the Shift bit of the shift state is honoured; -1 (no key) is never a key value.
+// The shift state's Shift (1), Ctrl (2) and Alt (4) bits are honoured: Ctrl and Alt together are
+// AltGr, which a German layout needs for "@", "{", "\\" and "|". A character whose shift state has
+// any other bit (Hankaku, or the layout's own) cannot be typed by key events and counts as
+// having no key. -1 (no key) is never a key value.
 using KeyValue = std::int32_t;
 constexpr KeyValue kNoKey = 0;
 constexpr KeyValue kNoKeyOnLayout = -1;
+constexpr KeyValue kShiftStateShift = 0x01;
+constexpr KeyValue kShiftStateCtrl = 0x02;
+constexpr KeyValue kShiftStateAlt = 0x04;
+constexpr KeyValue kShiftStatesHonoured = kShiftStateShift | kShiftStateCtrl | kShiftStateAlt;
 
 // The keys that sit in the navigation block beside the keypad. With Num Lock on, the system
 // reads an event of one of them without KEYEVENTF_EXTENDEDKEY as the keypad key that shares
@@ -58,20 +66,34 @@ void Press(Keyboard& keyboard, std::uint8_t vk) { KeyEvent(keyboard, vk, false);
 void Release(Keyboard& keyboard, std::uint8_t vk) { KeyEvent(keyboard, vk, true); }
 
 std::uint8_t VirtualKey(KeyValue key) { return static_cast<std::uint8_t>(key & 0xFF); }
-bool NeedsShift(KeyValue key) { return ((key >> 8) & 1) != 0; }
+KeyValue ShiftState(KeyValue key) { return (key >> 8) & 0xFF; }
+
+// The modifier keys of a shift state, in the order they are pressed; released the other way.
+struct ShiftModifier {
+  KeyValue bit;
+  std::uint8_t vk;
+};
+constexpr ShiftModifier kShiftModifiers[] = {
+    {kShiftStateShift, kVkShift}, {kShiftStateCtrl, kVkControl}, {kShiftStateAlt, kVkMenu}};
 
 KeyValue KeyOfCharacter(Keyboard& keyboard, char ch) {
   const std::int16_t key = keyboard.KeyOfCharacter(ch);
-  return key < 0 ? kNoKeyOnLayout : key;
+  if (key < 0 || (ShiftState(key) & ~kShiftStatesHonoured) != 0) return kNoKeyOnLayout;
+  return key;
 }
 
 void TypeKey(Keyboard& keyboard, KeyValue key, std::int32_t count) {
-  if (NeedsShift(key)) Press(keyboard, kVkShift);
+  const KeyValue shiftState = ShiftState(key);
+  for (const ShiftModifier& modifier : kShiftModifiers) {
+    if (shiftState & modifier.bit) Press(keyboard, modifier.vk);
+  }
   for (std::int32_t i = 0; i < count; ++i) {
     Press(keyboard, VirtualKey(key));
     Release(keyboard, VirtualKey(key));
   }
-  if (NeedsShift(key)) Release(keyboard, kVkShift);
+  for (std::size_t i = std::size(kShiftModifiers); i-- != 0;) {
+    if (shiftState & kShiftModifiers[i].bit) Release(keyboard, kShiftModifiers[i].vk);
+  }
 }
 
 // Posts a character of the ANSI code page's double-byte set straight to the focus window of

@@ -491,6 +491,29 @@ def key_map_bad_name(ctx):
             "%.1fs after WM_CLOSE; 0xAE unremapped" % (box.title, took))
 
 
+ALT_GR_AT = "down 17, down 18, down 81, up 81, up 18, up 17"
+
+
+def alt_gr_key_map(ctx):
+    """A German layout, where "@" is AltGr+Q (VkKeyScanA answers Ctrl and Alt): the 255 button
+    mapped to "@" holds Ctrl and Alt around the Q key and releases them in reverse order; no
+    message at start. The display's layout is restored afterwards."""
+    display = ctx.lab.display.name
+    layout = _keyboard_layout(display)
+    try:
+        expect(_keyboard_layout(display, "de") == "de", "the display's layout did not change")
+        exe = _beside_copy(ctx, "keymap-altgr-app", b"[Default]\r\nButton255 = @\r\n")
+        ctx.start(exe=exe)
+        ctx.expect_keys([VK_255], ALT_GR_AT, "key 255 mapped to @ on a German layout")
+        time.sleep(0.5)
+        expect(not _our_boxes(ctx), "a message box: %s" % _our_boxes(ctx))
+        ctx.close_program()
+    finally:
+        _keyboard_layout(display, layout)
+    return "0xFF -> Ctrl+Alt+Q (AltGr+Q, @), released in reverse order; no message; layout %s " \
+           "again" % layout
+
+
 MAIN_SCENARIOS = [
     ("taskkill ends MGSysCtrl.exe", taskkill_ends_decoy),
     ("start-up windows", startup_windows),
@@ -510,6 +533,7 @@ MAIN_SCENARIOS = [
     ("key map beside the exe", key_map_beside_exe),
     ("key map saved as UTF-8 with BOM", key_map_utf8_bom),
     ("key map with a bad name", key_map_bad_name),
+    ("AltGr characters in a key map", alt_gr_key_map),
 ]
 
 # Scenarios that go on with the program that the one before them started.
@@ -518,7 +542,7 @@ NEEDS_RUNNING = {startup_windows, default_keys, repeat_filter, toggle_gesture,
 # Scenarios that start a program of their own: one left running by a failure is ended first.
 STARTS_PROGRAM = {taskkill_ends_decoy, instances_together, mode_a, mode_b, resource_monitor,
                   minimized_start, one_error_box, key_map_beside_exe, key_map_utf8_bom,
-                  key_map_bad_name}
+                  key_map_bad_name, alt_gr_key_map}
 
 
 def memory_trim(lab, exe):

@@ -220,6 +220,31 @@ TEST(KeyMapAtStart, ProblemsAndDryRunFailuresInOneNoticeAfterTheHotKeys) {
   EXPECT_EQ(started.Press(Button::Key255), "down 8, up 8");
 }
 
+// On a layout with AltGr the start-up check's dry run holds Ctrl and Alt around the key as a
+// press does, and a character whose shift state has another bit is a range error at start.
+TEST(KeyMapAtStart, AltGrCharactersAreCheckedAsTheyAreSent) {
+  const std::string file =
+      "[Default]\n"
+      "Button255 = @\n"
+      "Mute = a#\n";
+  StartedWithFile started(file);
+  started.fake.layout = [](char ch) -> std::int16_t {
+    if (ch == '@') return 0x0651;  // AltGr+Q, as on a German layout
+    if (ch == '#') return 0x0841;  // Hankaku and A: no key events type it
+    return UsLayoutVkKeyScan(ch);
+  };
+  started.Show();
+  ASSERT_EQ(started.fake.Count("notice"), 1u);
+  const std::string notice = started.fake.notices.front();
+  EXPECT_NE(notice.find(kProgramFile + ", line 3:\n    Mute = a#\n"), std::string::npos);
+  EXPECT_EQ(notice.find("line 2:"), std::string::npos) << "@ has its key";
+
+  EXPECT_EQ(started.Press(Button::Key255), "down 17, down 18, down 81, up 81, up 18, up 17");
+  EXPECT_EQ(started.Press(Button::Mute), "down 40, up 40, down 40, up 40, down 40, up 40, "
+                                         "down 40, up 40, down 40, up 40")
+      << "built in";
+}
+
 TEST(KeyMapAtStart, TheButtonsWorkWhileTheNoticeIsOpen) {
   FakePlatform fake;
   fake.files[kProgramFile] = {FileStatus::Read, "[Default]\nVolumeDown = {PGDN}\nFoo = x\n"};
