@@ -144,6 +144,95 @@ const char* TypeCharacter(Keyboard& keyboard, const char* pos) {
   return pos + 1;
 }
 
+// A braced key as read, before anything is sent: its key (kNoKey when it sends nothing), how
+// many times, and where the next token begins (nullptr after a range error).
+struct BracedKey {
+  KeyValue key = kNoKey;
+  std::int32_t count = 0;
+  const char* next = nullptr;
+};
+
+BracedKey ReadBracedKey(Keyboard& keyboard, const char* pos) {
+  KeyValue key = kNoKey;
+  const char* nameStart = pos;
+  if (*pos == '}') {
+    key = KeyOfCharacter(keyboard, '}');
+    if (key == kNoKeyOnLayout) return {};
+    nameStart = pos + 1;
+  }
+  const char* nameEnd = nameStart;
+  while (*nameEnd != '\0' && *nameEnd != ' ' && *nameEnd != '}') ++nameEnd;
+  if (*nameEnd == '\0') return {kNoKey, 0, nameEnd};
+
+  const std::string_view name(nameStart, static_cast<std::size_t>(nameEnd - nameStart));
+  if (key == kNoKey) {
+    key = LookUpKeyName(name);
+    if (key == kNoKey && name.size() == 1) {
+      key = KeyOfCharacter(keyboard, name.front());
+      if (key == kNoKeyOnLayout) return {};
+    }
+  }
+
+  const char* close = nameEnd;
+  while (*close != '\0' && *close != '}') ++close;
+  if (*close == '\0') return {kNoKey, 0, close};
+  if (key == kNoKey) return {kNoKey, 0, close + 1};
+
+  const std::int32_t count = *nameEnd == '}'
+                                 ? 1
+                                 : ReadRepeatCount(std::string_view(
+                                       nameEnd + 1, static_cast<std::size_t>(close - nameEnd - 1)));
+  return {key, count, close + 1};
+}
+
+// --- counting: the events a key string sends, worked out without sending them ---
+
+// TypeKey's events: the shift state's modifiers down and up, and each repeat down and up.
+std::uint64_t KeyEventsOfKey(KeyValue key, std::int32_t count) {
+  std::uint64_t events = count > 0 ? 2 * static_cast<std::uint64_t>(count) : 0;
+  for (const ShiftModifier& modifier : kShiftModifiers) {
+    if (ShiftState(key) & modifier.bit) events += 2;
+  }
+  return events;
+}
+
+// SendKeyToken's walk, adding up its events instead of sending them: the same positions, and
+// nullptr where the range error stops the send.
+const char* CountToken(Keyboard& keyboard, const char* pos, std::uint64_t& events) {
+  if (keyboard.IsLeadByte(static_cast<std::uint8_t>(*pos))) {
+    // Posted as two characters, no key events.
+    return pos[1] == '\0' ? pos + 1 : pos + 2;
+  }
+  const char* rest = pos + 1;
+  switch (*pos) {
+    case '+':
+    case '^':
+    case '%':
+      events += 2;
+      return *rest == '\0' ? rest : CountToken(keyboard, rest, events);
+    case '(': {
+      const char* at = rest;
+      while (*at != '\0' && *at != ')') {
+        at = CountToken(keyboard, at, events);
+        if (at == nullptr) return nullptr;
+      }
+      return *at == ')' ? at + 1 : at;
+    }
+    case '{': {
+      const BracedKey braced = ReadBracedKey(keyboard, rest);
+      if (braced.key != kNoKey) events += KeyEventsOfKey(braced.key, braced.count);
+      return braced.next;
+    }
+    case '~': events += 2; return rest;
+    default: {
+      const KeyValue key = KeyOfCharacter(keyboard, *pos);
+      if (key == kNoKeyOnLayout) return nullptr;
+      events += KeyEventsOfKey(key, 1);
+      return rest;
+    }
+  }
+}
+
 }  // namespace
 
 SendResult SendKeyString(Keyboard& keyboard, const char* keys) {
@@ -175,37 +264,22 @@ const char* SendKeyToken(Keyboard& keyboard, const char* pos) {
 }
 
 const char* SendBracedKey(Keyboard& keyboard, const char* pos) {
-  KeyValue key = kNoKey;
-  const char* nameStart = pos;
-  if (*pos == '}') {
-    key = KeyOfCharacter(keyboard, '}');
-    if (key == kNoKeyOnLayout) return nullptr;
-    nameStart = pos + 1;
-  }
-  const char* nameEnd = nameStart;
-  while (*nameEnd != '\0' && *nameEnd != ' ' && *nameEnd != '}') ++nameEnd;
-  if (*nameEnd == '\0') return nameEnd;
+  const BracedKey braced = ReadBracedKey(keyboard, pos);
+  if (braced.key != kNoKey) TypeKey(keyboard, braced.key, braced.count);
+  return braced.next;
+}
 
-  const std::string_view name(nameStart, static_cast<std::size_t>(nameEnd - nameStart));
-  if (key == kNoKey) {
-    key = LookUpKeyName(name);
-    if (key == kNoKey && name.size() == 1) {
-      key = KeyOfCharacter(keyboard, name.front());
-      if (key == kNoKeyOnLayout) return nullptr;
+KeyEventCount CountKeyEvents(Keyboard& layout, const char* keys) {
+  KeyEventCount counted;
+  const char* pos = keys;
+  while (*pos != '\0') {
+    pos = CountToken(layout, pos, counted.events);
+    if (pos == nullptr) {
+      counted.result = SendResult::RangeError;
+      break;
     }
   }
-
-  const char* close = nameEnd;
-  while (*close != '\0' && *close != '}') ++close;
-  if (*close == '\0') return close;
-  if (key == kNoKey) return close + 1;
-
-  const std::int32_t count = *nameEnd == '}'
-                                 ? 1
-                                 : ReadRepeatCount(std::string_view(
-                                       nameEnd + 1, static_cast<std::size_t>(close - nameEnd - 1)));
-  TypeKey(keyboard, key, count);
-  return close + 1;
+  return counted;
 }
 
 }  // namespace nubric

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
+#include <iterator>
 #include <string>
 
 #include "fake/fake_keyboard.h"
@@ -402,6 +404,53 @@ TEST_F(SendKeyStringTest, TokenAndBracedKeyReturnWhereTheNextTokenBegins) {
   EXPECT_EQ(SendKeyToken(fake, lead), lead + 1);
   fake.layout = [](char) -> std::int16_t { return -1; };
   EXPECT_EQ(SendKeyToken(fake, "+x"), nullptr) << "after a range error";
+}
+
+// The count comes to exactly the key events the sender sends, up to the range error, on each
+// layout.
+TEST_F(SendKeyStringTest, CountKeyEventsComesToWhatTheSenderSends) {
+  const char* const keys[] = {
+      "",           "a",           "A",          "abc",        "+a",          "^c",
+      "%{F4}",      "+^%a",        "a+",         "+",          "~",           "(ab",
+      "+(ab)c",     "(a(b)c)d",    "{DOWN}",     "{DOWN 3}",   "{DOWN 0}",    "{DOWN -1}",
+      "{DOWN x}",   "{DOWN",       "{DOWN 3",    "{NOSUCH}x",  "{A 0}",       "{A 3}",
+      "{}}",        "{} 3}",       "{}x}",       "{ }",        "{ 3}",        "{{}",
+      "+{RIGHT}",   "{CTRL}",      "\x82\xA0", ("a\x82\xA0" "b"), "\x82",      "^(\x82\xA0)",
+      "@",          "{@ 2}",       "+@",         "a@b",        "{^}",         "#",
+      "a#b",        "^#",          "%(@{&})",    "{# 3}",      "{@ 0}",       "c{DOWN}",
+      "+(a^cb)",    "^{c}",        "%{} 3}",     ")}",         "{DOWN $A}",   "{F16 2}",
+  };
+  const std::function<std::int16_t(char)> layouts[] = {
+      UsLayoutVkKeyScan,
+      GermanLayoutVkKeyScan,
+      [](char ch) -> std::int16_t { return ch == 'c' || ch == '}' ? -1 : UsLayoutVkKeyScan(ch); },
+  };
+  for (std::size_t layout = 0; layout < std::size(layouts); ++layout) {
+    fake.layout = layouts[layout];
+    for (const char* k : keys) {
+      SCOPED_TRACE("layout " + std::to_string(layout) + ", keys: " + k);
+      fake.ClearLog();
+      const SendResult sent = SendKeyString(fake, k);
+      const std::size_t events = fake.keyEvents.size();
+      fake.ClearLog();
+      const KeyEventCount counted = CountKeyEvents(fake, k);
+      EXPECT_EQ(counted.events, events);
+      EXPECT_EQ(counted.result, sent);
+      EXPECT_EQ(fake.calls.size(), 0u) << "the count sends nothing";
+    }
+  }
+}
+
+TEST_F(SendKeyStringTest, CountKeyEventsMultipliesTheRepeatCounts) {
+  EXPECT_EQ(CountKeyEvents(fake, "{DOWN 2147483647}").events, 4294967294u);
+  EXPECT_EQ(CountKeyEvents(fake, "+{RIGHT 99999999}").events, 200000000u);
+  EXPECT_EQ(CountKeyEvents(fake, "{DOWN 0x7FFFFFFF}{UP 2147483647}").events, 8589934588u);
+  EXPECT_EQ(CountKeyEvents(fake, "{A 500}").events, 1002u) << "and the Shift around them";
+  EXPECT_EQ(CountKeyEvents(fake, "{DOWN 2147483648}").events, 0u) << "out of range: 0";
+  fake.layout = [](char ch) -> std::int16_t { return ch == 'c' ? -1 : UsLayoutVkKeyScan(ch); };
+  const KeyEventCount counted = CountKeyEvents(fake, "{DOWN 99999999}^c{UP 99999999}");
+  EXPECT_EQ(counted.events, 199999998u + 2u) << "up to the range error, Ctrl released";
+  EXPECT_EQ(counted.result, SendResult::RangeError);
 }
 
 }  // namespace

@@ -245,6 +245,41 @@ TEST(KeyMapAtStart, AltGrCharactersAreCheckedAsTheyAreSent) {
       << "built in";
 }
 
+// A count that would hold the program for hours is found at start, without sending or even
+// repeating anything, and the button keeps its built-in keys; up to the limit a value is kept.
+TEST(KeyMapAtStart, AValueOfMoreThanAThousandKeyEventsIsRejected) {
+  const std::string file =
+      "[Default]\n"
+      "VolumeDown = {DOWN 2147483647}\n"
+      "VolumeUp = +{RIGHT 99999999}\n"
+      "Mute = {DOWN 500}\n"
+      "Button255 = {BS 501}\n";
+  StartedWithFile started(file);
+  started.Show();
+  ASSERT_EQ(started.fake.Count("notice"), 1u);
+  const std::string notice = started.fake.notices.front();
+  EXPECT_NE(notice.find(kProgramFile + ", line 2:\n    VolumeDown = {DOWN 2147483647}\n"
+                                       "The keys send 4294967294 key events at each press; at most "
+                                       "1000 are allowed.\n"
+                                       "VolumeDown in [Default] sends its built-in keys instead: "
+                                       "{DOWN}\n"),
+            std::string::npos)
+      << notice;
+  EXPECT_NE(notice.find("line 3:\n    VolumeUp = +{RIGHT 99999999}\nThe keys send 200000000 "),
+            std::string::npos);
+  EXPECT_EQ(notice.find("line 4:"), std::string::npos) << "1000 events are allowed";
+  EXPECT_NE(notice.find("line 5:\n    Button255 = {BS 501}\nThe keys send 1002 key events"),
+            std::string::npos);
+  EXPECT_TRUE(started.fake.Keys().empty()) << "the check sent nothing";
+
+  EXPECT_EQ(started.Press(Button::VolumeDown), "down 40, up 40");
+  EXPECT_EQ(started.Press(Button::VolumeUp), "down 38, up 38");
+  EXPECT_EQ(started.fake.keyEvents.size(), 2u);
+  started.Press(Button::Mute);
+  EXPECT_EQ(started.fake.keyEvents.size(), 1000u);
+  EXPECT_EQ(started.Press(Button::Key255), "down 8, up 8");
+}
+
 TEST(KeyMapAtStart, TheButtonsWorkWhileTheNoticeIsOpen) {
   FakePlatform fake;
   fake.files[kProgramFile] = {FileStatus::Read, "[Default]\nVolumeDown = {PGDN}\nFoo = x\n"};
