@@ -491,6 +491,72 @@ def key_map_bad_name(ctx):
             "%.1fs after WM_CLOSE; 0xAE unremapped" % (box.title, took))
 
 
+BOX_HIDE_S = 3.0  # Wine without a window manager takes 2 s to hide a dialog
+
+
+def _dismiss_box(ctx, move_to_sink):
+    """Brings our message box to the front, dismisses it with Enter, and, with `move_to_sink`,
+    moves to the key sink at once, as a user who goes back to their application does. Then waits
+    until the box is gone and Wine has hidden it, and returns whether the sink has the
+    foreground."""
+    boxes = _our_boxes(ctx)
+    expect(len(boxes) == 1, "%d message boxes: %s" % (len(boxes), boxes))
+    expect(ctx.injector.foreground(ERROR_BOX_CLASS, 10, 0.3),
+           "the message box could not be brought to the front")
+    ctx.injector.keys(0x0D)
+    if move_to_sink:
+        ctx.sink.take_foreground()
+    expect(ctx.injector.wait(ERROR_BOX_CLASS, "gone", 15).ok or not _our_boxes(ctx),
+           "the message box did not go after Enter")
+    time.sleep(BOX_HIDE_S)
+    return ctx.injector.wait(SINK_CLASS, "foreground", 0).ok
+
+
+def focus_after_notice(ctx):
+    """The key map's warning at start (a misspelt name): dismissed while it is in front, the user
+    moves to the key sink at once; afterwards volume down reaches the sink, not the invisible
+    main window."""
+    exe = _beside_copy(ctx, "keymap-focus-app", KEY_MAP_BAD_NAME)
+    ctx.program = Program(ctx.lab, exe)
+    ctx.program.wait_ready()
+    expect(ctx.injector.wait(ERROR_BOX_CLASS, "visible", 30).ok, "no message box came up")
+    time.sleep(0.5)
+    on_sink = _dismiss_box(ctx, move_to_sink=True)
+    expect(on_sink, "the foreground left the sink after the box went: %s" %
+           ctx.injector.call("list").lines)
+    ctx.expect_keys([VK_VOLUME_DOWN], DOWN, "volume down after the notice was dismissed")
+    ctx.close_program()
+    return "dismissed, moved to the sink: it keeps the foreground, 0xAE -> Down reaches it"
+
+
+def focus_after_error_box(ctx):
+    """The range-error box (a layout without "c", -A, the 255 key): dismissed while it is in
+    front, the foreground goes back to the sink that had it when the box opened; dismissed and
+    the user moves to the sink at once, the sink keeps it. Either way volume down reaches the
+    sink afterwards."""
+    display = ctx.lab.display.name
+    layout = _keyboard_layout(display)
+    try:
+        expect(_keyboard_layout(display, "ru") == "ru", "the display's layout did not change")
+        ctx.start(["-A"])
+        results = []
+        for move in (False, True):
+            ctx.sink.take_foreground()
+            ctx.injector.keys(VK_255)
+            expect(ctx.injector.wait(ERROR_BOX_CLASS, "visible", 15).ok, "no error box came up")
+            time.sleep(0.5)
+            on_sink = _dismiss_box(ctx, move_to_sink=move)
+            what = "moved to the sink" if move else "stayed"
+            expect(on_sink, "dismissed, %s: the sink has not the foreground" % what)
+            ctx.expect_keys([VK_VOLUME_DOWN], DOWN, "volume down after the error box (%s)" % what)
+            results.append(what)
+        ctx.close_program()
+    finally:
+        _keyboard_layout(display, layout)
+    return "dismissed and %s: the sink has the foreground, 0xAE -> Down reaches it" % \
+        ", then ".join(results)
+
+
 ALT_GR_AT = "down 17, down 18, down 81, up 81, up 18, up 17"
 
 
@@ -534,6 +600,8 @@ MAIN_SCENARIOS = [
     ("key map saved as UTF-8 with BOM", key_map_utf8_bom),
     ("key map with a bad name", key_map_bad_name),
     ("AltGr characters in a key map", alt_gr_key_map),
+    ("focus after the key map notice", focus_after_notice),
+    ("focus after the error box", focus_after_error_box),
 ]
 
 # Scenarios that go on with the program that the one before them started.
@@ -542,7 +610,8 @@ NEEDS_RUNNING = {startup_windows, default_keys, repeat_filter, toggle_gesture,
 # Scenarios that start a program of their own: one left running by a failure is ended first.
 STARTS_PROGRAM = {taskkill_ends_decoy, instances_together, mode_a, mode_b, resource_monitor,
                   minimized_start, one_error_box, key_map_beside_exe, key_map_utf8_bom,
-                  key_map_bad_name, alt_gr_key_map}
+                  key_map_bad_name, alt_gr_key_map, focus_after_notice,
+                  focus_after_error_box}
 
 
 def memory_trim(lab, exe):
