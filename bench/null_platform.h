@@ -65,6 +65,7 @@ class NullPlatform final : public Keyboard,
   void SetClientHeight(std::int32_t) override {}
   void SetTop(std::int32_t) override {}
   void SetTrimTimerEnabled(bool) override {}
+  void SetRetryTimerEnabled(bool) override {}
 
   // --- Banner; the sizes answer for the screen too, which only the toggle reads ---
   void SetLeft(std::int32_t) override {}

@@ -15,6 +15,7 @@ add_executable(unit_tests
                tests/unit/command_line_test.cpp
                tests/unit/dispatcher_test.cpp
                tests/unit/form_rules_test.cpp
+               tests/unit/hot_key_retry_test.cpp
                tests/unit/hot_key_set_test.cpp
                tests/unit/key_map_parser_test.cpp
                tests/unit/key_map_start_check_test.cpp

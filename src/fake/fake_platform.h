@@ -126,6 +126,7 @@ class FakePlatform : public FakeKeyboard,
   std::int32_t mainClientWidth;
   std::int32_t mainClientHeight;
   bool trimTimerEnabled = false;
+  bool retryTimerEnabled = false;
   FakeBanner toggleBanner;
   FakeBanner memoryBanner;
   int AtomReferences(std::string_view name) const;
@@ -169,6 +170,7 @@ class FakePlatform : public FakeKeyboard,
   void SetClientHeight(std::int32_t height) override;
   void SetTop(std::int32_t top) override;
   void SetTrimTimerEnabled(bool enabled) override;
+  void SetRetryTimerEnabled(bool enabled) override;
   // --- Screen ---
   std::int32_t Width() override { return screenWidth; }
   std::int32_t Height() override { return screenHeight; }

@@ -44,6 +44,9 @@ inline constexpr FormFacts kMainForm{
 inline constexpr std::int32_t kMainFormHiddenClientSize = 10;
 inline constexpr std::int32_t kMainFormHiddenTop = -10000;
 inline constexpr std::uint32_t kTrimTimerIntervalMs = 30000;
+// The timer that tries again to take a button another program holds; it runs only while one is
+// missing.
+inline constexpr std::uint32_t kRetryTimerIntervalMs = 500;
 
 // The ON/OFF banner, centred on the screen.
 inline constexpr const char* kToggleOn = "ON";

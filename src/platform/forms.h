@@ -20,6 +20,9 @@ class MainFormEvents {
   virtual void FormClose() = 0;
   // The memory-trim timer fired (never while this handler still runs).
   virtual void Timer1Timer() = 0;
+  // The timer that retries the hot keys another program held fired (never while this handler
+  // still runs).
+  virtual void RetryTimerTimer() = 0;
   // A hot key registered on the form was pressed: WM_HOTKEY, id its wParam, pressTick the
   // message's own time stamp (GetMessageTime): when the press happened, not when it is handled.
   virtual void WMHotKey(std::uint32_t id, std::uint32_t pressTick) = 0;
@@ -38,6 +41,8 @@ class MainForm {
   virtual void SetTop(std::int32_t top) = 0;
   // Enabling a timer that is on already changes nothing.
   virtual void SetTrimTimerEnabled(bool enabled) = 0;
+  // The retry timer, every kRetryTimerIntervalMs; the same rule.
+  virtual void SetRetryTimerEnabled(bool enabled) = 0;
 
  protected:
   ~MainForm() = default;

@@ -53,6 +53,8 @@ void Dispatcher::ToggleRemapping() {
   if (ToggleBannerSaysOff()) {
     toggleBanner_.SetCaption(form_facts::kToggleOn);
     hotKeys_.SetHotKeys(HotKeySetOp::RegisterVolumeKeys);
+    // Mute and the 255 button too, when another program held one of them.
+    hotKeys_.RegisterMissing();
   } else {
     toggleBanner_.SetCaption(form_facts::kToggleOff);
     hotKeys_.SetHotKeys(HotKeySetOp::ReleaseVolumeKeys);

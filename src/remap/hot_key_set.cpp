@@ -26,12 +26,13 @@ HotKeySet::HotKeySet(HotKeyRegistry& registry, MainForm& mainForm)
 
 std::uint16_t HotKeySet::AtomForName(const char* name) { return registry_.AddGlobalAtom(name); }
 
-void HotKeySet::RegisterKey(std::uint16_t id, std::uint16_t vk, std::uint8_t shift) {
+bool HotKeySet::RegisterKey(std::uint16_t id, std::uint16_t vk, std::uint8_t shift) {
   std::uint32_t modifiers = 0;
   if (shift & kCtrlKey) modifiers |= kModControl;
   if (shift & kShiftKey) modifiers |= kModShift;
   if (shift & kAltKey) modifiers |= kModAlt;
-  registry_.RegisterHotKey(mainForm_.Handle(), std::int32_t{id}, modifiers, std::uint32_t{vk});
+  return registry_.RegisterHotKey(mainForm_.Handle(), std::int32_t{id}, modifiers,
+                                  std::uint32_t{vk});
 }
 
 void HotKeySet::ReleaseKey(std::uint16_t id) {
@@ -40,14 +41,16 @@ void HotKeySet::ReleaseKey(std::uint16_t id) {
 }
 
 // A second atom reference would outlive the one release that is due, so a button held already
-// keeps its atom and only its registration is tried again (it may have failed).
+// keeps its atom and only its registration is tried again (it may have failed). A registration
+// in force stays so when the system refuses it a second time.
 void HotKeySet::Register(Button button) {
   const std::size_t index = IndexOf(button);
   if (!held_[index]) {
     ids_[index] = AtomForName(kHotKeys[index].atomName);
     held_[index] = true;
   }
-  RegisterKey(ids_[index], kHotKeys[index].vk, kNoModifierKeys);
+  const bool registered = RegisterKey(ids_[index], kHotKeys[index].vk, kNoModifierKeys);
+  registered_[index] = registered || registered_[index];
 }
 
 void HotKeySet::Release(Button button) {
@@ -55,6 +58,21 @@ void HotKeySet::Release(Button button) {
   if (!held_[index]) return;
   ReleaseKey(ids_[index]);
   held_[index] = false;
+  registered_[index] = false;
+}
+
+bool HotKeySet::AnyMissing() const {
+  for (const Button button : kButtons) {
+    if (Missing(button)) return true;
+  }
+  return false;
+}
+
+// A registration of the same identifier again: the button keeps its one atom reference.
+void HotKeySet::RegisterMissing() {
+  for (const Button button : kButtons) {
+    if (Missing(button)) Register(button);
+  }
 }
 
 void HotKeySet::SetHotKeys(HotKeySetOp op) {

@@ -31,9 +31,18 @@ class HotKeySet {
   // The identifier (atom) of the button's latest registration; 0 before the first. A release
   // leaves it as it was.
   std::uint16_t Id(Button button) const { return ids_[IndexOf(button)]; }
+  // A button the set is to hold (registered by the last operation that concerned it) whose
+  // registration was refused: another program holds that key.
+  bool Missing(Button button) const {
+    return held_[IndexOf(button)] && !registered_[IndexOf(button)];
+  }
+  bool AnyMissing() const;
+  // Tries the registration of every missing button again.
+  void RegisterMissing();
 
   std::uint16_t AtomForName(const char* name);
-  void RegisterKey(std::uint16_t id, std::uint16_t vk, std::uint8_t shift);
+  // false when the registration was refused.
+  bool RegisterKey(std::uint16_t id, std::uint16_t vk, std::uint8_t shift);
   void ReleaseKey(std::uint16_t id);
 
  private:
@@ -47,6 +56,8 @@ class HotKeySet {
   // is shared by every process: deleting one that was already given back may take the last
   // reference of another program that has since been given the same value.
   std::array<bool, 4> held_{};
+  // Whether the latest registration of each held button succeeded.
+  std::array<bool, 4> registered_{};
 };
 
 }  // namespace nubric

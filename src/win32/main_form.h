@@ -24,6 +24,7 @@ class MainFormWindow final : public FormWindow, public MainForm {
   void SetClientHeight(std::int32_t height) override { FormWindow::SetClientHeight(height); }
   void SetTop(std::int32_t top) override { FormWindow::SetTop(top); }
   void SetTrimTimerEnabled(bool enabled) override { trimTimer_.SetEnabled(enabled); }
+  void SetRetryTimerEnabled(bool enabled) override { retryTimer_.SetEnabled(enabled); }
 
  private:
   void OnTimer(WPARAM wParam);
@@ -31,6 +32,7 @@ class MainFormWindow final : public FormWindow, public MainForm {
 
   MainFormEvents* events_ = nullptr;
   Timer trimTimer_;
+  Timer retryTimer_;
 };
 
 }  // namespace nubric::win32

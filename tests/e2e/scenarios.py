@@ -557,6 +557,77 @@ def focus_after_error_box(ctx):
         ", then ".join(results)
 
 
+HOLDS_VOLUME_DOWN = "title=MGSysCtrl holds volume down"
+TAKE_BUTTONS_S = 10.0
+
+
+def _start_holder(ctx, exe, log_name):
+    """A stand-in that registers volume down as its own hot key; returns once it holds it."""
+    proc = ctx.lab.prefix.start(exe, ["--hold-volume-down"], log_name=log_name)
+    if not ctx.injector.wait(HOLDS_VOLUME_DOWN, "exists", 30).ok:
+        proc.kill()
+        raise Fail("the stand-in did not take volume down: %s" % ctx.injector.windows(DECOY_CLASS))
+    return proc
+
+
+def button_freed_by_taskkill(ctx):
+    """The vendor's utility (a stand-in named MGSysCtrl.exe) holds volume down when the program
+    starts; the taskkill at the first activation ends it, and the program takes the button then:
+    volume down is remapped without a restart, and no box says anything."""
+    holder = _start_holder(ctx, ctx.lab.decoy, "holder-mgsysctrl.log")
+    try:
+        started = time.monotonic()
+        ctx.start()
+        try:
+            holder.wait(30)
+        except subprocess.TimeoutExpired:
+            raise Fail("MGSysCtrl.exe still running 30s after the program started")
+        ended = time.monotonic() - started
+        time.sleep(1.5)  # a few fires of the retry timer
+        ctx.expect_keys([VK_VOLUME_DOWN], DOWN, "volume down after MGSysCtrl.exe ended")
+        ctx.expect_keys([VK_VOLUME_UP], UP, "volume up")
+        expect(not _our_boxes(ctx), "a message box: %s" % _our_boxes(ctx))
+        ctx.close_program()
+    finally:
+        if holder.poll() is None:
+            holder.kill()
+    return "MGSysCtrl.exe held 0xAE, ended %.1fs after start; then 0xAE -> Down, no box" % ended
+
+
+def button_held_by_another_program(ctx):
+    """Another program (the stand-in under another name, which the taskkill leaves alone) keeps
+    volume down: the other buttons work, and 10 s after start exactly one box, captioned with the
+    application title, names volume down and says that another program holds it."""
+    folder = os.path.join(ctx.lab.work_dir, "holder")
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+    exe = os.path.join(folder, "HotKeyHolder.exe")
+    shutil.copy(ctx.lab.decoy, exe)
+    holder = _start_holder(ctx, exe, "holder-other.log")
+    try:
+        started = time.monotonic()
+        ctx.start()
+        ctx.expect_keys([VK_VOLUME_UP], UP, "volume up while volume down is held elsewhere")
+        ctx.expect_keys([VK_255], BACKSPACE, "key 255 while volume down is held elsewhere")
+        expect(not _our_boxes(ctx), "a message box before 10 s: %s" % _our_boxes(ctx))
+        expect(ctx.injector.wait(ERROR_BOX_CLASS, "visible", 30).ok, "no message box came up")
+        shown = time.monotonic() - started
+        time.sleep(2.0)
+        boxes = _our_boxes(ctx)
+        expect(len(boxes) == 1, "%d message boxes: %s" % (len(boxes), boxes))
+        whole = "\n".join(ctx.injector.call("state", ERROR_BOX_CLASS).lines)
+        expect(boxes[0].title == APPLICATION_TITLE, "the box's caption is %r" % boxes[0].title)
+        expect("volume down" in whole and "Another program holds" in whole,
+               "the box does not name volume down: %r" % whole)
+        expect(shown >= TAKE_BUTTONS_S - 1, "the box came %.1fs after start" % shown)
+        expect(holder.poll() is None, "the other program was ended")
+        ctx.close_program()
+    finally:
+        if holder.poll() is None:
+            holder.kill()
+    return "0xAF, 0xFF remapped meanwhile; one box %.1fs after start naming volume down" % shown
+
+
 ALT_GR_AT = "down 17, down 18, down 81, up 81, up 18, up 17"
 
 
@@ -602,6 +673,8 @@ MAIN_SCENARIOS = [
     ("AltGr characters in a key map", alt_gr_key_map),
     ("focus after the key map notice", focus_after_notice),
     ("focus after the error box", focus_after_error_box),
+    ("a button MGSysCtrl.exe held at start", button_freed_by_taskkill),
+    ("a button another program holds", button_held_by_another_program),
 ]
 
 # Scenarios that go on with the program that the one before them started.
@@ -611,7 +684,8 @@ NEEDS_RUNNING = {startup_windows, default_keys, repeat_filter, toggle_gesture,
 STARTS_PROGRAM = {taskkill_ends_decoy, instances_together, mode_a, mode_b, resource_monitor,
                   minimized_start, one_error_box, key_map_beside_exe, key_map_utf8_bom,
                   key_map_bad_name, alt_gr_key_map, focus_after_notice,
-                  focus_after_error_box}
+                  focus_after_error_box, button_freed_by_taskkill,
+                  button_held_by_another_program}
 
 
 def memory_trim(lab, exe):
