@@ -45,8 +45,7 @@ constexpr std::array<ProblemTexts, 11> kProblemTexts{{
      kBuiltInInstead},
     {"The keys send %v key events at each press; at most %x are allowed.", kBuiltInInstead},
 }};
-static_assert(kProblemTexts.size() ==
-              static_cast<std::size_t>(ProblemKind::TooManyKeyEvents) + 1);
+static_assert(kProblemTexts.size() == static_cast<std::size_t>(ProblemKind::TooManyKeyEvents) + 1);
 
 // Digits of base 10 or 16, the latter upper case, at least minDigits of them.
 void AppendNumber(Text& out, std::uint64_t number, std::uint32_t base = 10,

@@ -207,9 +207,7 @@ const char* CountToken(Keyboard& keyboard, const char* pos, std::uint64_t& event
   switch (*pos) {
     case '+':
     case '^':
-    case '%':
-      events += 2;
-      return *rest == '\0' ? rest : CountToken(keyboard, rest, events);
+    case '%': events += 2; return *rest == '\0' ? rest : CountToken(keyboard, rest, events);
     case '(': {
       const char* at = rest;
       while (*at != '\0' && *at != ')') {

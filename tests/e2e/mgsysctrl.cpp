@@ -66,8 +66,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
   if (window == nullptr) return 1;
   if (wcsstr(commandLine, L"--hold-volume-down") != nullptr) {
     const bool held = RegisterHotKey(window, 1, 0, VK_VOLUME_DOWN) != FALSE;
-    SetWindowTextW(window, held ? L"MGSysCtrl holds volume down"
-                                : L"MGSysCtrl could not take volume down");
+    SetWindowTextW(window,
+                   held ? L"MGSysCtrl holds volume down" : L"MGSysCtrl could not take volume down");
   }
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {

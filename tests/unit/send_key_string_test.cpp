@@ -233,20 +233,20 @@ TEST_F(SendKeyStringTest, Groups) {
 // "}", "\\", "|" and "~". The key values of the last three are made up for the other bits.
 std::int16_t GermanLayoutVkKeyScan(char ch) {
   switch (ch) {
-    case '@': return 0x0651;   // AltGr+Q
-    case '{': return 0x0637;   // AltGr+7
-    case '}': return 0x0630;   // AltGr+0
-    case '\\': return 0x06DB;  // AltGr+ß
-    case '|': return 0x06E2;   // AltGr+<
-    case '~': return 0x06BB;   // AltGr++
-    case 'y': return 0x5A;     // the Z key
-    case 'z': return 0x59;     // the Y key
-    case '^': return 0x0751;   // made up: Shift+Ctrl+Alt and Q
-    case '!': return 0x0231;   // made up: Ctrl and 1
-    case '$': return 0x0432;   // made up: Alt and 2
-    case '#': return 0x0841;   // made up: Hankaku and A
-    case '&': return 0x1041;   // made up: a bit of the layout's own
-    case '*': return 0x2041;   // made up: another of them
+    case '@': return 0x0651;                             // AltGr+Q
+    case '{': return 0x0637;                             // AltGr+7
+    case '}': return 0x0630;                             // AltGr+0
+    case '\\': return 0x06DB;                            // AltGr+ß
+    case '|': return 0x06E2;                             // AltGr+<
+    case '~': return 0x06BB;                             // AltGr++
+    case 'y': return 0x5A;                               // the Z key
+    case 'z': return 0x59;                               // the Y key
+    case '^': return 0x0751;                             // made up: Shift+Ctrl+Alt and Q
+    case '!': return 0x0231;                             // made up: Ctrl and 1
+    case '$': return 0x0432;                             // made up: Alt and 2
+    case '#': return 0x0841;                             // made up: Hankaku and A
+    case '&': return 0x1041;                             // made up: a bit of the layout's own
+    case '*': return 0x2041;                             // made up: another of them
     case '`': return static_cast<std::int16_t>(0x8041);  // made up: the top bit (negative)
     default: return UsLayoutVkKeyScan(ch);
   }
@@ -410,15 +410,61 @@ TEST_F(SendKeyStringTest, TokenAndBracedKeyReturnWhereTheNextTokenBegins) {
 // layout.
 TEST_F(SendKeyStringTest, CountKeyEventsComesToWhatTheSenderSends) {
   const char* const keys[] = {
-      "",           "a",           "A",          "abc",        "+a",          "^c",
-      "%{F4}",      "+^%a",        "a+",         "+",          "~",           "(ab",
-      "+(ab)c",     "(a(b)c)d",    "{DOWN}",     "{DOWN 3}",   "{DOWN 0}",    "{DOWN -1}",
-      "{DOWN x}",   "{DOWN",       "{DOWN 3",    "{NOSUCH}x",  "{A 0}",       "{A 3}",
-      "{}}",        "{} 3}",       "{}x}",       "{ }",        "{ 3}",        "{{}",
-      "+{RIGHT}",   "{CTRL}",      "\x82\xA0", ("a\x82\xA0" "b"), "\x82",      "^(\x82\xA0)",
-      "@",          "{@ 2}",       "+@",         "a@b",        "{^}",         "#",
-      "a#b",        "^#",          "%(@{&})",    "{# 3}",      "{@ 0}",       "c{DOWN}",
-      "+(a^cb)",    "^{c}",        "%{} 3}",     ")}",         "{DOWN $A}",   "{F16 2}",
+      "",
+      "a",
+      "A",
+      "abc",
+      "+a",
+      "^c",
+      "%{F4}",
+      "+^%a",
+      "a+",
+      "+",
+      "~",
+      "(ab",
+      "+(ab)c",
+      "(a(b)c)d",
+      "{DOWN}",
+      "{DOWN 3}",
+      "{DOWN 0}",
+      "{DOWN -1}",
+      "{DOWN x}",
+      "{DOWN",
+      "{DOWN 3",
+      "{NOSUCH}x",
+      "{A 0}",
+      "{A 3}",
+      "{}}",
+      "{} 3}",
+      "{}x}",
+      "{ }",
+      "{ 3}",
+      "{{}",
+      "+{RIGHT}",
+      "{CTRL}",
+      "\x82\xA0",
+      ("a\x82\xA0"
+       "b"),
+      "\x82",
+      "^(\x82\xA0)",
+      "@",
+      "{@ 2}",
+      "+@",
+      "a@b",
+      "{^}",
+      "#",
+      "a#b",
+      "^#",
+      "%(@{&})",
+      "{# 3}",
+      "{@ 0}",
+      "c{DOWN}",
+      "+(a^cb)",
+      "^{c}",
+      "%{} 3}",
+      ")}",
+      "{DOWN $A}",
+      "{F16 2}",
   };
   const std::function<std::int16_t(char)> layouts[] = {
       UsLayoutVkKeyScan,

@@ -240,8 +240,9 @@ TEST(KeyMapAtStart, AltGrCharactersAreCheckedAsTheyAreSent) {
   EXPECT_EQ(notice.find("line 2:"), std::string::npos) << "@ has its key";
 
   EXPECT_EQ(started.Press(Button::Key255), "down 17, down 18, down 81, up 81, up 18, up 17");
-  EXPECT_EQ(started.Press(Button::Mute), "down 40, up 40, down 40, up 40, down 40, up 40, "
-                                         "down 40, up 40, down 40, up 40")
+  EXPECT_EQ(started.Press(Button::Mute),
+            "down 40, up 40, down 40, up 40, down 40, up 40, "
+            "down 40, up 40, down 40, up 40")
       << "built in";
 }
 
