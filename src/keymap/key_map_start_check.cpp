@@ -1,5 +1,6 @@
 #include "keymap/key_map_start_check.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <utility>
@@ -48,9 +49,9 @@ constexpr std::array<ProblemTexts, 11> kProblemTexts{{
 static_assert(kProblemTexts.size() == static_cast<std::size_t>(ProblemKind::TooManyKeyEvents) + 1);
 
 // Digits of base 10 or 16, the latter upper case, at least minDigits of them.
-void AppendNumber(Text& out, std::uint64_t number, std::uint32_t base = 10,
+void AppendNumber(Text& out, std::uint32_t number, std::uint32_t base = 10,
                   std::size_t minDigits = 1) {
-  char digits[24];
+  char digits[12];
   std::size_t count = 0;
   do {
     digits[count++] = "0123456789ABCDEF"[number % base];
@@ -87,8 +88,13 @@ void AppendFormatted(Text& out, std::string_view format, const KeyMapProblem& pr
       case 'b': AppendNumber(out, static_cast<std::uint32_t>(problem.keyStringBytes)); break;
       case 'm': AppendNumber(out, static_cast<std::uint32_t>(kMaxKeyStringBytes)); break;
       case 'l': AppendNumber(out, problem.countingLine); break;
-      case 'v': AppendNumber(out, problem.keyEvents); break;
-      case 'x': AppendNumber(out, kMaxKeyEventsPerPress); break;
+      case 'v':
+        // A 64-bit division would pull the run time's helper into the 32-bit program.
+        if (problem.keyEvents > UINT32_MAX) out.Append("more than ");
+        AppendNumber(out, static_cast<std::uint32_t>(
+                              std::min<std::uint64_t>(problem.keyEvents, UINT32_MAX)));
+        break;
+      case 'x': AppendNumber(out, static_cast<std::uint32_t>(kMaxKeyEventsPerPress)); break;
       case 'k': {
         const KeyAction& action = builtIns.Action(entry.mode, entry.button);
         out.Append(action.keys);
