@@ -51,7 +51,7 @@ void HotKeyMessageBench(benchmark::State& state, RemapMode mode, Button button) 
   const std::uint64_t allocationsBefore = AllocationCount();
   for (auto _ : state) {
     platform.tick = platform.tick < kLastTick ? platform.tick + kTickStep : kFirstTick;
-    dispatcher.HandleHotKey(id);
+    dispatcher.HandleHotKey(id, platform.tick);
   }
   ReportPerCall(state, AllocationCount() - allocationsBefore, platform.keyboard.keyEvents);
 }

@@ -222,6 +222,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   SilentKeyboard dryRun(layout);
   for (const Button button : kButtons) {
     const KeyString* keys = checked.map.Keys(mode, button);
+    if (keys != nullptr && CountKeyEvents(dryRun, keys->CStr()).events > kMaxKeyEventsPerPress) {
+      Finding("the check kept a key string of too many key events");
+    }
     if (keys != nullptr && SendKeyString(dryRun, keys->CStr()) != SendResult::Sent) {
       Finding("the check kept a key string the layout cannot type");
     }

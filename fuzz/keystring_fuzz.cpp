@@ -11,7 +11,9 @@
 //     the send, and no key is released that is not down;
 //   - every position SendKeyToken returns lies after the token's start and at most at the NUL,
 //     and a token that returns none (the range error) ends the send;
-//   - SendKeyString sends exactly what the loop over SendKeyToken sends, with the same outcome.
+//   - SendKeyString sends exactly what the loop over SendKeyToken sends, with the same outcome;
+//   - CountKeyEvents comes to the number of key events SendKeyString sends, with the same
+//     outcome, and sends nothing.
 // A finding prints the reason and the key string and aborts, which libFuzzer reports as a crash.
 #include <cstddef>
 #include <cstdint>
@@ -126,5 +128,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Finding("SendKeyString and the token loop differ", keys);
   }
   if (wholeOutcome != Outcome::Capped) CheckEveryKeyReleased(whole, keys);
+
+  FuzzKeyboard counter;
+  Configure(counter, setup);
+  const nubric::KeyEventCount counted = nubric::CountKeyEvents(counter, begin);
+  if (!counter.calls.empty()) Finding("CountKeyEvents sent something", keys);
+  if (wholeOutcome == Outcome::Capped) {
+    if (counted.events < kEventCap) Finding("CountKeyEvents came to less than the cap", keys);
+  } else if (counted.events != whole.keyEvents.size() ||
+             (counted.result == nubric::SendResult::Sent) != (wholeOutcome == Outcome::Completed)) {
+    Finding("CountKeyEvents differs from what was sent", keys);
+  }
   return 0;
 }

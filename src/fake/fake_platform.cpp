@@ -177,6 +177,11 @@ void FakePlatform::SetTrimTimerEnabled(bool enabled) {
   trimTimerEnabled = enabled;
 }
 
+void FakePlatform::SetRetryTimerEnabled(bool enabled) {
+  if (enabled != retryTimerEnabled) Record(std::string("retrytimer ") + (enabled ? "on" : "off"));
+  retryTimerEnabled = enabled;
+}
+
 void FakePlatform::ShowError(const char* utf8Text) {
   Record(std::string("errorbox ") + utf8Text);
   if (whileErrorBoxOpen) whileErrorBoxOpen();

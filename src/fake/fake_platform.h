@@ -112,6 +112,7 @@ class FakePlatform : public FakeKeyboard,
   std::int32_t mainClientWidth;
   std::int32_t mainClientHeight;
   bool trimTimerEnabled = false;
+  bool retryTimerEnabled = false;
   FakeBanner toggleBanner;
   FakeBanner memoryBanner;
   FakeHotKeys hotKeys{*this};
@@ -144,6 +145,7 @@ class FakePlatform : public FakeKeyboard,
   void SetTop(std::int32_t top) override;
   // --- TrimTimer ---
   void SetTrimTimerEnabled(bool enabled) override;
+  void SetRetryTimerEnabled(bool enabled) override;
   // --- Screen ---
   std::int32_t Width() override { return screenWidth; }
   std::int32_t Height() override { return screenHeight; }

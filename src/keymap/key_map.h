@@ -26,6 +26,10 @@ std::optional<Button> FindButton(std::string_view entryName);
 // Longer key strings are refused: the buttons send short strings, and a longer one is a pasted
 // text or a damaged file far more likely than a wish.
 inline constexpr std::size_t kMaxKeyStringBytes = 256;
+// A key string that sends more key events at one press is refused: a count such as
+// "{DOWN 99999999}" would hold the program for hours (each press and each release counts, and the
+// Shift, Ctrl and Alt around a key: "{DOWN 500}" is the most of one key).
+inline constexpr std::uint64_t kMaxKeyEventsPerPress = 1000;
 // A key string in the ANSI code page, as the sender reads it.
 using KeyString = FixedText<kMaxKeyStringBytes>;
 
@@ -57,6 +61,7 @@ enum class ProblemKind : std::uint8_t {
   CharacterNotInCodePage,  // the built-in key string is sent
   TooLong,                 // the built-in key string is sent
   RangeError,              // the dry run failed: the built-in key string is sent
+  TooManyKeyEvents,        // more than kMaxKeyEventsPerPress: the built-in key string is sent
 };
 
 struct EntryName {
@@ -72,6 +77,7 @@ struct KeyMapProblem {
   char32_t character = 0;            // CharacterNotInCodePage
   std::uint32_t countingLine = 0;    // RepeatedButton: the line that counts
   std::size_t keyStringBytes = 0;    // TooLong
+  std::uint64_t keyEvents = 0;       // TooManyKeyEvents: the events of one press
   std::optional<EntryName> entry{};  // the mode and button the line gives, when it names one
 };
 

@@ -1,5 +1,6 @@
 #include "keymap/key_map_start_check.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <utility>
@@ -28,7 +29,7 @@ constexpr std::string_view kLineIgnored = "The line is ignored.";
 constexpr std::string_view kBuiltInInstead = "%e sends its built-in keys instead: %k";
 
 // In the order of ProblemKind.
-constexpr std::array<ProblemTexts, 10> kProblemTexts{{
+constexpr std::array<ProblemTexts, 11> kProblemTexts{{
     {"Unknown section \"[%n]\": the sections are [Default], [A] and [B].",
      "The lines of this section are ignored."},
     {"A section line must end with \"]\".", "The lines up to the next section are ignored."},
@@ -43,8 +44,9 @@ constexpr std::array<ProblemTexts, 10> kProblemTexts{{
     {"The keys are %b bytes long; at most %m are allowed.", kBuiltInInstead},
     {"The keyboard layout in use has no key for a character of these keys (範囲チェックエラー).",
      kBuiltInInstead},
+    {"The keys send %v key events at each press; at most %x are allowed.", kBuiltInInstead},
 }};
-static_assert(kProblemTexts.size() == static_cast<std::size_t>(ProblemKind::RangeError) + 1);
+static_assert(kProblemTexts.size() == static_cast<std::size_t>(ProblemKind::TooManyKeyEvents) + 1);
 
 // Digits of base 10 or 16, the latter upper case, at least minDigits of them.
 void AppendNumber(Text& out, std::uint32_t number, std::uint32_t base = 10,
@@ -61,7 +63,8 @@ void AppendNumber(Text& out, std::uint32_t number, std::uint32_t base = 10,
 // The format with the fields of the problem: %n its name, %e its entry ("Mute in [A]"), %c its
 // character, %u that character's code point ("U+00E9"), %b the length of its key string, %m the
 // longest length allowed, %l the line that counts, %k the built-in keys of its entry ("{DOWN}",
-// or "{DOWN} 5 times" for a key string sent more than once).
+// or "{DOWN} 5 times" for a key string sent more than once), %v its key events at one press, %x
+// the most allowed.
 void AppendFormatted(Text& out, std::string_view format, const KeyMapProblem& problem,
                      const KeyTable& builtIns) {
   while (!format.empty()) {
@@ -85,6 +88,13 @@ void AppendFormatted(Text& out, std::string_view format, const KeyMapProblem& pr
       case 'b': AppendNumber(out, static_cast<std::uint32_t>(problem.keyStringBytes)); break;
       case 'm': AppendNumber(out, static_cast<std::uint32_t>(kMaxKeyStringBytes)); break;
       case 'l': AppendNumber(out, problem.countingLine); break;
+      case 'v':
+        // A 64-bit division would pull the run time's helper into the 32-bit program.
+        if (problem.keyEvents > UINT32_MAX) out.Append("more than ");
+        AppendNumber(out, static_cast<std::uint32_t>(
+                              std::min<std::uint64_t>(problem.keyEvents, UINT32_MAX)));
+        break;
+      case 'x': AppendNumber(out, static_cast<std::uint32_t>(kMaxKeyEventsPerPress)); break;
       case 'k': {
         const KeyAction& action = builtIns.Action(entry.mode, entry.button);
         out.Append(action.keys);
@@ -111,9 +121,30 @@ void RejectForRangeError(KeyMapReading& reading, RemapMode mode, Button button) 
   entry.reset();
 }
 
+void RejectForTooManyKeyEvents(KeyMapReading& reading, RemapMode mode, Button button,
+                               std::uint64_t keyEvents) {
+  std::optional<KeyMapEntry>& entry = reading.map.Entry(mode, button);
+  reading.problems.Add(KeyMapProblem{.kind = ProblemKind::TooManyKeyEvents,
+                                     .line = entry->line,
+                                     .lineText = entry->lineText,
+                                     .keyEvents = keyEvents,
+                                     .entry = EntryName{mode, button}});
+  entry.reset();
+}
+
+// The count comes first: the dry run of a key string with a huge count would itself take as long
+// as its sending, 21 s for "{DOWN 2147483647}".
 KeyMapReading CheckKeyMap(std::string_view fileBytes, const AnsiCodePage& codePage,
                           KeyboardLayout& layout, RemapMode mode) {
   KeyMapReading reading = ReadKeyMap(fileBytes, codePage);
+  for (const Button button : kButtons) {
+    const KeyString* keys = reading.map.Keys(mode, button);
+    if (keys == nullptr) continue;
+    const std::uint64_t keyEvents = CountKeyEvents(layout, keys->CStr()).events;
+    if (keyEvents > kMaxKeyEventsPerPress) {
+      RejectForTooManyKeyEvents(reading, mode, button, keyEvents);
+    }
+  }
   SilentKeyboard dryRun(layout);
   DryRunMode(reading, mode, [&dryRun](const KeyString& keys) {
     return SendKeyString(dryRun, keys.CStr()) == SendResult::Sent;

@@ -19,6 +19,12 @@ namespace nubric::keymap {
 // button then sends its built-in key string.
 void RejectForRangeError(KeyMapReading& reading, RemapMode mode, Button button);
 
+// Takes the button's key string out of the map and reports on its line that one press would send
+// keyEvents key events, more than kMaxKeyEventsPerPress: the button then sends its built-in key
+// string.
+void RejectForTooManyKeyEvents(KeyMapReading& reading, RemapMode mode, Button button,
+                               std::uint64_t keyEvents);
+
 // Dry-runs every key string the map gives for the mode: sendsWithoutRangeError(keys), with keys a
 // const KeyString& in the ANSI code page, runs the sender without sending anything and tells
 // whether the layout had a key for every character. A failing key string is rejected.
@@ -33,9 +39,10 @@ void DryRunMode(KeyMapReading& reading, RemapMode mode,
   }
 }
 
-// The whole check of a file's bytes for the mode: the reader's problems, then the dry run of the
-// mode's key strings through the sender on the layout in force, which is only asked: nothing is
-// sent.
+// The whole check of a file's bytes for the mode: the reader's problems, then the number of key
+// events each of the mode's key strings sends at one press (worked out, not sent), then the dry
+// run of the mode's key strings through the sender on the layout in force, which is only asked:
+// nothing is sent.
 KeyMapReading CheckKeyMap(std::string_view fileBytes, const AnsiCodePage& codePage,
                           KeyboardLayout& layout, RemapMode mode);
 

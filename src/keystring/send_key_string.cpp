@@ -1,6 +1,7 @@
 #include "keystring/send_key_string.h"
 
 #include <cstddef>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
@@ -47,16 +48,35 @@ void SendKeyEvent(Keyboard& keyboard, std::uint8_t vk, bool release) {
 void Press(Keyboard& keyboard, std::uint8_t vk) { SendKeyEvent(keyboard, vk, false); }
 void Release(Keyboard& keyboard, std::uint8_t vk) { SendKeyEvent(keyboard, vk, true); }
 
-// Only the Shift bit of the shift state is honoured.
-bool NeedsShift(const CharacterKey& key) { return (key.shiftState & kShiftStateShift) != 0; }
+// The modifiers of a character's shift state, in the order they are pressed; released the other
+// way. Ctrl and Alt together are AltGr, which a German layout needs for "@", "{", "\\" and "|".
+struct ShiftModifier {
+  std::uint8_t bit;
+  std::uint8_t vk;
+};
+constexpr ShiftModifier kShiftModifiers[] = {
+    {kShiftStateShift, kVkShift}, {kShiftStateCtrl, kVkControl}, {kShiftStateAlt, kVkMenu}};
+constexpr std::uint8_t kShiftStatesHonoured = kShiftStateShift | kShiftStateCtrl | kShiftStateAlt;
+
+// A character whose shift state has any other bit (Hankaku, or the layout's own) cannot be typed
+// by key events and counts as having no key.
+std::optional<CharacterKey> KeyOfCharacter(KeyboardLayout& layout, char ch) {
+  const std::optional<CharacterKey> key = layout.KeyOfCharacter(ch);
+  if (!key || (key->shiftState & ~kShiftStatesHonoured) != 0) return std::nullopt;
+  return key;
+}
 
 void TypeKey(Keyboard& keyboard, const CharacterKey& key, std::int32_t count) {
-  if (NeedsShift(key)) Press(keyboard, kVkShift);
+  for (const ShiftModifier& modifier : kShiftModifiers) {
+    if (key.shiftState & modifier.bit) Press(keyboard, modifier.vk);
+  }
   for (std::int32_t i = 0; i < count; ++i) {
     Press(keyboard, key.vk);
     Release(keyboard, key.vk);
   }
-  if (NeedsShift(key)) Release(keyboard, kVkShift);
+  for (std::size_t i = std::size(kShiftModifiers); i-- != 0;) {
+    if (key.shiftState & kShiftModifiers[i].bit) Release(keyboard, kShiftModifiers[i].vk);
+  }
 }
 
 // A lead byte right before the end has no character to go with it.
@@ -87,10 +107,100 @@ const char* SendGroup(Keyboard& keyboard, const char* rest) {
 }
 
 const char* TypeCharacter(Keyboard& keyboard, const char* pos) {
-  const std::optional<CharacterKey> key = keyboard.KeyOfCharacter(*pos);
+  const std::optional<CharacterKey> key = KeyOfCharacter(keyboard, *pos);
   if (!key) return nullptr;
   TypeKey(keyboard, *key, 1);
   return pos + 1;
+}
+
+// A braced key as read, before anything is sent: its key (none when it sends nothing), how many
+// times, and where the next token begins (nullptr after a range error).
+struct BracedKey {
+  std::optional<CharacterKey> key;
+  std::int32_t count = 0;
+  const char* next = nullptr;
+};
+
+// The key is found before the closing "}" after a count is looked for, so a one-byte name that
+// the layout cannot type fails even in an unterminated braced key.
+BracedKey ReadBracedKey(KeyboardLayout& layout, const char* pos) {
+  std::optional<CharacterKey> key;
+  const char* nameStart = pos;
+  if (*pos == '}') {
+    key = KeyOfCharacter(layout, '}');
+    if (!key) return {};
+    nameStart = pos + 1;
+  }
+  const char* nameEnd = nameStart;
+  while (*nameEnd != '\0' && *nameEnd != ' ' && *nameEnd != '}') ++nameEnd;
+  if (*nameEnd == '\0') return {std::nullopt, 0, nameEnd};
+
+  const std::string_view name(nameStart, static_cast<std::size_t>(nameEnd - nameStart));
+  if (!key) {
+    if (const std::int32_t code = LookUpKeyName(name); code != 0) {
+      key = CharacterKey{static_cast<std::uint8_t>(code), 0};
+    } else if (name.size() == 1) {
+      key = KeyOfCharacter(layout, name.front());
+      if (!key) return {};
+    }
+  }
+
+  const char* close = nameEnd;
+  while (*close != '\0' && *close != '}') ++close;
+  if (*close == '\0') return {std::nullopt, 0, close};
+  if (!key) return {std::nullopt, 0, close + 1};
+
+  const std::int32_t count = *nameEnd == '}'
+                                 ? 1
+                                 : ReadRepeatCount(std::string_view(
+                                       nameEnd + 1, static_cast<std::size_t>(close - nameEnd - 1)));
+  return {key, count, close + 1};
+}
+
+// --- counting: the events a key string sends, worked out without sending them ---
+
+// TypeKey's events: the shift state's modifiers down and up, and each repeat down and up.
+std::uint64_t KeyEventsOfKey(const CharacterKey& key, std::int32_t count) {
+  std::uint64_t events = count > 0 ? 2 * static_cast<std::uint64_t>(count) : 0;
+  for (const ShiftModifier& modifier : kShiftModifiers) {
+    if (key.shiftState & modifier.bit) events += 2;
+  }
+  return events;
+}
+
+// SendKeyToken's walk, adding up its events instead of sending them: the same positions, and
+// nullptr where the range error stops the send.
+const char* CountToken(KeyboardLayout& layout, const char* pos, std::uint64_t& events) {
+  if (layout.IsLeadByte(static_cast<std::uint8_t>(*pos))) {
+    // Typed as a character, with no key events.
+    return pos[1] == '\0' ? pos + 1 : pos + 2;
+  }
+  const char* rest = pos + 1;
+  switch (*pos) {
+    case '+':
+    case '^':
+    case '%': events += 2; return *rest == '\0' ? rest : CountToken(layout, rest, events);
+    case '(': {
+      const char* at = rest;
+      while (*at != '\0' && *at != ')') {
+        at = CountToken(layout, at, events);
+        if (at == nullptr) return nullptr;
+      }
+      return *at == ')' ? at + 1 : at;
+    }
+    case '{': {
+      const BracedKey braced = ReadBracedKey(layout, rest);
+      if (braced.key) events += KeyEventsOfKey(*braced.key, braced.count);
+      return braced.next;
+    }
+    case '~': events += 2; return rest;
+    default: {
+      const std::optional<CharacterKey> key = KeyOfCharacter(layout, *pos);
+      if (!key) return nullptr;
+      events += KeyEventsOfKey(*key, 1);
+      return rest;
+    }
+  }
 }
 
 }  // namespace
@@ -123,41 +233,23 @@ const char* SendKeyToken(Keyboard& keyboard, const char* pos) {
   }
 }
 
-// The key is found before the closing "}" after a count is looked for, so a one-byte name that
-// the layout cannot type fails even in an unterminated braced key.
 const char* SendBracedKey(Keyboard& keyboard, const char* pos) {
-  std::optional<CharacterKey> key;
-  const char* nameStart = pos;
-  if (*pos == '}') {
-    key = keyboard.KeyOfCharacter('}');
-    if (!key) return nullptr;
-    nameStart = pos + 1;
-  }
-  const char* nameEnd = nameStart;
-  while (*nameEnd != '\0' && *nameEnd != ' ' && *nameEnd != '}') ++nameEnd;
-  if (*nameEnd == '\0') return nameEnd;
+  const BracedKey braced = ReadBracedKey(keyboard, pos);
+  if (braced.key) TypeKey(keyboard, *braced.key, braced.count);
+  return braced.next;
+}
 
-  const std::string_view name(nameStart, static_cast<std::size_t>(nameEnd - nameStart));
-  if (!key) {
-    if (const std::int32_t code = LookUpKeyName(name); code != 0) {
-      key = CharacterKey{static_cast<std::uint8_t>(code), 0};
-    } else if (name.size() == 1) {
-      key = keyboard.KeyOfCharacter(name.front());
-      if (!key) return nullptr;
+KeyEventCount CountKeyEvents(KeyboardLayout& layout, const char* keys) {
+  KeyEventCount counted;
+  const char* pos = keys;
+  while (*pos != '\0') {
+    pos = CountToken(layout, pos, counted.events);
+    if (pos == nullptr) {
+      counted.result = SendResult::RangeError;
+      break;
     }
   }
-
-  const char* close = nameEnd;
-  while (*close != '\0' && *close != '}') ++close;
-  if (*close == '\0') return close;
-  if (!key) return close + 1;
-
-  const std::int32_t count = *nameEnd == '}'
-                                 ? 1
-                                 : ReadRepeatCount(std::string_view(
-                                       nameEnd + 1, static_cast<std::size_t>(close - nameEnd - 1)));
-  TypeKey(keyboard, *key, count);
-  return close + 1;
+  return counted;
 }
 
 }  // namespace nubric

@@ -23,4 +23,14 @@ enum class SendResult : std::uint8_t { Sent, RangeError };
 // of the NUL when it is unterminated, or nullptr after a range error.
 [[nodiscard]] const char* SendBracedKey(Keyboard& keyboard, const char* pos);
 
+// The key events SendKeyString would send, worked out on the layout without sending anything, up
+// to the range error if there is one (a double-byte character is posted, and has none). A repeat
+// count is multiplied, not repeated, so this is quick whatever the counts: "{DOWN 2147483647}"
+// comes to 4294967294 events.
+struct KeyEventCount {
+  std::uint64_t events = 0;
+  SendResult result = SendResult::Sent;
+};
+[[nodiscard]] KeyEventCount CountKeyEvents(KeyboardLayout& layout, const char* keys);
+
 }  // namespace nubric

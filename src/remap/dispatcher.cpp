@@ -46,6 +46,8 @@ void Dispatcher::ToggleRemapping() {
   if (state_.volumeKeysRemapped) {
     toggleBanner_.SetCaption(form_facts::kToggleOn);
     hotKeys_.SetHotKeys(HotKeySetOp::RegisterVolumeKeys);
+    // Mute and the 255 button too, when another program held one of them.
+    hotKeys_.RegisterMissing();
   } else {
     toggleBanner_.SetCaption(form_facts::kToggleOff);
     hotKeys_.SetHotKeys(HotKeySetOp::ReleaseVolumeKeys);
@@ -77,16 +79,18 @@ void Dispatcher::ReportRangeError() {
 // Every button whose identifier matches sends: identifiers are atoms, and without atoms all
 // four are 0. A range error ends the handling of the message at the failing send, and the form
 // layer reports it as it reports any error of a handler.
-void Dispatcher::HandleHotKey(std::uint32_t id) {
+// The repeat filter compares the times the presses happened: presses that queued while the
+// thread was busy (the banner's second, the memory cleanup) are handled back to back, and
+// measured at their handling all but the first would look like auto-repeat.
+void Dispatcher::HandleHotKey(std::uint32_t id, std::uint32_t pressTick) {
   if (IsButton(id, Button::Key255) && WithinGestureWindow() &&
       TicksSince(state_.lastToggleTick) > kToggleGuardMs) {
     ToggleRemapping();
     return;
   }
 
-  const std::uint32_t now = clock_.Tick();
-  if (now - state_.lastHotKeyTick < kRepeatFilterMs) return;
-  state_.lastHotKeyTick = now;
+  if (pressTick - state_.lastHotKeyTick < kRepeatFilterMs) return;
+  state_.lastHotKeyTick = pressTick;
 
   for (const Button button : kButtons) {
     if (IsButton(id, button) && SendAction(button) == SendResult::RangeError) {

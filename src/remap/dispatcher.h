@@ -21,7 +21,8 @@ struct RemapState {
   bool volumeKeysRemapped = true;    // ON: the toggle gesture switches it
   std::uint32_t lastMuteTick = 0;    // when the mute button last finished sending
   std::uint32_t lastToggleTick = 0;  // when the last toggle was accepted
-  std::uint32_t lastHotKeyTick = 0;  // when a message last passed the repeat filter
+  // When the press of the last message that passed the repeat filter happened (its time stamp).
+  std::uint32_t lastHotKeyTick = 0;
 };
 
 class Dispatcher {
@@ -32,8 +33,8 @@ class Dispatcher {
 
   // The mode whose key strings the buttons send from now on.
   void SetMode(RemapMode mode) { state_.mode = mode; }
-  // One WM_HOTKEY message whose wParam is id.
-  void HandleHotKey(std::uint32_t id);
+  // One WM_HOTKEY message whose wParam is id, pressed at pressTick (the message's time stamp).
+  void HandleHotKey(std::uint32_t id, std::uint32_t pressTick);
 
   const RemapState& State() const { return state_; }
   const KeyTable& Table() const { return table_; }

@@ -18,14 +18,16 @@ constexpr std::array<HotKey, 4> kHotKeys = {{
 }  // namespace
 
 // A second atom reference would outlive the one release that is due, so a button held already
-// keeps its atom and only its registration is tried again (it may have failed).
+// keeps its atom and only its registration is tried again (it may have failed). A registration
+// in force stays so when the system refuses it a second time.
 void HotKeySet::Register(Button button) {
   const std::size_t index = IndexOf(button);
   if (!held_[index]) {
     ids_[index] = registry_.AddAtom(kHotKeys[index].atomName);
     held_[index] = true;
   }
-  registry_.RegisterHotKey(ids_[index], kHotKeys[index].vk);
+  const bool registered = registry_.RegisterHotKey(ids_[index], kHotKeys[index].vk);
+  registered_[index] = registered || registered_[index];
 }
 
 // The registration ends before its atom is given back: the atom names it.
@@ -35,6 +37,21 @@ void HotKeySet::Release(Button button) {
   registry_.UnregisterHotKey(ids_[index]);
   registry_.DeleteAtom(ids_[index]);
   held_[index] = false;
+  registered_[index] = false;
+}
+
+bool HotKeySet::AnyMissing() const {
+  for (const Button button : kButtons) {
+    if (Missing(button)) return true;
+  }
+  return false;
+}
+
+// A registration of the same identifier again: the button keeps its one atom reference.
+void HotKeySet::RegisterMissing() {
+  for (const Button button : kButtons) {
+    if (Missing(button)) Register(button);
+  }
 }
 
 void HotKeySet::SetHotKeys(HotKeySetOp op) {

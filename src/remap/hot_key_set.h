@@ -26,6 +26,14 @@ class HotKeySet {
   // The identifier (atom) of the button's latest registration; 0 before the first. A release
   // leaves it as it was.
   std::uint16_t Id(Button button) const { return ids_[IndexOf(button)]; }
+  // A button the set is to hold (registered by the last operation that concerned it) whose
+  // registration was refused: another program holds that key.
+  bool Missing(Button button) const {
+    return held_[IndexOf(button)] && !registered_[IndexOf(button)];
+  }
+  bool AnyMissing() const;
+  // Tries the registration of every missing button again.
+  void RegisterMissing();
 
  private:
   void Register(Button button);
@@ -37,6 +45,8 @@ class HotKeySet {
   // is shared by every process: deleting one that was already given back may take the last
   // reference of another program that has since been given the same value.
   std::array<bool, 4> held_{};
+  // Whether the latest registration of each held button succeeded.
+  std::array<bool, 4> registered_{};
 };
 
 }  // namespace nubric

@@ -17,20 +17,31 @@ class MainFormEvents {
   virtual void FormClose() = 0;
   // The memory-trim timer fired (never while this handler still runs).
   virtual void Timer1Timer() = 0;
-  // A hot key registered on the form was pressed: WM_HOTKEY, id its wParam.
-  virtual void WMHotKey(std::uint32_t id) = 0;
+  // The timer that retries the hot keys another program held fired (never while this handler
+  // still runs).
+  virtual void RetryTimerTimer() = 0;
+  // A hot key registered on the form was pressed: WM_HOTKEY, id its wParam, pressTick the
+  // message's own time stamp (GetMessageTime): when the press happened, not when it is handled.
+  virtual void WMHotKey(std::uint32_t id, std::uint32_t pressTick) = 0;
 
  protected:
   ~MainFormEvents() = default;
 };
 
-// The hidden main form, which FormShow shrinks and moves out of sight.
+// The timer that tries again to take a button another program holds; it runs only while one is
+// missing.
+inline constexpr std::uint32_t kRetryTimerIntervalMs = 500;
+
+// The hidden main form, which FormShow shrinks and moves out of sight, and the owner of the
+// retry timer.
 class MainForm {
  public:
   // The outer size follows the client area by the frame.
   virtual void SetClientWidth(std::int32_t width) = 0;
   virtual void SetClientHeight(std::int32_t height) = 0;
   virtual void SetTop(std::int32_t top) = 0;
+  // The retry timer, every kRetryTimerIntervalMs; enabling it when it is on changes nothing.
+  virtual void SetRetryTimerEnabled(bool enabled) = 0;
 
  protected:
   ~MainForm() = default;

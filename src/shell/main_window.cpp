@@ -8,6 +8,7 @@ namespace nubric {
 
 MainWindow::MainWindow(const Platform& platform)
     : keyboard_(platform.keyboard),
+      clock_(platform.clock),
       commandLine_(platform.commandLine),
       mainForm_(platform.mainForm),
       trimTimer_(platform.trimTimer),
@@ -35,6 +36,7 @@ void MainWindow::FormShow() {
     launcher_.LaunchSystemProgram("resmon.exe", "", WindowShow::Normal);
   }
   hotKeys_.SetHotKeys(HotKeySetOp::RegisterAll);
+  startTick_ = clock_.Tick();
   mainForm_.SetClientWidth(form_facts::kMainFormHiddenClientSize);
   mainForm_.SetClientHeight(form_facts::kMainFormHiddenClientSize);
   mainForm_.SetTop(form_facts::kMainFormHiddenTop);
@@ -43,14 +45,65 @@ void MainWindow::FormShow() {
 
 // Ends the tablet vendor's button utility, which would take the same buttons, at every
 // activation, whether or not it runs; the termination command's own result is of no interest.
+// A button that utility (or another program) held when FormShow registered the hot keys is tried
+// again by the retry timer until it is taken: the utility ends a moment after the command
+// starts.
 void MainWindow::FormActivate() {
   launcher_.LaunchSystemProgram("taskkill.exe", "/im MGSysCtrl.exe /f", WindowShow::Hidden);
+  hotKeys_.RegisterMissing();
+  UpdateRetryTimer();
 }
 
-void MainWindow::FormClose() { hotKeys_.SetHotKeys(HotKeySetOp::ReleaseAll); }
+void MainWindow::FormClose() {
+  hotKeys_.SetHotKeys(HotKeySetOp::ReleaseAll);
+  UpdateRetryTimer();
+}
 
 void MainWindow::Timer1Timer() { trim_.Fire(); }
 
-void MainWindow::WMHotKey(std::uint32_t id) { dispatcher_.HandleHotKey(id); }
+// A toggle that switched the remapping on has tried the missing buttons again; one still
+// missing starts the timer.
+void MainWindow::WMHotKey(std::uint32_t id, std::uint32_t pressTick) {
+  dispatcher_.HandleHotKey(id, pressTick);
+  UpdateRetryTimer();
+}
+
+void MainWindow::RetryTimerTimer() {
+  hotKeys_.RegisterMissing();
+  if (!startSettled_ && hotKeys_.AnyMissing() && clock_.Tick() - startTick_ >= kTakeButtonsMs) {
+    startSettled_ = true;
+    ReportMissingButtons();
+  }
+  UpdateRetryTimer();
+}
+
+// The timer runs only while a button is missing: with all four held, an idle program stays idle.
+void MainWindow::UpdateRetryTimer() {
+  const bool missing = hotKeys_.AnyMissing();
+  if (!missing) startSettled_ = true;
+  mainForm_.SetRetryTimerEnabled(missing);
+}
+
+// One box, whatever the number of buttons. A message that did not fit in memory is left out.
+void MainWindow::ReportMissingButtons() {
+  static constexpr const char* kButtonNames[] = {"volume down", "volume up", "mute", "key 255"};
+  std::size_t count = 0;
+  for (const Button button : kButtons) count += hotKeys_.Missing(button) ? 1 : 0;
+  Text message;
+  message.Append("Another program holds the ");
+  std::size_t named = 0;
+  for (const Button button : kButtons) {
+    if (!hotKeys_.Missing(button)) continue;
+    if (named != 0) message.Append(named + 1 == count ? " and " : ", ");
+    message.Append(kButtonNames[IndexOf(button)]);
+    ++named;
+  }
+  message.Append(count == 1 ? " button as its hot key, so NUBRIC cannot remap it. NUBRIC takes it"
+                              " as soon as that program lets it go"
+                            : " buttons as its hot keys, so NUBRIC cannot remap them. NUBRIC takes "
+                              "them as soon as that program lets them go");
+  message.Append("; the other buttons work meanwhile.");
+  if (!message.Failed()) notices_.PostNotice(message.CStr());
+}
 
 }  // namespace nubric

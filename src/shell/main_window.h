@@ -26,13 +26,21 @@ class MainWindow final : public MainFormEvents {
   void FormActivate() override;
   void FormClose() override;
   void Timer1Timer() override;
-  void WMHotKey(std::uint32_t id) override;
+  void RetryTimerTimer() override;
+  void WMHotKey(std::uint32_t id, std::uint32_t pressTick) override;
 
   HotKeySet& HotKeys() { return hotKeys_; }
+
+  // A button another program still holds this long after start is reported.
+  static constexpr std::uint32_t kTakeButtonsMs = 10000;
   Dispatcher& HotKeyDispatcher() { return dispatcher_; }
 
  private:
+  void UpdateRetryTimer();
+  void ReportMissingButtons();
+
   Keyboard& keyboard_;
+  Clock& clock_;
   CommandLine& commandLine_;
   MainForm& mainForm_;
   TrimTimer& trimTimer_;
@@ -47,6 +55,10 @@ class MainWindow final : public MainFormEvents {
   Dispatcher dispatcher_;
   MemoryTrim trim_;
   Launcher launcher_;
+  std::uint32_t startTick_ = 0;  // when FormShow registered the hot keys
+  // Set once every button was held at some moment, or a missing one has been reported: there is
+  // nothing (more) to say about the start.
+  bool startSettled_ = false;
 };
 
 }  // namespace nubric

@@ -22,6 +22,14 @@ BOOL CALLBACK EndOwnedBox(HWND window, LPARAM ownerAddress) {
   return TRUE;
 }
 
+// A window of another program; not none, and none of ours.
+bool IsOtherProgramsWindow(HWND window) {
+  if (window == nullptr) return false;
+  DWORD process = 0;
+  ::GetWindowThreadProcessId(window, &process);
+  return process != 0 && process != ::GetCurrentProcessId();
+}
+
 }  // namespace
 
 ApplicationWindow::ApplicationWindow(HINSTANCE instance, int showCommand)
@@ -95,6 +103,8 @@ void ApplicationWindow::Run() {
       awaitingRestore_ = true;
       ::ShowWindow(window_.Get(), showCommand_);
     } else {
+      const HWND foreground = ::GetForegroundWindow();
+      if (IsOtherProgramsWindow(foreground)) startForeground_ = foreground;
       ::ShowWindow(window_.Get(), SW_SHOWNOACTIVATE);
       ShowMainForm();
     }
@@ -146,7 +156,31 @@ void ApplicationWindow::DestroyWindows() {
 void ApplicationWindow::ShowError(const char* utf8Text) {
   WideText text(utf8Text);
   text.Append(L'.');
-  ::MessageBoxW(window_.Get(), text.Get(), title_.Get(), MB_OK | MB_ICONERROR);
+  ShowBox(text.Get(), MB_OK | MB_ICONERROR, nullptr);
+}
+
+// When a box closes the system activates its owner, and the application passes the keyboard on
+// to the main form, which is out of sight: what the user types next would go there. Instead the
+// foreground goes back to where the user was. Under Wine without a window manager the box takes
+// 2 s to hide, and the owner's activation comes after that; the message posted here marks the
+// end of what the closing brought.
+void ApplicationWindow::ShowBox(const wchar_t* text, UINT style, HWND fallback) {
+  HWND before = ::GetForegroundWindow();
+  if (!IsOtherProgramsWindow(before)) before = fallback;
+  ::MessageBoxW(window_.Get(), text, title_.Get(), style);
+  if (closing_ || before == nullptr) return;
+  foregroundAfterBox_ = before;
+  ReturnForeground();
+  ::PostMessageW(window_.Get(), kBoxClosed, 0, 0);
+}
+
+// Only while one of ours has the foreground (or none has it): a user who has gone to another
+// program meanwhile stays there.
+void ApplicationWindow::ReturnForeground() {
+  const HWND target = foregroundAfterBox_;
+  if (target == nullptr || !::IsWindow(target) || !::IsWindowVisible(target)) return;
+  if (IsOtherProgramsWindow(::GetForegroundWindow())) return;
+  ::SetForegroundWindow(target);
 }
 
 void ApplicationWindow::PostNotice(const char* utf8Text) {
@@ -163,7 +197,7 @@ void ApplicationWindow::ShowNotice() {
   if (size <= 0 || !text.Resize(static_cast<std::size_t>(size))) return;
   ::MultiByteToWideChar(CP_UTF8, 0, notice_.CStr(), -1, text.Data(), size);
   notice_.Clear();
-  ::MessageBoxW(window_.Get(), text.CStr(), title_.Get(), MB_OK | MB_ICONWARNING);
+  ShowBox(text.CStr(), MB_OK | MB_ICONWARNING, startForeground_);
 }
 
 LRESULT ApplicationWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -174,6 +208,7 @@ LRESULT ApplicationWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case kShowMainForm: ShowMainForm(); return 0;
     case kFocusActiveForm: FocusActiveForm(); return 0;
     case kShowNotice: ShowNotice(); return 0;
+    case kBoxClosed: foregroundAfterBox_ = nullptr; return 0;
   }
   return ::DefWindowProcW(window_.Get(), message, wParam, lParam);
 }
@@ -192,8 +227,14 @@ void ApplicationWindow::OnSize(WPARAM wParam) {
 // The taskbar entry was activated: the keyboard goes on to the application's focused form.
 void ApplicationWindow::OnSetFocus() { ::PostMessageW(window_.Get(), kFocusActiveForm, 0, 0); }
 
+// Right after a box closed, the owner's activation is the box's doing, not the user's: the
+// keyboard goes back to where the user was instead.
 void ApplicationWindow::FocusActiveForm() {
   if (closing_ || focused_ == nullptr || ::GetFocus() != window_.Get()) return;
+  if (foregroundAfterBox_ != nullptr) {
+    ReturnForeground();
+    return;
+  }
   const HWND form = focused_->Handle();
   if (::IsWindowVisible(form) && ::IsWindowEnabled(form)) ::SetActiveWindow(form);
 }

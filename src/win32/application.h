@@ -72,6 +72,7 @@ class ApplicationWindow final : public nubric::Application,
   static constexpr UINT kShowMainForm = WM_APP + 1;
   static constexpr UINT kFocusActiveForm = WM_APP + 2;
   static constexpr UINT kShowNotice = WM_APP + 3;
+  static constexpr UINT kBoxClosed = WM_APP + 4;
   enum WindowClass : std::size_t {
     kApplicationClass,
     kPanelClass,
@@ -89,6 +90,12 @@ class ApplicationWindow final : public nubric::Application,
   void OnClose();
   void DestroyWindows();
   void ShowNotice();
+  // A modal message box owned by the taskbar entry's window, with the application title as
+  // caption. Once it is closed, the keyboard goes back to the window of another program that had
+  // it when the box opened (for a box that opened while one of ours had it: fallback), if that
+  // window is still there and the user has not gone to another program meanwhile.
+  void ShowBox(const wchar_t* text, UINT style, HWND fallback);
+  void ReturnForeground();
 
   HINSTANCE instance_;
   int showCommand_;
@@ -105,6 +112,12 @@ class ApplicationWindow final : public nubric::Application,
   bool awaitingRestore_ = false;  // started minimized: the main form waits for the first restore
   bool closing_ = false;
   Text notice_;  // UTF-8, posted and not yet shown
+  // The window of another program that had the foreground when the program started, if any: the
+  // notice at start opens while the main form has it.
+  HWND startForeground_ = nullptr;
+  // Where the foreground goes once a box has closed, until the messages that its closing brought
+  // (the owner's activation) have been handled.
+  HWND foregroundAfterBox_ = nullptr;
 };
 
 }  // namespace nubric::win32

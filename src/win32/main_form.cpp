@@ -6,6 +6,7 @@ namespace nubric::win32 {
 namespace {
 
 constexpr UINT_PTR kTrimTimerId = 1;
+constexpr UINT_PTR kRetryTimerId = 2;
 
 // A caption with a system menu, nothing else: no minimize, maximize or help button, and a thin
 // tool-window frame that cannot be sized; topmost; placed by the system.
@@ -19,18 +20,23 @@ constexpr FormStyle kMainFormStyle{
 
 MainFormWindow::MainFormWindow(ApplicationWindow& application)
     : FormWindow(application, form_facts::kMainForm, kMainFormStyle),
-      trimTimer_(kTrimTimerId, kTrimIntervalMs) {}
+      trimTimer_(kTrimTimerId, kTrimIntervalMs),
+      retryTimer_(kRetryTimerId, kRetryTimerIntervalMs) {}
 
 void MainFormWindow::Create(ATOM windowClass, MainFormEvents& events) {
   events_ = &events;
   FormWindow::Create(windowClass, this);
   trimTimer_.Bind(FormWindow::Handle());
+  retryTimer_.Bind(FormWindow::Handle());
 }
 
 LRESULT MainFormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_ACTIVATE: return OnActivate(wParam, lParam);
-    case WM_HOTKEY: events_->WMHotKey(static_cast<std::uint32_t>(wParam)); return 0;
+    case WM_HOTKEY:
+      events_->WMHotKey(static_cast<std::uint32_t>(wParam),
+                        static_cast<std::uint32_t>(::GetMessageTime()));
+      return 0;
     case WM_TIMER: OnTimer(wParam); return 0;
     case WM_CLOSE: OnClose(); return 0;
   }
@@ -38,8 +44,8 @@ LRESULT MainFormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void MainFormWindow::OnTimer(WPARAM wParam) {
-  if (wParam != trimTimer_.Id()) return;
-  trimTimer_.Fire([this] { events_->Timer1Timer(); });
+  if (wParam == trimTimer_.Id()) trimTimer_.Fire([this] { events_->Timer1Timer(); });
+  if (wParam == retryTimer_.Id()) retryTimer_.Fire([this] { events_->RetryTimerTimer(); });
 }
 
 // Closing the main form ends the program once its handler has run.

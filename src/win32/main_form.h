@@ -1,5 +1,6 @@
 // The window of the main form (TForm1): a tool window out of sight, the receiver of the hot keys,
-// the owner of the memory-trim timer; its events go to the program's handlers.
+// the owner of the memory-trim timer and of the retry timer; its events go to the program's
+// handlers.
 #pragma once
 
 #include <windows.h>
@@ -27,6 +28,7 @@ class MainFormWindow final : public FormWindow,
   void SetClientWidth(std::int32_t width) override { FormWindow::SetClientWidth(width); }
   void SetClientHeight(std::int32_t height) override { FormWindow::SetClientHeight(height); }
   void SetTop(std::int32_t top) override { FormWindow::SetTop(top); }
+  void SetRetryTimerEnabled(bool enabled) override { retryTimer_.SetEnabled(enabled); }
   // --- TrimTimer ---
   void SetTrimTimerEnabled(bool enabled) override { trimTimer_.SetEnabled(enabled); }
 
@@ -44,6 +46,7 @@ class MainFormWindow final : public FormWindow,
 
   MainFormEvents* events_ = nullptr;
   Timer trimTimer_;
+  Timer retryTimer_;
 };
 
 }  // namespace nubric::win32

@@ -3,8 +3,16 @@
 // to end. When the environment variable NUBRIC_E2E_TRACE names a file, each start appends the
 // started image's path and command line to it: a copy placed under another name (taskkill.exe
 // beside the program) then shows whether that copy was run.
+//
+//   MGSysCtrl.exe [--hold-volume-down]
+//
+// With --hold-volume-down it registers volume down (0xAE, no modifiers) as a hot key of its own,
+// as the vendor's utility does, and then captions its window "MGSysCtrl holds volume down" (or
+// "MGSysCtrl could not take volume down"), so that the tests know it holds the key before they
+// start the program. A copy under another name stands for another program that keeps the key.
 #include <windows.h>
 
+#include <cwchar>
 #include <string>
 
 namespace {
@@ -46,16 +54,20 @@ LRESULT CALLBACK DecoyProc(HWND window, UINT message, WPARAM wparam, LPARAM lpar
 
 }  // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
   TraceStart();
   WNDCLASSW windowClass{};
   windowClass.lpfnWndProc = DecoyProc;
   windowClass.hInstance = instance;
   windowClass.lpszClassName = kClassName;
   RegisterClassW(&windowClass);
-  if (CreateWindowExW(0, kClassName, L"MGSysCtrl", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr,
-                      nullptr, instance, nullptr) == nullptr) {
-    return 1;
+  HWND window = CreateWindowExW(0, kClassName, L"MGSysCtrl", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100,
+                                nullptr, nullptr, instance, nullptr);
+  if (window == nullptr) return 1;
+  if (wcsstr(commandLine, L"--hold-volume-down") != nullptr) {
+    const bool held = RegisterHotKey(window, 1, 0, VK_VOLUME_DOWN) != FALSE;
+    SetWindowTextW(window,
+                   held ? L"MGSysCtrl holds volume down" : L"MGSysCtrl could not take volume down");
   }
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {

@@ -218,6 +218,31 @@ def toggle_gesture(ctx):
     return "OFF banner %r, volume keys unremapped, then ON and remapped again" % banner
 
 
+def presses_behind_banner(ctx):
+    """Four presses of the 255 key 200 ms apart while the banner's second passes: they wait in the
+    queue and are handled back to back once it hides, and all four count (the repeat filter
+    compares the times the presses happened). Then the remapping is switched on again."""
+    time.sleep(TOGGLE_GUARD_S + 0.3)
+    mark = ctx.sink.mark()
+    ctx.injector.keys(VK_VOLUME_MUTE, VK_255)
+    expect(ctx.injector.wait(BANNER_CLASS, "visible", 15).ok, "the banner did not show")
+    # The first 200 ms after the mute press too: the filter compares across keys.
+    ctx.injector.keys("sleep=200", VK_255, "sleep=200", VK_255, "sleep=200", VK_255, "sleep=200",
+                      VK_255)
+    queued = ctx.injector.wait(BANNER_CLASS, "visible", 0).ok
+    expect(ctx.injector.wait(BANNER_CLASS, "hidden", 10).ok, "the banner did not hide again")
+    got = describe(ctx.sink.collect(mark, 5 * 4 + 4 * 2))
+    want = ", ".join([DOWN] * 5 + [BACKSPACE] * 4)
+    expect(got == want, "a toggle then 4 presses 200 ms apart: the sink got [%s], expected [%s]"
+           % (got, want))
+    seen = time.monotonic()
+    time.sleep(max(0.0, seen + TOGGLE_GUARD_S + 0.3 - time.monotonic()))
+    _toggle(ctx, FACTS["kToggleOn"], shoot=False)
+    ctx.expect_keys([VK_VOLUME_DOWN], DOWN, "volume down in ON again")
+    return "toggle OFF, 4 presses 200 ms apart %s -> 4 Backspaces after it; ON again" % (
+        "while the banner was up" if queued else "(the last after the banner)")
+
+
 def banner_screenshot(ctx):
     """The ON/OFF banner where its window stands: yellow, with red text."""
     expect(ctx.toggle_shots, "no banner was shown to take a picture of")
@@ -466,12 +491,173 @@ def key_map_bad_name(ctx):
             "%.1fs after WM_CLOSE; 0xAE unremapped" % (box.title, took))
 
 
+BOX_HIDE_S = 3.0  # Wine without a window manager takes 2 s to hide a dialog
+
+
+def _dismiss_box(ctx, move_to_sink):
+    """Brings our message box to the front, dismisses it with Enter, and, with `move_to_sink`,
+    moves to the key sink at once, as a user who goes back to their application does. Then waits
+    until the box is gone and Wine has hidden it, and returns whether the sink has the
+    foreground."""
+    boxes = _our_boxes(ctx)
+    expect(len(boxes) == 1, "%d message boxes: %s" % (len(boxes), boxes))
+    expect(ctx.injector.foreground(ERROR_BOX_CLASS, 10, 0.3),
+           "the message box could not be brought to the front")
+    ctx.injector.keys(0x0D)
+    if move_to_sink:
+        ctx.sink.take_foreground()
+    expect(ctx.injector.wait(ERROR_BOX_CLASS, "gone", 15).ok or not _our_boxes(ctx),
+           "the message box did not go after Enter")
+    time.sleep(BOX_HIDE_S)
+    return ctx.injector.wait(SINK_CLASS, "foreground", 0).ok
+
+
+def focus_after_notice(ctx):
+    """The key map's warning at start (a misspelt name): dismissed while it is in front, the user
+    moves to the key sink at once; afterwards volume down reaches the sink, not the invisible
+    main window."""
+    exe = _beside_copy(ctx, "keymap-focus-app", KEY_MAP_BAD_NAME)
+    ctx.program = Program(ctx.lab, exe)
+    ctx.program.wait_ready()
+    expect(ctx.injector.wait(ERROR_BOX_CLASS, "visible", 30).ok, "no message box came up")
+    time.sleep(0.5)
+    on_sink = _dismiss_box(ctx, move_to_sink=True)
+    expect(on_sink, "the foreground left the sink after the box went: %s" %
+           ctx.injector.call("list").lines)
+    ctx.expect_keys([VK_VOLUME_DOWN], DOWN, "volume down after the notice was dismissed")
+    ctx.close_program()
+    return "dismissed, moved to the sink: it keeps the foreground, 0xAE -> Down reaches it"
+
+
+def focus_after_error_box(ctx):
+    """The range-error box (a layout without "c", -A, the 255 key): dismissed while it is in
+    front, the foreground goes back to the sink that had it when the box opened; dismissed and
+    the user moves to the sink at once, the sink keeps it. Either way volume down reaches the
+    sink afterwards."""
+    display = ctx.lab.display.name
+    layout = _keyboard_layout(display)
+    try:
+        expect(_keyboard_layout(display, "ru") == "ru", "the display's layout did not change")
+        ctx.start(["-A"])
+        results = []
+        for move in (False, True):
+            ctx.sink.take_foreground()
+            ctx.injector.keys(VK_255)
+            expect(ctx.injector.wait(ERROR_BOX_CLASS, "visible", 15).ok, "no error box came up")
+            time.sleep(0.5)
+            on_sink = _dismiss_box(ctx, move_to_sink=move)
+            what = "moved to the sink" if move else "stayed"
+            expect(on_sink, "dismissed, %s: the sink has not the foreground" % what)
+            ctx.expect_keys([VK_VOLUME_DOWN], DOWN, "volume down after the error box (%s)" % what)
+            results.append(what)
+        ctx.close_program()
+    finally:
+        _keyboard_layout(display, layout)
+    return "dismissed and %s: the sink has the foreground, 0xAE -> Down reaches it" % \
+        ", then ".join(results)
+
+
+HOLDS_VOLUME_DOWN = "title=MGSysCtrl holds volume down"
+TAKE_BUTTONS_S = 10.0
+
+
+def _start_holder(ctx, exe, log_name):
+    """A stand-in that registers volume down as its own hot key; returns once it holds it."""
+    proc = ctx.lab.prefix.start(exe, ["--hold-volume-down"], log_name=log_name)
+    if not ctx.injector.wait(HOLDS_VOLUME_DOWN, "exists", 30).ok:
+        proc.kill()
+        raise Fail("the stand-in did not take volume down: %s" % ctx.injector.windows(DECOY_CLASS))
+    return proc
+
+
+def button_freed_by_taskkill(ctx):
+    """The vendor's utility (a stand-in named MGSysCtrl.exe) holds volume down when the program
+    starts; the taskkill at the first activation ends it, and the program takes the button then:
+    volume down is remapped without a restart, and no box says anything."""
+    holder = _start_holder(ctx, ctx.lab.decoy, "holder-mgsysctrl.log")
+    try:
+        started = time.monotonic()
+        ctx.start()
+        try:
+            holder.wait(30)
+        except subprocess.TimeoutExpired:
+            raise Fail("MGSysCtrl.exe still running 30s after the program started")
+        ended = time.monotonic() - started
+        time.sleep(1.5)  # a few fires of the retry timer
+        ctx.expect_keys([VK_VOLUME_DOWN], DOWN, "volume down after MGSysCtrl.exe ended")
+        ctx.expect_keys([VK_VOLUME_UP], UP, "volume up")
+        expect(not _our_boxes(ctx), "a message box: %s" % _our_boxes(ctx))
+        ctx.close_program()
+    finally:
+        if holder.poll() is None:
+            holder.kill()
+    return "MGSysCtrl.exe held 0xAE, ended %.1fs after start; then 0xAE -> Down, no box" % ended
+
+
+def button_held_by_another_program(ctx):
+    """Another program (the stand-in under another name, which the taskkill leaves alone) keeps
+    volume down: the other buttons work, and 10 s after start exactly one box, captioned with the
+    application title, names volume down and says that another program holds it."""
+    folder = os.path.join(ctx.lab.work_dir, "holder")
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+    exe = os.path.join(folder, "HotKeyHolder.exe")
+    shutil.copy(ctx.lab.decoy, exe)
+    holder = _start_holder(ctx, exe, "holder-other.log")
+    try:
+        started = time.monotonic()
+        ctx.start()
+        ctx.expect_keys([VK_VOLUME_UP], UP, "volume up while volume down is held elsewhere")
+        ctx.expect_keys([VK_255], BACKSPACE, "key 255 while volume down is held elsewhere")
+        expect(not _our_boxes(ctx), "a message box before 10 s: %s" % _our_boxes(ctx))
+        expect(ctx.injector.wait(ERROR_BOX_CLASS, "visible", 30).ok, "no message box came up")
+        shown = time.monotonic() - started
+        time.sleep(2.0)
+        boxes = _our_boxes(ctx)
+        expect(len(boxes) == 1, "%d message boxes: %s" % (len(boxes), boxes))
+        whole = "\n".join(ctx.injector.call("state", ERROR_BOX_CLASS).lines)
+        expect(boxes[0].title == APPLICATION_TITLE, "the box's caption is %r" % boxes[0].title)
+        expect("volume down" in whole and "Another program holds" in whole,
+               "the box does not name volume down: %r" % whole)
+        expect(shown >= TAKE_BUTTONS_S - 1, "the box came %.1fs after start" % shown)
+        expect(holder.poll() is None, "the other program was ended")
+        ctx.close_program()
+    finally:
+        if holder.poll() is None:
+            holder.kill()
+    return "0xAF, 0xFF remapped meanwhile; one box %.1fs after start naming volume down" % shown
+
+
+ALT_GR_AT = "down 17, down 18, down 81, up 81, up 18, up 17"
+
+
+def alt_gr_key_map(ctx):
+    """A German layout, where "@" is AltGr+Q (VkKeyScanA answers Ctrl and Alt): the 255 button
+    mapped to "@" holds Ctrl and Alt around the Q key and releases them in reverse order; no
+    message at start. The display's layout is restored afterwards."""
+    display = ctx.lab.display.name
+    layout = _keyboard_layout(display)
+    try:
+        expect(_keyboard_layout(display, "de") == "de", "the display's layout did not change")
+        exe = _beside_copy(ctx, "keymap-altgr-app", b"[Default]\r\nButton255 = @\r\n")
+        ctx.start(exe=exe)
+        ctx.expect_keys([VK_255], ALT_GR_AT, "key 255 mapped to @ on a German layout")
+        time.sleep(0.5)
+        expect(not _our_boxes(ctx), "a message box: %s" % _our_boxes(ctx))
+        ctx.close_program()
+    finally:
+        _keyboard_layout(display, layout)
+    return "0xFF -> Ctrl+Alt+Q (AltGr+Q, @), released in reverse order; no message; layout %s " \
+           "again" % layout
+
+
 MAIN_SCENARIOS = [
     ("taskkill ends MGSysCtrl.exe", taskkill_ends_decoy),
     ("start-up windows", startup_windows),
     ("default mode keys", default_keys),
     ("repeat filter", repeat_filter),
     ("toggle gesture", toggle_gesture),
+    ("presses behind the banner", presses_behind_banner),
     ("banner screenshot", banner_screenshot),
     ("second instance", second_instance),
     ("WM_CLOSE", close_ends_program),
@@ -484,15 +670,22 @@ MAIN_SCENARIOS = [
     ("key map beside the exe", key_map_beside_exe),
     ("key map saved as UTF-8 with BOM", key_map_utf8_bom),
     ("key map with a bad name", key_map_bad_name),
+    ("AltGr characters in a key map", alt_gr_key_map),
+    ("focus after the key map notice", focus_after_notice),
+    ("focus after the error box", focus_after_error_box),
+    ("a button MGSysCtrl.exe held at start", button_freed_by_taskkill),
+    ("a button another program holds", button_held_by_another_program),
 ]
 
 # Scenarios that go on with the program that the one before them started.
-NEEDS_RUNNING = {startup_windows, default_keys, repeat_filter, toggle_gesture, second_instance,
-                 close_ends_program}
+NEEDS_RUNNING = {startup_windows, default_keys, repeat_filter, toggle_gesture,
+                 presses_behind_banner, second_instance, close_ends_program}
 # Scenarios that start a program of their own: one left running by a failure is ended first.
 STARTS_PROGRAM = {taskkill_ends_decoy, instances_together, mode_a, mode_b, resource_monitor,
                   minimized_start, one_error_box, key_map_beside_exe, key_map_utf8_bom,
-                  key_map_bad_name}
+                  key_map_bad_name, alt_gr_key_map, focus_after_notice,
+                  focus_after_error_box, button_freed_by_taskkill,
+                  button_held_by_another_program}
 
 
 def memory_trim(lab, exe):

@@ -46,7 +46,17 @@ struct Started {
                                  Id(Button::Mute), Id(Button::Key255)};
     fake.ClearLog();
     fake.tick = at;
-    window.WMHotKey(ids[key]);
+    window.WMHotKey(ids[key], at);
+    return fake.Keys();
+  }
+  // The same for a press that happened at `stamp` (the message's time stamp) and waited in the
+  // queue until `handledAt`.
+  std::string PressQueued(int key, std::uint32_t stamp, std::uint32_t handledAt) {
+    const std::uint16_t ids[] = {0xBEEF, Id(Button::VolumeDown), Id(Button::VolumeUp),
+                                 Id(Button::Mute), Id(Button::Key255)};
+    fake.ClearLog();
+    fake.tick = handledAt;
+    window.WMHotKey(ids[key], stamp);
     return fake.Keys();
   }
   std::uint16_t Id(Button button) { return window.HotKeys().Id(button); }
@@ -96,7 +106,7 @@ struct WithTable {
   std::string Press(Button button, std::uint32_t at) {
     fake.ClearLog();
     fake.tick = at;
-    dispatcher.HandleHotKey(hotKeys.Id(button));
+    dispatcher.HandleHotKey(hotKeys.Id(button), at);
     return fake.Keys();
   }
 
@@ -139,6 +149,48 @@ TEST_F(DispatcherTest, RepeatFilterMeasuresFromTheLastMessageThatPassed) {
   }
 }
 
+// The filter measures between the times the presses happened, whenever they are handled.
+TEST_F(DispatcherTest, RepeatFilterComparesTheTimeStampsOfQueuedPresses) {
+  const struct {
+    const char* what;
+    std::uint32_t stampStep;
+    std::string sends;
+  } table[] = {
+      {"stamps 200 ms apart", 200, kDown + ", " + kDown + ", " + kDown + ", " + kDown},
+      {"stamps 150 ms apart", 150, kDown + ", " + kDown + ", " + kDown + ", " + kDown},
+      {"stamps 100 ms apart", 100, kDown + ", " + kDown},
+      {"stamps 149 ms apart", 149, kDown + ", " + kDown},
+  };
+  for (const auto& row : table) {
+    SCOPED_TRACE(row.what);
+    Started run;
+    std::string sent;
+    for (std::uint32_t i = 0; i < 4; ++i) {
+      const std::string keys = run.PressQueued(1, 10000 + i * row.stampStep, 20000 + i);
+      if (!keys.empty()) sent += (sent.empty() ? "" : ", ") + keys;
+    }
+    EXPECT_EQ(sent, row.sends);
+  }
+  Started run;
+  EXPECT_EQ(run.PressQueued(1, 10000, 20000), kDown);
+  EXPECT_EQ(run.PressQueued(2, 10100, 20001), "") << "the second of two stamped 100 ms apart";
+  EXPECT_EQ(run.State().lastHotKeyTick, 10000u) << "the stamp, not the handling tick";
+}
+
+// Presses made while the banner's second passes wait in the queue and are handled back to back
+// once it has hidden: each counts, since they happened 200 ms apart.
+TEST_F(DispatcherTest, PressesQueuedBehindTheBannerAllCount) {
+  Press(3, 10000);
+  Press(4, 10100);
+  ASSERT_TRUE(Toggled());
+  ASSERT_EQ(fake.tick, 11100u) << "the banner's second";
+  std::string sent;
+  for (std::uint32_t i = 0; i < 4; ++i) {
+    sent += (i == 0 ? "" : ", ") + PressQueued(4, 10300 + i * 200, 11100 + i);
+  }
+  EXPECT_EQ(sent, kBackspace + ", " + kBackspace + ", " + kBackspace + ", " + kBackspace);
+}
+
 TEST_F(DispatcherTest, AMessageOfNoKeyPassesTheFilterAndSendsNothing) {
   EXPECT_EQ(Press(0, 10000), "");
   EXPECT_EQ(fake.Log(), "");
@@ -153,7 +205,7 @@ TEST_F(DispatcherTest, EveryButtonWhoseIdentifierMatchesSends) {
   run.window.HotKeys().SetHotKeys(HotKeySetOp::RegisterAll);
   run.fake.tick = 10000;
   run.fake.ClearLog();
-  run.window.WMHotKey(0);
+  run.window.WMHotKey(0, run.fake.tick);
   EXPECT_EQ(run.fake.Keys(), kDown + ", " + kUp + ", " + kDownFiveTimes + ", " + kBackspace);
 }
 
@@ -340,7 +392,7 @@ TEST_F(DispatcherTest, OneErrorBoxAtATime) {
     if (boxesOpen == 1) {
       for (const std::uint32_t at : {10200u, 10400u, 10600u}) {
         fake.tick = at;
-        window.WMHotKey(Id(Button::Key255));
+        window.WMHotKey(Id(Button::Key255), at);
       }
     }
     --boxesOpen;

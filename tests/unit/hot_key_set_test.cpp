@@ -169,6 +169,51 @@ TEST_F(HotKeySetTest, RegisteringTheVolumeKeysTriesThemAgainAfterAFailure) {
   ExpectEverythingGivenBack();
 }
 
+// What the set is to hold and could not register is missing, until a retry takes it; a button
+// released on purpose is not missing.
+TEST_F(HotKeySetTest, AButtonAnotherProgramHoldsIsMissingUntilARetryTakesIt) {
+  Set({RegisterAll});
+  EXPECT_FALSE(set.AnyMissing());
+  log.calls.clear();
+  set.RegisterMissing();
+  EXPECT_EQ(log.Log(), "") << "nothing to try";
+  Set({ReleaseAll});
+
+  hotKeys.heldElsewhere = {0xAE, 0xFF};
+  Set({RegisterAll});
+  EXPECT_TRUE(set.AnyMissing());
+  EXPECT_TRUE(set.Missing(Button::VolumeDown));
+  EXPECT_FALSE(set.Missing(Button::VolumeUp));
+  EXPECT_FALSE(set.Missing(Button::Mute));
+  EXPECT_TRUE(set.Missing(Button::Key255));
+
+  log.calls.clear();
+  set.RegisterMissing();
+  EXPECT_EQ(log.Log(), "register 49156 174, register 49159 255") << "the same atoms";
+  EXPECT_TRUE(set.AnyMissing());
+
+  hotKeys.heldElsewhere = {0xFF};
+  set.RegisterMissing();
+  EXPECT_FALSE(set.Missing(Button::VolumeDown));
+  EXPECT_EQ(RegisteredKeys(), (std::vector<std::uint32_t>{0xAE, 0xAF, 0xAD}));
+
+  // Released by a toggle: not missing, and not taken by a retry.
+  Set({ReleaseVolumeKeys});
+  hotKeys.heldElsewhere.clear();
+  set.RegisterMissing();
+  EXPECT_FALSE(set.AnyMissing());
+  EXPECT_EQ(RegisteredKeys(), (std::vector<std::uint32_t>{0xAD, 0xFF}));
+  EXPECT_EQ(hotKeys.AtomReferences("NUBRIC4"), 1);
+
+  Set({RegisterVolumeKeys});
+  EXPECT_FALSE(set.AnyMissing());
+  Set({RegisterVolumeKeys});
+  EXPECT_FALSE(set.AnyMissing()) << "a second registration refused leaves the first in force";
+  Set({ReleaseAll});
+  EXPECT_FALSE(set.AnyMissing());
+  ExpectEverythingGivenBack();
+}
+
 TEST_F(HotKeySetTest, WithoutAtomsTheIdentifierZeroIsStoredAndUsed) {
   Set({RegisterAll, ReleaseAll});
   ASSERT_EQ(set.Id(Button::Mute), 0xC002);

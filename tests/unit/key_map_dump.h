@@ -58,6 +58,9 @@ inline std::string Described(const KeyMapProblem& problem) {
       return out + Named(*problem.entry) + " is " + std::to_string(problem.keyStringBytes) +
              " bytes";
     case ProblemKind::RangeError: return out + Named(*problem.entry) + " has a range error";
+    case ProblemKind::TooManyKeyEvents:
+      return out + Named(*problem.entry) + " sends " + std::to_string(problem.keyEvents) +
+             " key events";
   }
   return out + "?";
 }

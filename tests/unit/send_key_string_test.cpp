@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
+#include <iterator>
 #include <string>
 
 #include "fake/fake_keyboard.h"
@@ -229,17 +231,68 @@ TEST_F(SendKeyStringTest, Groups) {
   });
 }
 
-TEST_F(SendKeyStringTest, OnlyTheShiftBitOfTheShiftStateIsHonoured) {
-  fake.layout = [](char ch) -> std::int16_t {
-    if (ch == '@') return 0x0651;  // AltGr (Ctrl+Alt) and Q
-    if (ch == '|') return 0x0751;  // Shift, Ctrl, Alt and Q
-    return UsLayoutVkKeyScan(ch);
-  };
+// A German layout as VkKeyScanA answers for it: AltGr (Ctrl+Alt, shift state 6) types "@", "{",
+// "}", "\\", "|" and "~". The key values of the last three are made up for the other bits.
+std::int16_t GermanLayoutVkKeyScan(char ch) {
+  switch (ch) {
+    case '@': return 0x0651;                             // AltGr+Q
+    case '{': return 0x0637;                             // AltGr+7
+    case '}': return 0x0630;                             // AltGr+0
+    case '\\': return 0x06DB;                            // AltGr+ß
+    case '|': return 0x06E2;                             // AltGr+<
+    case '~': return 0x06BB;                             // AltGr++
+    case 'y': return 0x5A;                               // the Z key
+    case 'z': return 0x59;                               // the Y key
+    case '^': return 0x0751;                             // made up: Shift+Ctrl+Alt and Q
+    case '!': return 0x0231;                             // made up: Ctrl and 1
+    case '$': return 0x0432;                             // made up: Alt and 2
+    case '#': return 0x0841;                             // made up: Hankaku and A
+    case '&': return 0x1041;                             // made up: a bit of the layout's own
+    case '*': return 0x2041;                             // made up: another of them
+    case '`': return static_cast<std::int16_t>(0x8041);  // made up: the top bit (negative)
+    default: return UsLayoutVkKeyScan(ch);
+  }
+}
+
+// Shift, Ctrl and Alt of the shift state are pressed in this order around the key and released
+// the other way; with a modifier sign, the sign's key is held around all of them.
+TEST_F(SendKeyStringTest, ShiftCtrlAndAltOfTheShiftStateAreHeldAroundTheKey) {
+  fake.layout = GermanLayoutVkKeyScan;
+  const std::string altGr = "down 17, down 18";
+  const std::string altGrUp = "up 18, up 17";
   ExpectAll({
-      {"@", "down 81, up 81"},
-      {"{@ 2}", Taps(81, 2)},
-      {"|", "down 16, down 81, up 81, up 16"},
+      {"@", altGr + ", down 81, up 81, " + altGrUp},
+      {"{{}", altGr + ", down 55, up 55, " + altGrUp},
+      {"{}}", altGr + ", down 48, up 48, " + altGrUp},
+      {"\\", altGr + ", down 219, up 219, " + altGrUp},
+      {"|", altGr + ", down 226, up 226, " + altGrUp},
+      {"{~}", altGr + ", down 187, up 187, " + altGrUp},
+      {"~", "down 13, up 13"},
+      {"{@ 2}", altGr + ", " + Taps(81, 2) + ", " + altGrUp},
+      {"{@ 0}", altGr + ", " + altGrUp},
+      {"+@", "down 16, " + altGr + ", down 81, up 81, " + altGrUp + ", up 16"},
+      {"a@b", "down 65, up 65, " + altGr + ", down 81, up 81, " + altGrUp + ", down 66, up 66"},
+      {"{^}", "down 16, down 17, down 18, down 81, up 81, up 18, up 17, up 16"},
+      {"!", "down 17, down 49, up 49, up 17"},
+      {"$", "down 18, down 50, up 50, up 18"},
+      {"B", "down 16, down 66, up 66, up 16"},
+      {"y", "down 90, up 90"},
   });
+}
+
+// Any other bit of the shift state: no key events can type the character.
+TEST_F(SendKeyStringTest, AShiftStateWithOtherBitsIsARangeError) {
+  fake.layout = GermanLayoutVkKeyScan;
+  const Case cases[] = {
+      {"#", ""},
+      {"a&", "down 65, up 65"},
+      {"^*", "down 17, up 17"},
+      {"`", ""},
+      {"{# 3}", ""},
+      {"+@#", "down 16, down 17, down 18, down 81, up 81, up 18, up 17, up 16"},
+      {"%(@{&})", "down 18, down 17, down 18, down 81, up 81, up 18, up 17, up 18"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RunToRangeError(c.keys), c.events) << "keys: " << c.keys;
 }
 
 // The send stops at the failing character; every modifier pressed by a sign is released,
@@ -329,6 +382,99 @@ TEST_F(SendKeyStringTest, TokenAndBracedKeyReturnWhereTheNextTokenBegins) {
   EXPECT_EQ(SendKeyToken(fake, lead), lead + 1);
   fake.layout = [](char) -> std::int16_t { return -1; };
   EXPECT_EQ(SendKeyToken(fake, "+x"), nullptr) << "after a range error";
+}
+
+// The count comes to exactly the key events the sender sends, up to the range error, on each
+// layout.
+TEST_F(SendKeyStringTest, CountKeyEventsComesToWhatTheSenderSends) {
+  const char* const keys[] = {
+      "",
+      "a",
+      "A",
+      "abc",
+      "+a",
+      "^c",
+      "%{F4}",
+      "+^%a",
+      "a+",
+      "+",
+      "~",
+      "(ab",
+      "+(ab)c",
+      "(a(b)c)d",
+      "{DOWN}",
+      "{DOWN 3}",
+      "{DOWN 0}",
+      "{DOWN -1}",
+      "{DOWN x}",
+      "{DOWN",
+      "{DOWN 3",
+      "{NOSUCH}x",
+      "{A 0}",
+      "{A 3}",
+      "{}}",
+      "{} 3}",
+      "{}x}",
+      "{ }",
+      "{ 3}",
+      "{{}",
+      "+{RIGHT}",
+      "{CTRL}",
+      "\x82\xA0",
+      ("a\x82\xA0"
+       "b"),
+      "\x82",
+      "^(\x82\xA0)",
+      "@",
+      "{@ 2}",
+      "+@",
+      "a@b",
+      "{^}",
+      "#",
+      "a#b",
+      "^#",
+      "%(@{&})",
+      "{# 3}",
+      "{@ 0}",
+      "c{DOWN}",
+      "+(a^cb)",
+      "^{c}",
+      "%{} 3}",
+      ")}",
+      "{DOWN $A}",
+      "{F16 2}",
+  };
+  const std::function<std::int16_t(char)> layouts[] = {
+      UsLayoutVkKeyScan,
+      GermanLayoutVkKeyScan,
+      [](char ch) -> std::int16_t { return ch == 'c' || ch == '}' ? -1 : UsLayoutVkKeyScan(ch); },
+  };
+  for (std::size_t layout = 0; layout < std::size(layouts); ++layout) {
+    fake.layout = layouts[layout];
+    for (const char* k : keys) {
+      SCOPED_TRACE("layout " + std::to_string(layout) + ", keys: " + k);
+      fake.ClearLog();
+      const SendResult sent = SendKeyString(fake, k);
+      const std::size_t events = fake.keyEvents.size();
+      fake.ClearLog();
+      const KeyEventCount counted = CountKeyEvents(fake, k);
+      EXPECT_EQ(counted.events, events);
+      EXPECT_EQ(counted.result, sent);
+      EXPECT_EQ(fake.calls.size(), 0u) << "the count sends nothing";
+    }
+  }
+}
+
+TEST_F(SendKeyStringTest, CountKeyEventsMultipliesTheRepeatCounts) {
+  EXPECT_EQ(CountKeyEvents(fake, "{DOWN 2147483647}").events, 4294967294u);
+  EXPECT_EQ(CountKeyEvents(fake, "+{RIGHT 99999999}").events, 200000000u);
+  EXPECT_EQ(CountKeyEvents(fake, "{DOWN 0x7FFFFFFF}{UP 2147483647}").events, 8589934588u);
+  EXPECT_EQ(CountKeyEvents(fake, "{A 500}").events, 1002u) << "and the Shift around them";
+  EXPECT_EQ(CountKeyEvents(fake, "{DOWN 2147483648}").events, 0u) << "out of range: 0";
+  fake.layout = [](char ch) -> std::int16_t { return ch == 'c' ? -1 : UsLayoutVkKeyScan(ch); };
+  const KeyEventCount counted = CountKeyEvents(fake, "{DOWN 99999999}^c{UP 99999999}");
+  EXPECT_EQ(counted.events, 199999998u + 2u) << "up to the range error, Ctrl released";
+  EXPECT_EQ(counted.result, SendResult::RangeError);
 }
 
 }  // namespace

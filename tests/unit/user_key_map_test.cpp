@@ -93,7 +93,7 @@ struct StartedWithFile {
   std::string Press(Button button) {
     fake.ClearLog();
     fake.tick += 10000;
-    window.WMHotKey(window.HotKeys().Id(button));
+    window.WMHotKey(window.HotKeys().Id(button), fake.tick);
     return fake.Keys();
   }
   const KeyTable& Table() { return window.HotKeyDispatcher().Table(); }
@@ -220,6 +220,67 @@ TEST(KeyMapAtStart, ProblemsAndDryRunFailuresInOneNoticeAfterTheHotKeys) {
   EXPECT_EQ(started.Press(Button::Key255), "down 8, up 8");
 }
 
+// On a layout with AltGr the start-up check's dry run holds Ctrl and Alt around the key as a
+// press does, and a character whose shift state has another bit is a range error at start.
+TEST(KeyMapAtStart, AltGrCharactersAreCheckedAsTheyAreSent) {
+  const std::string file =
+      "[Default]\n"
+      "Button255 = @\n"
+      "Mute = a#\n";
+  StartedWithFile started(file);
+  started.fake.layout = [](char ch) -> std::int16_t {
+    if (ch == '@') return 0x0651;  // AltGr+Q, as on a German layout
+    if (ch == '#') return 0x0841;  // Hankaku and A: no key events type it
+    return UsLayoutVkKeyScan(ch);
+  };
+  started.Show();
+  ASSERT_EQ(started.fake.Count("notice"), 1u);
+  const std::string notice = started.fake.notices.front();
+  EXPECT_NE(notice.find(kProgramFile + ", line 3:\n    Mute = a#\n"), std::string::npos);
+  EXPECT_EQ(notice.find("line 2:"), std::string::npos) << "@ has its key";
+
+  EXPECT_EQ(started.Press(Button::Key255), "down 17, down 18, down 81, up 81, up 18, up 17");
+  EXPECT_EQ(started.Press(Button::Mute),
+            "down 40, up 40, down 40, up 40, down 40, up 40, "
+            "down 40, up 40, down 40, up 40")
+      << "built in";
+}
+
+// A count that would hold the program for hours is found at start, without sending or even
+// repeating anything, and the button keeps its built-in keys; up to the limit a value is kept.
+TEST(KeyMapAtStart, AValueOfMoreThanAThousandKeyEventsIsRejected) {
+  const std::string file =
+      "[Default]\n"
+      "VolumeDown = {DOWN 2147483647}\n"
+      "VolumeUp = +{RIGHT 99999999}\n"
+      "Mute = {DOWN 500}\n"
+      "Button255 = {BS 501}\n";
+  StartedWithFile started(file);
+  started.Show();
+  ASSERT_EQ(started.fake.Count("notice"), 1u);
+  const std::string notice = started.fake.notices.front();
+  EXPECT_NE(notice.find(kProgramFile + ", line 2:\n    VolumeDown = {DOWN 2147483647}\n"
+                                       "The keys send 4294967294 key events at each press; at most "
+                                       "1000 are allowed.\n"
+                                       "VolumeDown in [Default] sends its built-in keys instead: "
+                                       "{DOWN}\n"),
+            std::string::npos)
+      << notice;
+  EXPECT_NE(notice.find("line 3:\n    VolumeUp = +{RIGHT 99999999}\nThe keys send 200000000 "),
+            std::string::npos);
+  EXPECT_EQ(notice.find("line 4:"), std::string::npos) << "1000 events are allowed";
+  EXPECT_NE(notice.find("line 5:\n    Button255 = {BS 501}\nThe keys send 1002 key events"),
+            std::string::npos);
+  EXPECT_TRUE(started.fake.Keys().empty()) << "the check sent nothing";
+
+  EXPECT_EQ(started.Press(Button::VolumeDown), "down 40, up 40");
+  EXPECT_EQ(started.Press(Button::VolumeUp), "down 38, up 38");
+  EXPECT_EQ(started.fake.keyEvents.size(), 2u);
+  started.Press(Button::Mute);
+  EXPECT_EQ(started.fake.keyEvents.size(), 1000u);
+  EXPECT_EQ(started.Press(Button::Key255), "down 8, up 8");
+}
+
 TEST(KeyMapAtStart, TheButtonsWorkWhileTheNoticeIsOpen) {
   FakePlatform fake;
   fake.files[kProgramFile] = {FileStatus::Read, "[Default]\nVolumeDown = {PGDN}\nFoo = x\n"};
@@ -228,7 +289,7 @@ TEST(KeyMapAtStart, TheButtonsWorkWhileTheNoticeIsOpen) {
     fake.ClearLog();
     fake.tick = 60000;
     constexpr std::uint32_t kVolumeDown = 49152;  // the atom of "NUBRIC1", the first taken
-    fake.mainFormEvents->WMHotKey(kVolumeDown);
+    fake.mainFormEvents->WMHotKey(kVolumeDown, fake.tick);
     whileOpen = fake.Keys();
   };
   EXPECT_EQ(RunProgram(fake.Bundle()), 0);

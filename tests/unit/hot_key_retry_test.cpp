@@ -1,0 +1,151 @@
+// A button another program holds at start: tried again after the vendor's utility was ended and
+// by a retry timer that runs only while a button is missing; reported once, 10 s after start.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "fake/fake_platform.h"
+#include "shell/main_window.h"
+
+namespace nubric {
+namespace {
+
+constexpr std::uint32_t kStartTick = 100000;
+constexpr std::uint32_t kRetryMs = kRetryTimerIntervalMs;
+
+struct Started {
+  explicit Started(std::set<std::uint32_t> heldElsewhere) {
+    fake.hotKeys.heldElsewhere = std::move(heldElsewhere);
+    fake.tick = kStartTick;
+    window.FormShow();
+    window.FormActivate();
+  }
+  // The retry timer's fires up to `until` (ticks since start), each kRetryMs after the last.
+  void RunTimerUntil(std::uint32_t until) {
+    while (fake.retryTimerEnabled && fake.tick + kRetryMs <= kStartTick + until) {
+      fake.tick += kRetryMs;
+      window.RetryTimerTimer();
+    }
+  }
+  // Mute, then the 255 button 100 ms later, clear of the toggle guard.
+  void Toggle() {
+    fake.tick += 3000;
+    window.WMHotKey(window.HotKeys().Id(Button::Mute), fake.tick);
+    fake.tick += 100;
+    window.WMHotKey(window.HotKeys().Id(Button::Key255), fake.tick);
+  }
+  std::string Press(Button button) {
+    fake.ClearLog();
+    fake.tick += 1000;
+    window.WMHotKey(window.HotKeys().Id(button), fake.tick);
+    return fake.Keys();
+  }
+
+  FakePlatform fake;
+  MainWindow window{fake.Bundle()};
+};
+
+TEST(HotKeyRetry, WithAllFourButtonsHeldNoTimerRuns) {
+  Started started({});
+  EXPECT_EQ(started.fake.Count("retrytimer"), 0u);
+  started.Toggle();  // OFF
+  EXPECT_EQ(started.fake.toggleBanner.caption, "OFF");
+  started.Toggle();  // ON
+  EXPECT_EQ(started.fake.toggleBanner.caption, "ON");
+  EXPECT_EQ(started.fake.Count("retrytimer"), 0u);
+  EXPECT_FALSE(started.fake.retryTimerEnabled);
+}
+
+// The vendor's utility held volume down when FormShow registered the hot keys; the termination
+// command ends it, and a fire of the retry timer takes the button.
+TEST(HotKeyRetry, AButtonTheUtilityHeldIsTakenOnceItHasEnded) {
+  Started started({0xAE});
+  EXPECT_EQ(started.fake.Log({"startprogram", "register", "retrytimer"}),
+            "register 49152 174, register 49153 175, register 49154 173, "
+            "register 49155 255, "
+            "startprogram \"C:\\windows\\system32\\taskkill.exe\" /im MGSysCtrl.exe /f "
+            "hidden at 5000,5000 wait 10000, "
+            "register 49152 174, retrytimer on");
+  EXPECT_TRUE(started.window.HotKeys().Missing(Button::VolumeDown));
+  started.RunTimerUntil(2000);
+  EXPECT_TRUE(started.fake.retryTimerEnabled);
+
+  started.fake.hotKeys.heldElsewhere.clear();  // the utility has ended
+  started.fake.ClearLog();
+  started.RunTimerUntil(3000);
+  EXPECT_EQ(started.fake.Log(), "register 49152 174, retrytimer off");
+  EXPECT_EQ(started.fake.Count("notice"), 0u);
+  EXPECT_EQ(started.Press(Button::VolumeDown), "down 40, up 40");
+
+  started.RunTimerUntil(20000);
+  EXPECT_EQ(started.fake.Count("notice"), 0u) << "taken in time: nothing to say";
+}
+
+// One box 10 s after start, naming the button; the others work meanwhile, and the retries go on
+// until the other program lets the button go.
+TEST(HotKeyRetry, AButtonStillHeldTenSecondsAfterStartIsReportedOnce) {
+  Started started({0xAE});
+  started.RunTimerUntil(MainWindow::kTakeButtonsMs - 1);
+  EXPECT_EQ(started.fake.Count("notice"), 0u);
+  EXPECT_EQ(started.Press(Button::VolumeUp), "down 38, up 38");  // a second on
+  EXPECT_EQ(started.fake.Count("notice"), 0u);
+  started.RunTimerUntil(MainWindow::kTakeButtonsMs + 3 * kRetryMs);
+  ASSERT_EQ(started.fake.notices.size(), 1u);
+  EXPECT_EQ(started.fake.notices.front(),
+            "Another program holds the volume down button as its hot key, so NUBRIC cannot remap "
+            "it. NUBRIC takes it as soon as that program lets it go; the other buttons work "
+            "meanwhile.");
+  started.RunTimerUntil(60000);
+  EXPECT_EQ(started.fake.notices.size(), 1u) << "once";
+  EXPECT_TRUE(started.fake.retryTimerEnabled);
+
+  started.fake.hotKeys.heldElsewhere.clear();
+  started.RunTimerUntil(61000);
+  EXPECT_FALSE(started.fake.retryTimerEnabled);
+  EXPECT_EQ(started.Press(Button::VolumeDown), "down 40, up 40");
+  started.window.FormClose();
+  EXPECT_TRUE(started.fake.hotKeys.atoms.empty());
+}
+
+TEST(HotKeyRetry, SeveralButtonsAreNamedInOneBox) {
+  Started started({0xAE, 0xAD, 0xFF});
+  started.RunTimerUntil(MainWindow::kTakeButtonsMs + kRetryMs);
+  ASSERT_EQ(started.fake.notices.size(), 1u);
+  EXPECT_EQ(started.fake.notices.front(),
+            "Another program holds the volume down, mute and key 255 buttons as its hot keys, so "
+            "NUBRIC cannot remap them. NUBRIC takes them as soon as that program lets them go; "
+            "the other buttons work meanwhile.");
+}
+
+// Taken in between and lost again at a later toggle: the timer retries, but the start went well,
+// so there is no box.
+TEST(HotKeyRetry, AVolumeKeyLostAtAToggleIsRetriedWithoutABox) {
+  Started started({});
+  started.Toggle();  // OFF: the volume keys are given back
+  started.fake.hotKeys.heldElsewhere = {0xAF};
+  started.Toggle();  // ON: volume up is refused
+  EXPECT_EQ(started.fake.toggleBanner.caption, "ON");
+  EXPECT_TRUE(started.window.HotKeys().Missing(Button::VolumeUp));
+  EXPECT_TRUE(started.fake.retryTimerEnabled);
+  started.RunTimerUntil(40000);
+  EXPECT_EQ(started.fake.Count("notice"), 0u);
+  started.fake.hotKeys.heldElsewhere.clear();
+  started.RunTimerUntil(41000);
+  EXPECT_FALSE(started.fake.retryTimerEnabled);
+  EXPECT_EQ(started.Press(Button::VolumeUp), "down 38, up 38");
+}
+
+// In the OFF state the volume keys are the system's on purpose: not missing, no timer.
+TEST(HotKeyRetry, TogglingOffStopsTheRetriesOfTheVolumeKeys) {
+  Started started({0xAE});
+  EXPECT_TRUE(started.fake.retryTimerEnabled);
+  started.Toggle();  // OFF
+  EXPECT_EQ(started.fake.toggleBanner.caption, "OFF");
+  EXPECT_FALSE(started.fake.retryTimerEnabled);
+  started.RunTimerUntil(30000);
+  EXPECT_EQ(started.fake.Count("notice"), 0u);
+}
+
+}  // namespace
+}  // namespace nubric
