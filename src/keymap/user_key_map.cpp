@@ -24,13 +24,17 @@ KeyMapFile ReadIn(Files& files, Text folder) {
 
 }  // namespace
 
-KeyMapFile FindKeyMapFile(Files& files) {
+Text UserKeyMapFolder(Files& files) {
   Text userFolder = files.UserDataFolder();
   if (!userFolder.Empty()) {
     userFolder.Append('\\');
     userFolder.Append(kUserDataSubfolder);
   }
-  KeyMapFile file = ReadIn(files, std::move(userFolder));
+  return userFolder;
+}
+
+KeyMapFile FindKeyMapFile(Files& files) {
+  KeyMapFile file = ReadIn(files, UserKeyMapFolder(files));
   if (file.status == FileStatus::Missing) file = ReadIn(files, files.ProgramFolder());
   if (file.status == FileStatus::Missing) file.path.Clear();
   return file;
@@ -44,9 +48,10 @@ void ApplyKeyMap(const KeyMap& keys, RemapMode mode, KeyTable& table) {
   }
 }
 
-Text LoadUserKeyMap(Files& files, const AnsiCodePage& codePage, KeyboardLayout& layout,
+Text LoadUserKeyMap(const KeyMapFile& file, const AnsiCodePage& codePage, KeyboardLayout& layout,
                     RemapMode mode, KeyMap& keys, KeyTable& table) {
-  const KeyMapFile file = FindKeyMapFile(files);
+  keys = {};
+  table = KeyTable::BuiltIn();
   if (file.status == FileStatus::Missing) return {};
   if (file.status != FileStatus::Read) return FileFailureMessage(file.path.View(), file.status);
   KeyMapReading reading = CheckKeyMap(file.bytes.View(), codePage, layout, mode);

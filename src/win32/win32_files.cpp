@@ -2,19 +2,13 @@
 
 #include <windows.h>
 
-#include "win32/unique_handle.h"
+#include "win32/handles.h"
 
 namespace nubric::win32 {
 namespace {
 
 // Long enough for the long paths that %APPDATA% or the program's folder may have.
 constexpr DWORD kPathCapacity = 32768;
-
-struct CloseHandleFn {
-  void operator()(HANDLE handle) const { ::CloseHandle(handle); }
-};
-// INVALID_HANDLE_VALUE is CreateFileW's "none"; the wrapper's "none" is nullptr.
-using UniqueFile = UniqueAny<HANDLE, CloseHandleFn>;
 
 // A text that does not convert, or does not fit in memory, reads as "".
 Text ToUtf8(const wchar_t* text, int length) {
@@ -76,7 +70,7 @@ FileStatus Win32Files::ReadFile(const char* path, std::size_t maxBytes, Text& by
       ::CreateFileW(widePath, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (opened == INVALID_HANDLE_VALUE) return OpenFailure(widePath);
-  const UniqueFile file(opened);
+  const UniqueKernelObject file(opened);
   if (!bytes.Resize(maxBytes + 1)) return FileStatus::Unreadable;
   DWORD read = 0;
   const BOOL done =
