@@ -207,7 +207,7 @@ FileStatus FakePlatform::ReadFile(const char* path, std::size_t maxBytes, Text& 
   return FileStatus::Read;
 }
 
-void FakePlatform::WatchFolders(std::span<const Text> folders) {
+void FakePlatform::WatchFolders(std::span<const Text, kWatchedFolders> folders) {
   for (const Text& folder : folders) watchedFolders.emplace_back(folder.View());
 }
 

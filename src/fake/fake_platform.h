@@ -162,7 +162,7 @@ class FakePlatform : public FakeKeyboard,
   Text ProgramFolder() override { return Text(programFolder); }
   FileStatus ReadFile(const char* path, std::size_t maxBytes, Text& bytes) override;
   // --- FolderWatch ---
-  void WatchFolders(std::span<const Text> folders) override;
+  void WatchFolders(std::span<const Text, kWatchedFolders> folders) override;
 
  private:
   std::uint32_t nextProcessId_ = 4000;

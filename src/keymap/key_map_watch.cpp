@@ -4,7 +4,7 @@
 
 namespace nubric::keymap {
 
-std::array<Text, 3> KeyMapFolders(Files& files) {
+std::array<Text, kWatchedFolders> KeyMapFolders(Files& files) {
   return {UserKeyMapFolder(files), files.ProgramFolder(), files.UserDataFolder()};
 }
 
@@ -13,10 +13,11 @@ bool KeyMapWatch::Changed(const KeyMapFile& found) {
   return std::exchange(digest_, digest) != digest;
 }
 
-Text KeyMapWatch::TakeMessage() {
-  if (openNotices_ != 0 || message_.Empty() || message_.Failed()) return {};
+const char* KeyMapWatch::TakeMessage() {
+  if (openNotices_ != 0 || !waiting_ || message_.Empty() || message_.Failed()) return nullptr;
   ++openNotices_;
-  return std::move(message_);
+  waiting_ = false;
+  return message_.CStr();
 }
 
 }  // namespace nubric::keymap

@@ -5,8 +5,10 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "keymap/files.h"
+#include "keymap/folder_watch.h"
 #include "keymap/user_key_map.h"
 #include "text/growable_buffer.h"
 
@@ -15,7 +17,7 @@ namespace nubric::keymap {
 // The folders whose changes can change the file the lookup finds, or its bytes: both places of
 // the lookup, and %APPDATA% itself, where the user's NUBRIC folder may be made later. An unknown
 // folder is "".
-std::array<Text, 3> KeyMapFolders(Files& files);
+std::array<Text, kWatchedFolders> KeyMapFolders(Files& files);
 
 // A digest of what the lookup found: its status, path and bytes (FNV-1a). Any change of them
 // changes it, save with odds of one in four thousand million, and nothing of the file needs
@@ -39,11 +41,15 @@ class KeyMapWatch {
 
   // The message of the file just applied ("" or Failed(): nothing to say), in place of one that
   // is still waiting: only the newest is shown.
-  void SetMessage(Text message) { message_ = std::move(message); }
-  // The message to post as a notice now, taken from the watch: "" while the box of a notice is
-  // open (every box of the program's notices is a modal one of the main form, and the key map's
-  // is never to stand beside another), or when there is none. The notice counts as open.
-  Text TakeMessage();
+  void SetMessage(Text message) {
+    message_ = std::move(message);
+    waiting_ = true;
+  }
+  // The message to post as a notice now, valid until the next SetMessage: nullptr while the box
+  // of a notice is open (every box of the program's notices is a modal one of the main form, and
+  // the key map's is never to stand beside another), or when none waits. The notice then counts
+  // as open.
+  const char* TakeMessage();
   // Another notice was posted.
   void NoticePosted() { ++openNotices_; }
   // The box of a notice was closed, or the notice dropped.
@@ -53,6 +59,7 @@ class KeyMapWatch {
   std::uint32_t digest_ = FileDigest(FileStatus::Missing, "", "");
   std::uint32_t openNotices_ = 0;
   Text message_;
+  bool waiting_ = false;  // message_ is still to be posted
 };
 
 }  // namespace nubric::keymap

@@ -7,15 +7,15 @@
 namespace nubric::keymap {
 namespace {
 
-constexpr std::string_view kFileName = "nubric.ini";
-constexpr std::string_view kUserDataSubfolder = "NUBRIC";
+// Each with the backslash that joins it to its folder.
+constexpr std::string_view kFileName = "\\nubric.ini";
+constexpr std::string_view kUserDataSubfolder = "\\NUBRIC";
 
 // A folder that is unknown, or a path that did not fit in memory, has no file.
 KeyMapFile ReadIn(Files& files, Text folder) {
   KeyMapFile file;
   if (folder.Empty() || folder.Failed()) return file;
   file.path = std::move(folder);
-  file.path.Append('\\');
   file.path.Append(kFileName);
   if (file.path.Failed()) return file;
   file.status = files.ReadFile(file.path.CStr(), kMaxKeyMapFileBytes, file.bytes);
@@ -26,10 +26,7 @@ KeyMapFile ReadIn(Files& files, Text folder) {
 
 Text UserKeyMapFolder(Files& files) {
   Text userFolder = files.UserDataFolder();
-  if (!userFolder.Empty()) {
-    userFolder.Append('\\');
-    userFolder.Append(kUserDataSubfolder);
-  }
+  if (!userFolder.Empty()) userFolder.Append(kUserDataSubfolder);
   return userFolder;
 }
 

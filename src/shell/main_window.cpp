@@ -88,8 +88,7 @@ void MainWindow::ReadKeyMap() {
 }
 
 void MainWindow::PostKeyMapMessage() {
-  const Text message = keyMapWatch_.TakeMessage();
-  if (!message.Empty()) notices_.PostNotice(message.CStr());
+  if (const char* message = keyMapWatch_.TakeMessage()) notices_.PostNotice(message);
 }
 
 // A toggle that switched the remapping on has tried the missing buttons again; one still

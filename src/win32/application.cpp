@@ -184,8 +184,7 @@ void ApplicationWindow::ReturnForeground() {
 }
 
 void ApplicationWindow::PostNotice(const char* utf8Text) {
-  notice_.Clear();
-  notice_.Append(utf8Text);
+  notice_ = Text(utf8Text);
   ::PostMessageW(window_.Get(), kShowNotice, 0, 0);
 }
 

@@ -1,6 +1,5 @@
 #include "win32/win32_folder_watch.h"
 
-#include <algorithm>
 #include <cwchar>
 
 #include "win32/text.h"
@@ -17,45 +16,41 @@ constexpr DWORD kStackBytes = 64 * 1024;
 
 }  // namespace
 
+// Without a thread both calls fail at once on the null handle.
 Win32FolderWatch::~Win32FolderWatch() {
-  if (!thread_) return;
   ::SetEvent(stop_.Get());
   ::WaitForSingleObject(thread_.Get(), INFINITE);
 }
 
-void Win32FolderWatch::WatchFolders(std::span<const Text> folders) {
+void Win32FolderWatch::WatchFolders(std::span<const Text, kWatchedFolders> folders) {
   window_ = target_.Handle();
-  for (const Text& folder : folders.first(std::min<std::size_t>(folders.size(), kMaxFolders))) {
+  for (const Text& folder : folders) {
     if (!folder.Empty()) AppendWide(folder.CStr(), folders_);
   }
   stop_.Reset(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
   if (!stop_) return;
-  thread_.Reset(::CreateThread(nullptr, kStackBytes, ThreadEntry, this,
-                               STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr));
-}
-
-DWORD WINAPI Win32FolderWatch::ThreadEntry(void* watch) {
-  static_cast<Win32FolderWatch*>(watch)->Watch();
-  return 0;
+  thread_.Reset(::CreateThread(nullptr, kStackBytes, Watch, this, STACK_SIZE_PARAM_IS_A_RESERVATION,
+                               nullptr));
 }
 
 // The notifications are opened anew after each change, so that a folder made since (the user's
 // NUBRIC folder in %APPDATA%) is watched from then on and a deleted one is let go. A change in
 // the moment between two waits is not missed: it comes right after the change that woke the
 // wait, and the file is read only once the folders have been quiet for a while after that one.
-void Win32FolderWatch::Watch() {
+DWORD WINAPI Win32FolderWatch::Watch(void* watch) {
+  const Win32FolderWatch& self = *static_cast<const Win32FolderWatch*>(watch);
   for (;;) {
-    HANDLE waits[kMaxFolders + 1] = {stop_.Get()};
+    HANDLE waits[kWatchedFolders + 1] = {self.stop_.Get()};
     DWORD count = 1;
-    for (const wchar_t* folder = folders_.CStr(); *folder != L'\0';
+    for (const wchar_t* folder = self.folders_.CStr(); *folder != L'\0';
          folder += std::wcslen(folder) + 1) {
       const HANDLE change = ::FindFirstChangeNotificationW(folder, FALSE, kChanges);
       if (change != INVALID_HANDLE_VALUE) waits[count++] = change;
     }
     const DWORD woken = ::WaitForMultipleObjects(count, waits, FALSE, INFINITE);
     for (DWORD i = 1; i < count; ++i) ::FindCloseChangeNotification(waits[i]);
-    if (woken == WAIT_OBJECT_0 || woken == WAIT_FAILED) return;
-    ::PostMessageW(window_, kFolderChangedMessage, 0, 0);
+    if (woken == WAIT_OBJECT_0 || woken == WAIT_FAILED) return 0;
+    ::PostMessageW(self.window_, kFolderChangedMessage, 0, 0);
   }
 }
 

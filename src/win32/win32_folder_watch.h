@@ -25,14 +25,10 @@ class Win32FolderWatch final : public FolderWatch {
   Win32FolderWatch(const Win32FolderWatch&) = delete;
   Win32FolderWatch& operator=(const Win32FolderWatch&) = delete;
 
-  // At most kMaxFolders; "" is none.
-  void WatchFolders(std::span<const Text> folders) override;
+  void WatchFolders(std::span<const Text, kWatchedFolders> folders) override;
 
  private:
-  static constexpr DWORD kMaxFolders = 3;
-
-  static DWORD WINAPI ThreadEntry(void* watch);
-  void Watch();
+  static DWORD WINAPI Watch(void* watch);
 
   const FormWindow& target_;
   HWND window_ = nullptr;
