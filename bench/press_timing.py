@@ -93,7 +93,8 @@ def time_start(lab, sink, clock, start):
 
 
 def time_press(lab, sink, clock, vk, count):
-    """Seconds from the stamp to the count-th Down, or None when the keys were not Down x count."""
+    """(seconds from the stamp to the count-th Down, None) or, when the keys were not Down x
+    count, (None, what the sink got)."""
     mark = sink.mark()
     sent = stamp(lab.injector, vk)
     time.sleep(SETTLE_S)
@@ -102,9 +103,10 @@ def time_press(lab, sink, clock, vk, count):
     while len(events) < 2 * count and time.monotonic() < deadline:
         time.sleep(0.01)
         events = sink.keys(mark)
-    if describe(events) != ", ".join(["down 40, up 40"] * count):
-        return None
-    return clock.seconds(downs(events)[-1].ticks - sent)
+    got = describe(events)
+    if got != ", ".join(["down 40, up 40"] * count):
+        return None, got or "nothing"
+    return clock.seconds(downs(events)[-1].ticks - sent), None
 
 
 def run_block(lab, sink, clock, block, samples):
@@ -112,9 +114,9 @@ def run_block(lab, sink, clock, block, samples):
     for _ in range(block):
         for kind, (vk, count) in PRESSES.items():
             began = time.monotonic()
-            seconds = time_press(lab, sink, clock, vk, count)
-            if seconds is None:
-                samples["lost"] += 1
+            seconds, got = time_press(lab, sink, clock, vk, count)
+            if got:
+                samples["lost"].append({"press": kind, "got": got})
                 sink.take_foreground()
             else:
                 samples[kind].append(seconds)
@@ -128,7 +130,7 @@ def run(lab, exe, rounds, block):
     clock = Clock(lab.injector)
     start_of = starters(exe, os.path.join(lab.work_dir, "keymap-app"))
     names = list(start_of)
-    results = {name: {"start": [], "press": [], "mute": [], "lost": 0} for name in names}
+    results = {name: {"start": [], "press": [], "mute": [], "lost": []} for name in names}
     for round_number in range(rounds):
         turn = round_number % len(names)
         for name in names[turn:] + names[:turn]:

@@ -29,11 +29,12 @@ def timing_rows(timing):
     base = timing["remapper"]
     for run, label in RUNS:
         ours = timing[run]
-        lost = "; %d of the presses lost" % ours["lost"] if ours["lost"] else ""
         for kind, figure in PRESS_FIGURES:
             n = min(len(ours[kind]), len(base[kind]))
+            lost = sum(1 for side in (ours, base) for miss in side["lost"] if miss["press"] == kind)
+            note = "; %d lost (other keys came)" % lost if lost else ""
             median = statistics.median(ours[kind]) / statistics.median(base[kind])
-            rows.append(("%s%s, median of %d%s" % (figure, label, n, lost), "%.2f×" % median,
+            rows.append(("%s%s, median of %d%s" % (figure, label, n, note), "%.2f×" % median,
                          "≤ %.2f×" % PRESS_RATIO_LIMIT, median <= PRESS_RATIO_LIMIT))
             rows.append(("%s%s, 95th percentile" % (figure, label),
                          "%.2f×" % (p95(ours[kind]) / p95(base[kind])), "—", None))
