@@ -1,20 +1,22 @@
 #!/usr/bin/env python3
-"""What a user waits for, nubric.exe beside the minimal remapper under Wine, interleaved in one run.
+"""What a user waits for: nubric.exe beside the minimal remapper under Wine, interleaved in one run.
 
   press_timing.py --exe nubric.exe --helpers DIR --work DIR --out timing.json
                   [--rounds N] [--block N]
 
-DIR holds keysink.exe, inject.exe and minimal-remapper.exe (built by the win64 preset). One lab (an
-Xvfb and a Wine prefix of its own) with the key sink in the foreground; the contenders cannot run
-together (one holds the hot keys), so each round runs them one after the other, in an order turned
-by one from round to round: start (the time from the process start to the first Down the sink
-gets, pressing volume down every few milliseconds meanwhile), then BLOCK presses of volume down and
-BLOCK of mute, alternately, then WM_CLOSE.
+DIR holds keysink.exe, inject.exe and minimal-remapper.exe (built by the win64 preset). Two of the
+contenders cannot run in one Wine session (they would share the hot keys), so each gets a lab of its
+own (an Xvfb and a Wine prefix, each with its wineserver and a key sink in the foreground). Each
+round starts the three one after the other and times each start (from the process start to the
+first Down its sink gets, pressing volume down every few milliseconds meanwhile), then presses
+volume down and mute BLOCK times each, alternately, going round the three labs one press at a time,
+so that whatever else the machine does falls on all three alike; then it closes them. From round
+to round both the order of the starts and the lab of each contender turn by one.
 
 A press is timed from inject.exe's stamp, the performance counter read just before the key event,
 to the sink's receive time of the Down it caused (for mute the fifth). Both are Wine processes of
-the same prefix, whose performance counter is the host's monotonic clock. The start's beginning is
-the script's own clock, set against the performance counter once by inject.exe's `clock`.
+its lab, and Wine's performance counter is the host's raw monotonic clock. The start's beginning
+is the script's own clock, set against the performance counter by inject.exe's `clock`.
 """
 
 import argparse
@@ -63,82 +65,95 @@ class Clock:
         return ticks / self.frequency
 
 
-def stamp(injector, vk):
-    reply = injector.call("stamp", "0x%X" % vk)
-    if not reply.ok:
-        raise LabError("inject.exe stamp: %s" % reply.lines)
-    return int(reply.lines[0].split("=")[1])
+class Station:
+    """A lab with its key sink in the foreground, and the contender that runs there now."""
+
+    def __init__(self, lab):
+        self.lab = lab
+        self.sink = KeySink(lab)
+        if not lab.injector.wait(SINK_CLASS, "foreground", 30).ok:
+            raise LabError("the key sink did not come up in the foreground")
+        self.clock = Clock(lab.injector)
+        self.contender = None
+        self.last_press = 0.0
+
+    def stamp(self, vk):
+        reply = self.lab.injector.call("stamp", "0x%X" % vk)
+        if not reply.ok:
+            raise LabError("inject.exe stamp: %s" % reply.lines)
+        self.last_press = time.monotonic()
+        return int(reply.lines[0].split("=")[1])
+
+    def time_start(self, start):
+        """Starts a contender here; returns the seconds until the sink got the first Down."""
+        mark = self.sink.mark()
+        began = self.clock.now()
+        self.contender = start(self.lab)
+        deadline = time.monotonic() + START_TIMEOUT_S
+        while time.monotonic() < deadline:
+            # Its window may take the foreground as it comes up; the sink takes it back.
+            self.lab.injector.foreground(SINK_CLASS, 1.0)
+            self.stamp(VK_VOLUME_DOWN)
+            time.sleep(PROBE_S)
+            first = downs(self.sink.keys(mark))
+            if first:
+                self.contender.ready()
+                return self.clock.seconds(first[0].ticks - began)
+        raise LabError("no press worked within %ds of the start" % START_TIMEOUT_S)
+
+    def time_press(self, vk, count):
+        """(seconds from the stamp to the count-th Down, None) or, when the keys were not Down x
+        count, (None, what the sink got)."""
+        time.sleep(max(0.0, self.last_press + SPACING_S - time.monotonic()))
+        mark = self.sink.mark()
+        sent = self.stamp(vk)
+        time.sleep(SETTLE_S)
+        deadline = time.monotonic() + PRESS_TIMEOUT_S
+        events = self.sink.keys(mark)
+        while len(events) < 2 * count and time.monotonic() < deadline:
+            time.sleep(0.01)
+            events = self.sink.keys(mark)
+        got = describe(events)
+        if got != ", ".join(["down 40, up 40"] * count):
+            self.sink.take_foreground()
+            return None, got or "nothing"
+        return self.clock.seconds(downs(events)[-1].ticks - sent), None
 
 
 def downs(events):
     return [e for e in events if e.vk == VK_DOWN and e.pressed]
 
 
-def time_start(lab, sink, clock, start):
-    """Starts a contender; returns it and the seconds until the sink got the first Down."""
-    mark = sink.mark()
-    began = clock.now()
-    contender = start(lab)
-    deadline = time.monotonic() + START_TIMEOUT_S
-    while time.monotonic() < deadline:
-        # Its window may take the foreground as it comes up; the sink takes it back.
-        lab.injector.foreground(SINK_CLASS, 1.0)
-        stamp(lab.injector, VK_VOLUME_DOWN)
-        time.sleep(PROBE_S)
-        first = downs(sink.keys(mark))
-        if first:
-            contender.ready()
-            return contender, clock.seconds(first[0].ticks - began)
-    raise LabError("no press worked within %ds of the start" % START_TIMEOUT_S)
-
-
-def time_press(lab, sink, clock, vk, count):
-    """(seconds from the stamp to the count-th Down, None) or, when the keys were not Down x
-    count, (None, what the sink got)."""
-    mark = sink.mark()
-    sent = stamp(lab.injector, vk)
-    time.sleep(SETTLE_S)
-    deadline = time.monotonic() + PRESS_TIMEOUT_S
-    events = sink.keys(mark)
-    while len(events) < 2 * count and time.monotonic() < deadline:
-        time.sleep(0.01)
-        events = sink.keys(mark)
-    got = describe(events)
-    if got != ", ".join(["down 40, up 40"] * count):
-        return None, got or "nothing"
-    return clock.seconds(downs(events)[-1].ticks - sent), None
-
-
-def run_block(lab, sink, clock, block, samples):
-    sink.take_foreground()
+def run_round(seated, block, results):
+    """`seated`: (name, station, start) in the order of the starts, one station each; then the
+    presses go round them, one at a time."""
+    for name, station, start in seated:
+        results[name]["start"].append(station.time_start(start))
+    for _, station, _ in seated:
+        station.sink.take_foreground()
     for _ in range(block):
         for kind, (vk, count) in PRESSES.items():
-            began = time.monotonic()
-            seconds, got = time_press(lab, sink, clock, vk, count)
-            if got:
-                samples["lost"].append({"press": kind, "got": got})
-                sink.take_foreground()
-            else:
-                samples[kind].append(seconds)
-            time.sleep(max(0.0, SPACING_S - (time.monotonic() - began)))
+            for name, station, _ in seated:
+                seconds, got = station.time_press(vk, count)
+                if got:
+                    results[name]["lost"].append({"press": kind, "got": got})
+                else:
+                    results[name][kind].append(seconds)
+    for _, station, _ in seated:
+        station.contender.close()
 
 
-def run(lab, exe, rounds, block):
-    sink = KeySink(lab)
-    if not lab.injector.wait(SINK_CLASS, "foreground", 30).ok:
-        raise LabError("the key sink did not come up in the foreground")
-    clock = Clock(lab.injector)
-    start_of = starters(exe, os.path.join(lab.work_dir, "keymap-app"))
+def run(labs, exe, rounds, block):
+    stations = [Station(lab) for lab in labs]
+    start_of = starters(exe, os.path.join(labs[0].work_dir, "keymap-app"))
     names = list(start_of)
     results = {name: {"start": [], "press": [], "mute": [], "lost": []} for name in names}
     for round_number in range(rounds):
+        # Each round turns both the labs the contenders run in and the order of their starts.
         turn = round_number % len(names)
-        for name in names[turn:] + names[:turn]:
-            contender, seconds = time_start(lab, sink, clock, start_of[name])
-            results[name]["start"].append(seconds)
-            time.sleep(SPACING_S)
-            run_block(lab, sink, clock, block, results[name])
-            contender.close()
+        seated = [(name, stations[(index + round_number) % len(stations)], start_of[name])
+                  for index, name in enumerate(names[turn:] + names[:turn])]
+        run_round(seated, block, results)
         print("round %d of %d done" % (round_number + 1, rounds), flush=True)
     return results
 
@@ -154,11 +169,15 @@ def main():
     parser.add_argument("--block", type=int, default=20)
     args = parser.parse_args()
     os.makedirs(args.work, exist_ok=True)
-    lab = Lab(args.work, args.helpers, "timing")
+    labs = [Lab(args.work, args.helpers, "timing")]
     try:
-        results = run(lab, os.path.abspath(args.exe), args.rounds, args.block)
+        # Copies of the first prefix while it is still idle: each lab has its own wineserver.
+        labs += [Lab(args.work, args.helpers, "timing-%d" % n, source=labs[0].prefix)
+                 for n in (2, 3)]
+        results = run(labs, os.path.abspath(args.exe), args.rounds, args.block)
     finally:
-        lab.close(remove_prefix=True)
+        for lab in labs:
+            lab.close(remove_prefix=True)
     with open(args.out, "w") as out:
         json.dump(results, out, indent=2)
     return 0

@@ -26,8 +26,8 @@
 //                          brings the window to the foreground, taking it back whenever another
 //                          window takes it, until it has stayed there STEADY_MS (default 0)
 //
-// The performance counter is one clock for every process of a Wine prefix (Wine reads the host's
-// monotonic clock), so the key sink's receive times and the stamps compare directly.
+// The performance counter is one clock for every Wine process on the machine (Wine reads the host's
+// raw monotonic clock), so the key sink's receive times and the stamps compare directly.
 //
 // Window lines: "hwnd=H pid=P visible=V rect=L,T,R,B client=W,H style=S exstyle=X class=C title=T"
 // (texts in UTF-8, styles in hex); child windows follow their owner's line with the prefix
