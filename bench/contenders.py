@@ -1,5 +1,6 @@
 """The programs the end-to-end benchmark runs side by side under Wine: the minimal remapper (the
-yardstick), nubric.exe, and a copy of nubric.exe with a key map beside it.
+yardstick), a second one (the control: what the measurement makes of two equal programs),
+nubric.exe, and a copy of nubric.exe with a key map beside it.
 
 Each is started without waiting for anything, so that the caller can time its start; ready()
 waits until its hot keys are held, close() ends it by WM_CLOSE.
@@ -72,9 +73,13 @@ class Nubric:
         self.program.close()
 
 
+def remapper(lab):
+    return Helper(lab, "minimal-remapper.exe", REMAPPER_CLASS)
+
+
 def starters(exe, map_folder):
-    """{name: start(lab)} of the three contenders; `map_folder` gets the copy with the key map."""
+    """{name: start(lab)} of the contenders; `map_folder` gets the copy with the key map."""
     mapped = exe_with_key_map(exe, map_folder)
-    return {"remapper": lambda lab: Helper(lab, "minimal-remapper.exe", REMAPPER_CLASS),
+    return {"remapper": remapper, "control": remapper,
             "nubric": lambda lab: Nubric(lab, exe),
             "nubric_map": lambda lab: Nubric(lab, mapped)}

@@ -23,7 +23,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 
-from contenders import Helper, starters  # noqa: E402
+from contenders import Helper, remapper, starters  # noqa: E402
 from winelab import Lab, LabError  # noqa: E402
 
 SETTLE_SECONDS = 5.0
@@ -104,7 +104,7 @@ def main():
         labs += [Lab(args.work, args.helpers, "footprint-" + name, source=labs[0].prefix)
                  for name in ("nubric", "map")]
         programs = {"minimal": Helper(labs[0], "minimal.exe", MINIMAL_CLASS),
-                    "remapper": start_of["remapper"](labs[0]),
+                    "remapper": remapper(labs[0]),
                     "nubric": start_of["nubric"](labs[1]),
                     "nubric_map": start_of["nubric_map"](labs[2])}
         for program in programs.values():

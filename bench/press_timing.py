@@ -4,14 +4,14 @@
   press_timing.py --exe nubric.exe --helpers DIR --work DIR --out timing.json
                   [--rounds N] [--block N]
 
-DIR holds keysink.exe, inject.exe and minimal-remapper.exe (built by the win64 preset). Two of the
-contenders cannot run in one Wine session (they would share the hot keys), so each gets a lab of its
-own (an Xvfb and a Wine prefix, each with its wineserver and a key sink in the foreground). Each
-round starts the three one after the other and times each start (from the process start to the
-first Down its sink gets, pressing volume down every few milliseconds meanwhile), then presses
-volume down and mute BLOCK times each, alternately, going round the three labs one press at a time,
-so that whatever else the machine does falls on all three alike; then it closes them. From round
-to round both the order of the starts and the lab of each contender turn by one.
+DIR holds keysink.exe, inject.exe and minimal-remapper.exe (built by the win64 preset). The
+contenders (see contenders.py) cannot run in one Wine session (they would share the hot keys), so
+each gets a lab of its own (an Xvfb and a Wine prefix, each with its wineserver and a key sink in
+the foreground). Each round starts them one after the other and times each start (from the process
+start to the first Down its sink gets, pressing volume down every few milliseconds meanwhile), then
+presses volume down and mute BLOCK times each, alternately, going round the labs one press at a
+time, so that whatever else the machine does falls on all alike; then it closes them. From round to
+round both the order of the starts and the lab of each contender turn by one.
 
 A press is timed from inject.exe's stamp, the performance counter read just before the key event,
 to the sink's receive time of the Down it caused (for mute the fifth). Both are Wine processes of
@@ -143,16 +143,18 @@ def run_round(seated, block, results):
         station.contender.close()
 
 
-def run(labs, exe, rounds, block):
+def run(labs, start_of, rounds, block):
+    """`start_of`: {name: start(lab)}, one lab each."""
     stations = [Station(lab) for lab in labs]
-    start_of = starters(exe, os.path.join(labs[0].work_dir, "keymap-app"))
     names = list(start_of)
     results = {name: {"start": [], "press": [], "mute": [], "lost": []} for name in names}
     for round_number in range(rounds):
-        # Each round turns both the labs the contenders run in and the order of their starts.
+        # Each round turns both the order of the starts (and presses) and the lab of each
+        # contender, independently: a lab or a place in the order that is slower than the others
+        # falls on each contender alike over a multiple of as many rounds as there are contenders.
         turn = round_number % len(names)
-        seated = [(name, stations[(index + round_number) % len(stations)], start_of[name])
-                  for index, name in enumerate(names[turn:] + names[:turn])]
+        seated = [(name, stations[(names.index(name) + round_number) % len(stations)],
+                   start_of[name]) for name in names[turn:] + names[:turn]]
         run_round(seated, block, results)
         print("round %d of %d done" % (round_number + 1, rounds), flush=True)
     return results
@@ -165,16 +167,18 @@ def main():
     parser.add_argument("--helpers", required=True)
     parser.add_argument("--work", required=True)
     parser.add_argument("--out", required=True)
-    parser.add_argument("--rounds", type=int, default=10)
-    parser.add_argument("--block", type=int, default=20)
+    parser.add_argument("--rounds", type=int, default=12)
+    parser.add_argument("--block", type=int, default=25)
     args = parser.parse_args()
+    args.work = os.path.abspath(args.work)
     os.makedirs(args.work, exist_ok=True)
+    start_of = starters(os.path.abspath(args.exe), os.path.join(args.work, "keymap-app"))
     labs = [Lab(args.work, args.helpers, "timing")]
     try:
         # Copies of the first prefix while it is still idle: each lab has its own wineserver.
         labs += [Lab(args.work, args.helpers, "timing-%d" % n, source=labs[0].prefix)
-                 for n in (2, 3)]
-        results = run(labs, os.path.abspath(args.exe), args.rounds, args.block)
+                 for n in range(2, len(start_of) + 1)]
+        results = run(labs, start_of, args.rounds, args.block)
     finally:
         for lab in labs:
             lab.close(remove_prefix=True)

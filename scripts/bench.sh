@@ -8,7 +8,7 @@
 #                                            up to date, since the Wine helpers come from it)
 #   NUBRIC_BENCH_WINE=0                      skips the measurements under Wine
 #   NUBRIC_BENCH_ROUNDS, NUBRIC_BENCH_BLOCK  rounds of the press timing and presses of each kind
-#                                            per round and program (default 10 and 20)
+#                                            per round and program (default 12 and 25)
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -49,10 +49,10 @@ if [[ ${NUBRIC_BENCH_WINE:-1} != 0 ]]; then
   python3 bench/footprint.py --exe "$win64/nubric.exe" --helpers "$win64/e2e" \
     --work "$out/wine" --out "$footprint" >>"$log" 2>&1 ||
     step "the idle measurement under Wine failed; see $log"
-  step "timing presses beside the minimal remapper under Wine (about five minutes)"
+  step "timing presses beside the minimal remapper under Wine (about four minutes)"
   python3 bench/press_timing.py --exe "$win64/nubric.exe" --helpers "$win64/e2e" \
-    --work "$out/wine" --out "$timing" --rounds "${NUBRIC_BENCH_ROUNDS:-10}" \
-    --block "${NUBRIC_BENCH_BLOCK:-20}" >>"$log" 2>&1 ||
+    --work "$out/wine" --out "$timing" --rounds "${NUBRIC_BENCH_ROUNDS:-12}" \
+    --block "${NUBRIC_BENCH_BLOCK:-25}" >>"$log" 2>&1 ||
     step "the press timing under Wine failed; see $log"
 fi
 
