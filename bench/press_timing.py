@@ -37,6 +37,9 @@ VK_DOWN = 40
 SPACING_S = 0.17
 # The keys of a press are in by then on an idle machine; later ones are waited for.
 SETTLE_S = 0.03
+# Every press comes after at least this quiet moment, the first of a round of the labs as the
+# others: a press right after the script's work on the one before would start on a busier machine.
+QUIET_S = 0.02
 PRESS_TIMEOUT_S = 2.0
 PROBE_S = 0.005
 START_TIMEOUT_S = 60.0
@@ -104,7 +107,7 @@ class Station:
     def time_press(self, vk, count):
         """(seconds from the stamp to the count-th Down, None) or, when the keys were not Down x
         count, (None, what the sink got)."""
-        time.sleep(max(0.0, self.last_press + SPACING_S - time.monotonic()))
+        time.sleep(max(QUIET_S, self.last_press + SPACING_S - time.monotonic()))
         mark = self.sink.mark()
         sent = self.stamp(vk)
         time.sleep(SETTLE_S)
