@@ -6,6 +6,7 @@ Each is started without waiting for anything, so that the caller can time its st
 waits until its hot keys are held, close() ends it by WM_CLOSE.
 """
 
+import contextlib
 import os
 import shutil
 import sys
@@ -13,7 +14,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 
 from program import Program  # noqa: E402
-from winelab import LabError  # noqa: E402
+from winelab import Lab, LabError  # noqa: E402
 
 REMAPPER_CLASS = "NubricMinimalRemapper"
 
@@ -24,6 +25,20 @@ KEY_MAP = (b"[Default]\r\n"
            b"VolumeUp   = {UP}\r\n"
            b"Mute       = {DOWN 5}\r\n"
            b"Button255  = {BS}\r\n")
+
+
+@contextlib.contextmanager
+def labs(work, helpers, name, count):
+    """`count` labs named name, name-2, ...: the first with a fresh prefix, the others with copies
+    of it made while it is still idle, so that each has its own wineserver; all torn down after."""
+    made = [Lab(work, helpers, name)]
+    try:
+        made += [Lab(work, helpers, "%s-%d" % (name, n), source=made[0].prefix)
+                 for n in range(2, count + 1)]
+        yield made
+    finally:
+        for lab in made:
+            lab.close(remove_prefix=True)
 
 
 def exe_with_key_map(exe, folder):

@@ -23,8 +23,8 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 
-from contenders import Helper, remapper, starters  # noqa: E402
-from winelab import Lab, LabError  # noqa: E402
+from contenders import Helper, labs, remapper, starters  # noqa: E402
+from winelab import LabError  # noqa: E402
 
 SETTLE_SECONDS = 5.0
 IDLE_SECONDS = 60.0
@@ -97,24 +97,16 @@ def main():
     os.makedirs(args.work, exist_ok=True)
     args.work = os.path.abspath(args.work)
     start_of = starters(os.path.abspath(args.exe), os.path.join(args.work, "keymap-app"))
-    labs = [Lab(args.work, args.helpers, "footprint")]
-    programs = {}
-    try:
-        # Copies of the first prefix while it is still idle: each lab has its own wineserver.
-        labs += [Lab(args.work, args.helpers, "footprint-" + name, source=labs[0].prefix)
-                 for name in ("nubric", "map")]
-        programs = {"minimal": Helper(labs[0], "minimal.exe", MINIMAL_CLASS),
-                    "remapper": remapper(labs[0]),
-                    "nubric": start_of["nubric"](labs[1]),
-                    "nubric_map": start_of["nubric_map"](labs[2])}
+    with labs(args.work, args.helpers, "footprint", 3) as (first, second, third):
+        programs = {"minimal": Helper(first, "minimal.exe", MINIMAL_CLASS),
+                    "remapper": remapper(first),
+                    "nubric": start_of["nubric"](second),
+                    "nubric_map": start_of["nubric_map"](third)}
         for program in programs.values():
             program.ready()
         result = measure(programs, args.idle)
         for program in programs.values():
             program.close()
-    finally:
-        for lab in labs:
-            lab.close(remove_prefix=True)
     with open(args.out, "w") as out:
         json.dump(result, out, indent=2)
     return 0

@@ -27,10 +27,10 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 
-from contenders import starters  # noqa: E402
+from contenders import labs, starters  # noqa: E402
 from program import VK_VOLUME_DOWN, VK_VOLUME_MUTE  # noqa: E402
 from sink import SINK_CLASS, KeySink, describe  # noqa: E402
-from winelab import Lab, LabError  # noqa: E402
+from winelab import LabError  # noqa: E402
 
 VK_DOWN = 40
 # nubric.exe drops a hot key that comes less than 150 ms after the one before it.
@@ -176,15 +176,8 @@ def main():
     args.work = os.path.abspath(args.work)
     os.makedirs(args.work, exist_ok=True)
     start_of = starters(os.path.abspath(args.exe), os.path.join(args.work, "keymap-app"))
-    labs = [Lab(args.work, args.helpers, "timing")]
-    try:
-        # Copies of the first prefix while it is still idle: each lab has its own wineserver.
-        labs += [Lab(args.work, args.helpers, "timing-%d" % n, source=labs[0].prefix)
-                 for n in range(2, len(start_of) + 1)]
-        results = run(labs, start_of, args.rounds, args.block)
-    finally:
-        for lab in labs:
-            lab.close(remove_prefix=True)
+    with labs(args.work, args.helpers, "timing", len(start_of)) as made:
+        results = run(made, start_of, args.rounds, args.block)
     with open(args.out, "w") as out:
         json.dump(results, out, indent=2)
     return 0
