@@ -4,8 +4,10 @@
 //
 //   keysink.exe <log file>
 //
-// Line format: "<kind> <virtual-key code> <scan code> <extended bit>", kind one of down, up,
-// sysdown, sysup; "focus 1" / "focus 0" when the window gains or loses the keyboard focus.
+// Line format: "<kind> <virtual-key code> <scan code> <extended bit> <ticks>", kind one of down,
+// up, sysdown, sysup, ticks the performance counter when the window procedure got the message (the
+// benchmark's receive time; inject.exe's stamps read the same clock); "focus 1" / "focus 0" when
+// the window gains or loses the keyboard focus.
 #include <windows.h>
 
 #include <cstdio>
@@ -22,11 +24,13 @@ void WriteLine(HANDLE log, const char* line, int length) {
 }
 
 void LogKey(HANDLE log, const char* kind, WPARAM wparam, LPARAM lparam) {
+  LARGE_INTEGER received{};
+  QueryPerformanceCounter(&received);
   const auto bits = static_cast<unsigned long>(lparam);
-  char line[64];
+  char line[96];
   const int length =
-      std::snprintf(line, sizeof line, "%s %u %lu %lu\n", kind, static_cast<unsigned>(wparam),
-                    (bits >> 16) & 0xFFu, (bits >> 24) & 1u);
+      std::snprintf(line, sizeof line, "%s %u %lu %lu %lld\n", kind, static_cast<unsigned>(wparam),
+                    (bits >> 16) & 0xFFu, (bits >> 24) & 1u, received.QuadPart);
   WriteLine(log, line, length);
 }
 

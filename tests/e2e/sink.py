@@ -17,8 +17,9 @@ MODIFIERS = {16, 17, 18}
 
 
 class KeyEvent:
-    def __init__(self, kind, vk, scan, ext):
-        self.kind, self.vk, self.scan, self.ext = kind, vk, scan, ext
+    def __init__(self, kind, vk, scan, ext, ticks):
+        """`ticks`: the sink's performance counter when the event reached its window."""
+        self.kind, self.vk, self.scan, self.ext, self.ticks = kind, vk, scan, ext, ticks
 
     @property
     def pressed(self):
@@ -98,9 +99,9 @@ class KeySink:
         down, events = set(), []
         for index, line in enumerate(self._lines()):
             parts = line.split()
-            if len(parts) != 4:
+            if len(parts) != 5:
                 continue
-            event = KeyEvent(parts[0], int(parts[1]), int(parts[2]), int(parts[3]))
+            event = KeyEvent(parts[0], *(int(part) for part in parts[1:]))
             if event.pressed:
                 down.add(event.vk)
             elif event.vk in down:
