@@ -57,6 +57,7 @@ Platform FakePlatform::Bundle() {
           .errorBox = *this,
           .notices = *this,
           .files = *this,
+          .foregroundWindows = *this,
           .codePage = codePage};
 }
 
@@ -202,6 +203,18 @@ FileStatus FakePlatform::ReadFile(const char* path, std::size_t maxBytes, Text& 
   bytes.Clear();
   bytes.Append(it->second.bytes);
   return FileStatus::Read;
+}
+
+std::uintptr_t FakePlatform::WindowInFront() {
+  ++windowInFrontQueries;
+  return windowInFront;
+}
+
+Text FakePlatform::ProgramFileName(std::uintptr_t window) {
+  programFileNameQueries.push_back(window);
+  const auto it = programOfWindow.find(window);
+  if (it == programOfWindow.end()) return {};
+  return Text(it->second);
 }
 
 }  // namespace nubric

@@ -11,6 +11,7 @@ class Clock;
 class CommandLine;
 class ErrorBox;
 class Files;
+class ForegroundWindows;
 class HotKeyRegistry;
 class Keyboard;
 class MainForm;
@@ -41,6 +42,7 @@ struct Platform {
   ErrorBox& errorBox;
   Notices& notices;
   Files& files;
+  ForegroundWindows& foregroundWindows;
   const keymap::AnsiCodePage& codePage;
 };
 

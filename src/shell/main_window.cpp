@@ -17,7 +17,7 @@ MainWindow::MainWindow(const Platform& platform)
       codePage_(platform.codePage),
       hotKeys_(platform.hotKeys),
       dispatcher_(platform.keyboard, platform.clock, hotKeys_, keyTable_, platform.toggleBanner,
-                  platform.screen, platform.errorBox),
+                  platform.screen, platform.errorBox, platform.foregroundWindows),
       trim_(platform.trimTimer, platform.memoryBanner, platform.screen, platform.memory),
       launcher_(platform.processes) {}
 

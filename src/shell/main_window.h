@@ -47,8 +47,9 @@ class MainWindow final : public MainFormEvents {
   Notices& notices_;
   Files& files_;
   const keymap::AnsiCodePage& codePage_;
-  // The key strings of the user's key map, and the table of the dispatcher, which points into
-  // them: both live as long as the dispatcher.
+  // The key strings and program names of the user's key map, and the table of the dispatcher,
+  // which points into them: both live as long as the dispatcher. LoadUserKeyMap replaces both
+  // whole, whenever it is called.
   keymap::KeyMap userKeys_;
   KeyTable keyTable_ = KeyTable::BuiltIn();
   HotKeySet hotKeys_;

@@ -28,6 +28,7 @@ int RunWithWin32Backend(HINSTANCE instance, int showCommand) {
   nubric::win32::Win32Keyboard keyboard;
   nubric::win32::Win32System system;
   nubric::win32::Win32Files files;
+  nubric::win32::Win32ForegroundWindows foregroundWindows;
   const nubric::win32::Win32AnsiCodePage codePage;
   nubric::win32::ApplicationWindow application(instance, showCommand);
   return nubric::RunProgram({.keyboard = keyboard,
@@ -46,6 +47,7 @@ int RunWithWin32Backend(HINSTANCE instance, int showCommand) {
                              .errorBox = application,
                              .notices = application,
                              .files = files,
+                             .foregroundWindows = foregroundWindows,
                              .codePage = codePage});
 }
 
