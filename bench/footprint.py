@@ -1,12 +1,18 @@
 #!/usr/bin/env python3
-"""The footprint of the idle program under Wine, beside a minimal Win32 program started the same way.
+"""The footprint of the idle program under Wine, beside the minimal remapper and a minimal Win32
+program, all idle at the same time.
 
-  footprint.py --exe nubric.exe --helpers DIR --work DIR --out footprint.json
+  footprint.py --exe nubric.exe --helpers DIR --work DIR --out footprint.json [--idle SECONDS]
 
-DIR holds inject.exe and minimal.exe (built by the win64 preset). Both programs run in turn in one
-fresh lab (an Xvfb and a Wine prefix of their own, as the end-to-end tests use). Each is left to
-settle once its window is up; then the script reads the resident memory (VmRSS) of the Linux
-process that runs it and the processor time (utime + stime) it takes over an idle span.
+DIR holds inject.exe, minimal.exe and minimal-remapper.exe (built by the win64 preset). minimal.exe
+(one hidden window and a message loop) and the minimal remapper share one lab (an Xvfb and a Wine
+prefix of their own, as the end-to-end tests use); nubric.exe and a copy of it with a key map beside
+it get a lab each, since each holds the hot keys and the single-instance mutex of its session.
+Once all four are up and have settled, the script reads, for the Linux process that runs each, what
+an idle span (a minute by default) costs it: the processor time (utime + stime), and over all its
+threads the context switches (voluntary + nonvoluntary, from status) and the wake-ups (the times a
+thread was put on a processor, from schedstat); then its resident memory (VmRSS) and its
+proportional set size (Pss of smaps_rollup, which shares each page among the processes that map it).
 """
 
 import argparse
@@ -17,20 +23,20 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 
-from program import Program  # noqa: E402
-from winelab import Lab, LabError  # noqa: E402
+from contenders import Helper, labs, remapper, starters  # noqa: E402
+from winelab import LabError  # noqa: E402
 
 SETTLE_SECONDS = 5.0
-IDLE_SECONDS = 10.0
+IDLE_SECONDS = 60.0
 MINIMAL_CLASS = "NubricMinimal"
 
 
-def resident_kib(pid):
-    with open("/proc/%d/status" % pid) as status:
-        for line in status:
-            if line.startswith("VmRSS:"):
+def field_kib(path, name):
+    with open(path) as f:
+        for line in f:
+            if line.startswith(name + ":"):
                 return int(line.split()[1])
-    raise LabError("no VmRSS for process %d" % pid)
+    raise LabError("no %s in %s" % (name, path))
 
 
 def cpu_ms(pid):
@@ -41,30 +47,41 @@ def cpu_ms(pid):
     return ticks * 1000.0 / os.sysconf("SC_CLK_TCK")
 
 
-def measure(pid):
+def thread_counts(pid):
+    """(context switches, wake-ups) summed over the threads that run now."""
+    switches = wakeups = 0
+    for tid in os.listdir("/proc/%d/task" % pid):
+        task = "/proc/%d/task/%s/" % (pid, tid)
+        try:
+            switches += (field_kib(task + "status", "voluntary_ctxt_switches") +
+                         field_kib(task + "status", "nonvoluntary_ctxt_switches"))
+            with open(task + "schedstat") as f:
+                wakeups += int(f.read().split()[2])
+        except FileNotFoundError:  # a thread that ended meanwhile
+            continue
+    return switches, wakeups
+
+
+def counters(pid):
+    switches, wakeups = thread_counts(pid)
+    return {"cpu_ms": cpu_ms(pid), "switches": switches, "wakeups": wakeups}
+
+
+def measure(programs, idle_seconds):
     time.sleep(SETTLE_SECONDS)
-    before = cpu_ms(pid)
-    time.sleep(IDLE_SECONDS)
-    after = cpu_ms(pid)
-    return {"rss_kib": resident_kib(pid), "idle_cpu_ms": after - before,
-            "idle_seconds": IDLE_SECONDS}
-
-
-def minimal_footprint(lab):
-    proc = lab.prefix.start(lab.helper("minimal.exe"))
-    if not lab.injector.wait(MINIMAL_CLASS, "exists", 30).ok:
-        raise LabError("minimal.exe made no window")
-    result = measure(proc.pid)
-    lab.injector.close(MINIMAL_CLASS)
-    proc.wait(20)
-    return result
-
-
-def program_footprint(lab, exe):
-    program = Program(lab, exe)
-    program.wait_ready()
-    result = measure(program.pid)
-    program.close()
+    before = {name: counters(p.pid) for name, p in programs.items()}
+    time.sleep(idle_seconds)
+    result = {}
+    for name, program in programs.items():
+        after = counters(program.pid)
+        status = "/proc/%d/" % program.pid
+        result[name] = {
+            "rss_kib": field_kib(status + "status", "VmRSS"),
+            "pss_kib": field_kib(status + "smaps_rollup", "Pss"),
+            "idle_cpu_ms": after["cpu_ms"] - before[name]["cpu_ms"],
+            "switches": after["switches"] - before[name]["switches"],
+            "wakeups": after["wakeups"] - before[name]["wakeups"],
+            "idle_seconds": idle_seconds}
     return result
 
 
@@ -75,14 +92,21 @@ def main():
     parser.add_argument("--helpers", required=True)
     parser.add_argument("--work", required=True)
     parser.add_argument("--out", required=True)
+    parser.add_argument("--idle", type=float, default=IDLE_SECONDS)
     args = parser.parse_args()
     os.makedirs(args.work, exist_ok=True)
-    lab = Lab(args.work, args.helpers, "footprint")
-    try:
-        result = {"minimal": minimal_footprint(lab),
-                  "nubric": program_footprint(lab, os.path.abspath(args.exe))}
-    finally:
-        lab.close(remove_prefix=True)
+    args.work = os.path.abspath(args.work)
+    start_of = starters(os.path.abspath(args.exe), os.path.join(args.work, "keymap-app"))
+    with labs(args.work, args.helpers, "footprint", 3) as (first, second, third):
+        programs = {"minimal": Helper(first, "minimal.exe", MINIMAL_CLASS),
+                    "remapper": remapper(first),
+                    "nubric": start_of["nubric"](second),
+                    "nubric_map": start_of["nubric_map"](third)}
+        for program in programs.values():
+            program.ready()
+        result = measure(programs, args.idle)
+        for program in programs.values():
+            program.close()
     with open(args.out, "w") as out:
         json.dump(result, out, indent=2)
     return 0

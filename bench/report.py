@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""Prints the benchmark figures as one Markdown table: figure, value, target, met?
+"""Prints the benchmark figures as two Markdown tables (figure, value, target, met?): the logic and
+the builds, then, end to end under Wine, nubric.exe over the minimal remapper.
 
   report.py --results results.json --exe32 nubric.exe --exe64 nubric.exe
-            [--footprint fp.json | --wine-skipped]
+            [--footprint fp.json --timing timing.json | --wine-skipped]
 
 results.json is Google Benchmark's JSON output of nubric_bench (median aggregates); the two exe
-files are stripped into a temporary folder and measured; fp.json comes from footprint.py.
+files are stripped into a temporary folder and measured; fp.json comes from footprint.py,
+timing.json from press_timing.py.
 """
 
 import argparse
@@ -16,7 +18,8 @@ import subprocess
 import sys
 import tempfile
 
-HOT_KEY_BUDGET_NS = 1000.0
+import side_by_side
+
 FILL_RATIO_LIMIT = 1.1
 SHIPPED_LIMIT_BYTES = 40 * 1024
 RSS_RATIO_LIMIT = 1.2
@@ -29,7 +32,15 @@ rows = []
 
 
 def row(figure, value, target, met):
-    rows.append((figure, value, target, "—" if met is None else ("yes" if met else "**no**")))
+    rows.append((figure, value, target, met))
+
+
+def print_table(table):
+    print("| figure | value | target | met? |")
+    print("|---|---|---|---|")
+    for figure, value, target, met in table:
+        print("| %s | %s | %s | %s |" % (figure, value, target,
+                                         "—" if met is None else ("yes" if met else "**no**")))
 
 
 def medians(results_path):
@@ -54,13 +65,13 @@ def hot_key_rows(benches):
     for name, bench in strings:
         ns = nanoseconds(bench)
         row('SendKeyString("%s"), %g key events' % (name.split("/", 1)[1], bench["events"]),
-            "%.0f ns" % ns, "< 1 µs", ns < HOT_KEY_BUDGET_NS)
+            "%.0f ns" % ns, "—", None)
     for name, bench in messages:
         _, mode, key = name.split("/")
         ns = nanoseconds(bench)
         row("WMHotKey, mode %s, %s, %g key events" % (MODE_NAMES[mode[4:]], KEY_NAMES[key[3:]],
                                                      bench["events"]),
-            "%.0f ns" % ns, "< 1 µs", ns < HOT_KEY_BUDGET_NS)
+            "%.0f ns" % ns, "—", None)
     allocations = max(b["allocs"] for _, b in strings + messages)
     row("heap allocations per call, most of all the above", "%g" % allocations, "0",
         allocations == 0)
@@ -105,6 +116,18 @@ def footprint_rows(path):
         "0", nubric["idle_cpu_ms"] == 0)
 
 
+def end_to_end_rows(timing_path, footprint_path):
+    table = []
+    for path, make_rows, what in ((timing_path, side_by_side.timing_rows, "press timing"),
+                                  (footprint_path, side_by_side.idle_rows, "idle footprint")):
+        if path and os.path.isfile(path):
+            with open(path) as f:
+                table += make_rows(json.load(f))
+        else:
+            table.append(("Wine: %s" % what, "not measured (see the log)", "—", False))
+    return table
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
@@ -112,6 +135,7 @@ def main():
     parser.add_argument("--exe32", required=True)
     parser.add_argument("--exe64", required=True)
     parser.add_argument("--footprint")
+    parser.add_argument("--timing")
     parser.add_argument("--wine-skipped", action="store_true")
     args = parser.parse_args()
 
@@ -127,10 +151,13 @@ def main():
     else:
         row("Wine: idle nubric.exe beside minimal.exe", "not measured (see the log)", "—", False)
 
-    print("| figure | value | target | met? |")
-    print("|---|---|---|---|")
-    for figure, value, target, met in rows:
-        print("| %s | %s | %s | %s |" % (figure, value, target, met))
+    print_table(rows)
+    if args.wine_skipped:
+        return 0
+    print()
+    print("End to end under Wine, 64-bit builds: nubric.exe / the minimal remapper")
+    print()
+    print_table(end_to_end_rows(args.timing, args.footprint))
     return 0
 
 

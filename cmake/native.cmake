@@ -26,6 +26,7 @@ add_executable(unit_tests
                tests/unit/launcher_test.cpp
                tests/unit/options_test.cpp
                tests/unit/program_start_test.cpp
+               tests/unit/program_keys_test.cpp
                tests/unit/program_test.cpp
                tests/unit/send_key_string_test.cpp
                tests/unit/start_show_test.cpp

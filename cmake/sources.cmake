@@ -25,6 +25,7 @@ set(NUBRIC_LOGIC_SOURCES
     src/remap/hot_key_set.cpp
     src/remap/key_action.cpp
     src/remap/key_table.cpp
+    src/remap/program_in_front.cpp
     src/shell/command_line.cpp
     src/shell/launcher.cpp
     src/shell/main_window.cpp

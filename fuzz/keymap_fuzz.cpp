@@ -3,16 +3,19 @@
 // that has no key for "q".
 //
 // After every input, besides the sanitizers, the target checks that
-//   - every line that is neither blank nor a comment is accounted for: a known section header is
-//     used and not reported; any other line is used as an entry or reported, never both; the lines
-//     after an unknown or unclosed section header are neither, and that header is reported (of
+//   - every line that is neither blank nor a comment is accounted for: a known section header (a
+//     mode's, or a program's while at most kMaxPrograms programs are named) is used and not
+//     reported; any other line is used as an entry or reported, never both; the lines after an
+//     unknown or unclosed section header, or one of a program past the limit, are neither, and that
+//     header is reported (of
 //     the reported lines, those past the kept problems are only counted: there must be as many
 //     of them as problems that are not kept);
 //   - problems come in line order and name lines of the file; the first ones are kept;
 //   - every key string in the map is at most the limit long and holds no NUL, and an ANSI file's
 //     key string is its line's value as it stands;
 //   - every text meant for a message is UTF-8 without control characters other than the tab;
-//   - the dry run leaves no key string with a "q" in the mode, and reports each one it takes out;
+//   - the dry run leaves no key string with a "q" in the mode or in a program's section, and
+//     reports each one it takes out;
 //   - the start-up check through the sender keeps only key strings that send on the layout, and
 //     sends nothing itself.
 // The lines are split and classified here on their own, not by the reader's code.
@@ -22,6 +25,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,12 +74,34 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-bool IsKnownSectionName(std::string_view name) {
+std::string Upper(std::string_view name) {
   std::string upper(name);
   for (char& ch : upper) {
     if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 0x20);
   }
+  return upper;
+}
+
+bool IsModeName(std::string_view name) {
+  const std::string upper = Upper(name);
   return upper == "DEFAULT" || upper == "A" || upper == "B";
+}
+
+bool IsProgramSectionName(std::string_view name) {
+  const std::string upper = Upper(name);
+  return upper.size() > 4 && upper.compare(upper.size() - 4, 4, ".EXE") == 0;
+}
+
+// Every key string the map gives for the mode, and every program's.
+template <typename Visit>
+void ForEachKeyString(const KeyMapReading& reading, RemapMode mode, Visit&& visit) {
+  for (int program = kNoProgram; program < static_cast<int>(reading.map.ProgramCount());
+       ++program) {
+    for (const Button button : kButtons) {
+      const auto& entry = reading.map.Entry(EntryName{mode, button, program});
+      if (entry) visit(*entry);
+    }
+  }
 }
 
 void CheckShownText(std::string_view text, std::uint32_t line) {
@@ -114,9 +140,18 @@ void CheckEveryLineAccountedFor(const KeyMapText& text, const KeyMapReading& rea
     CheckShownText(problem.lineText.View(), problem.line);
     CheckShownText(problem.name.View(), problem.line);
   }
+  std::vector<std::optional<KeyMapEntry>> entries;
   for (const RemapMode mode : kRemapModes) {
+    for (const Button button : kButtons) entries.push_back(reading.map.Entry(mode, button));
+  }
+  for (int program = 0; program < static_cast<int>(reading.map.ProgramCount()); ++program) {
+    CheckShownText(reading.map.ProgramName(program).View(), 0);
     for (const Button button : kButtons) {
-      const auto& entry = reading.map.Entry(mode, button);
+      entries.push_back(reading.map.Entry(EntryName{RemapMode::Default, button, program}));
+    }
+  }
+  {
+    for (const auto& entry : entries) {
       if (!entry) continue;
       if (entry->line == 0 || entry->line > lines.size()) Finding("an entry names no line");
       ++uses[entry->line].entries;
@@ -147,6 +182,7 @@ void CheckEveryLineAccountedFor(const KeyMapText& text, const KeyMapReading& rea
     return false;
   };
   enum class Place { BeforeAnySection, InSection, Ignored } place = Place::BeforeAnySection;
+  std::vector<std::string> programs;  // the names, upper case, as messages show them
   for (std::uint32_t number = 1; number <= lines.size(); ++number) {
     const std::string_view line = Trimmed(lines[number - 1]);
     const LineUse use = uses[number];
@@ -157,8 +193,17 @@ void CheckEveryLineAccountedFor(const KeyMapText& text, const KeyMapReading& rea
       continue;
     }
     if (line[0] == '[') {
-      const bool known = line.size() >= 2 && line.back() == ']' &&
-                         IsKnownSectionName(Trimmed(line.substr(1, line.size() - 2)));
+      const bool closed = line.size() >= 2 && line.back() == ']';
+      const std::string_view name = closed ? Trimmed(line.substr(1, line.size() - 2)) : "";
+      bool known = closed && IsModeName(name);
+      if (closed && !known && IsProgramSectionName(name)) {
+        const std::string shown = Upper(ToShownText(name, text.form, FakeAnsiCodePage()).View());
+        known = std::find(programs.begin(), programs.end(), shown) != programs.end();
+        if (!known && programs.size() < kMaxPrograms) {
+          programs.push_back(shown);
+          known = true;
+        }
+      }
       place = known ? Place::InSection : Place::Ignored;
       if (use.entries != 0 || !reportedOnce(number, use, known ? 0u : 1u)) {
         Finding("a section header is not used or reported once", number);
@@ -172,6 +217,7 @@ void CheckEveryLineAccountedFor(const KeyMapText& text, const KeyMapReading& rea
       Finding("an entry outside a section", number);
   }
   if (notKept != reading.problems.Count() - kept.size()) Finding("problems not kept miscounted");
+  if (programs.size() != reading.map.ProgramCount()) Finding("programs miscounted");
 }
 
 }  // namespace
@@ -198,12 +244,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     rejected += !typeable;
     return typeable;
   });
-  for (const Button button : kButtons) {
-    const KeyString* keys = reading.map.Keys(mode, button);
-    if (keys != nullptr && keys->View().find('q') != std::string_view::npos) {
-      Finding("the dry run kept a q");
-    }
-  }
+  ForEachKeyString(reading, mode, [](const KeyMapEntry& entry) {
+    if (entry.keys.View().find('q') != std::string_view::npos) Finding("the dry run kept a q");
+  });
   if (reading.problems.Count() != problemsBefore + rejected) Finding("the dry run lost a problem");
   const auto keptAfter = reading.problems.Kept();
   if (keptAfter.size() != std::min(reading.problems.Count(), kMaxShownProblems)) {
@@ -220,15 +263,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   layout.layout = [](char ch) { return ch == 'q' ? std::int16_t{-1} : UsLayoutVkKeyScan(ch); };
   const KeyMapReading checked = CheckKeyMap(input, codePage, layout, mode);
   SilentKeyboard dryRun(layout);
-  for (const Button button : kButtons) {
-    const KeyString* keys = checked.map.Keys(mode, button);
-    if (keys != nullptr && CountKeyEvents(dryRun, keys->CStr()).events > kMaxKeyEventsPerPress) {
+  ForEachKeyString(checked, mode, [&](const KeyMapEntry& entry) {
+    if (CountKeyEvents(dryRun, entry.keys.CStr()).events > kMaxKeyEventsPerPress) {
       Finding("the check kept a key string of too many key events");
     }
-    if (keys != nullptr && SendKeyString(dryRun, keys->CStr()) != SendResult::Sent) {
+    if (SendKeyString(dryRun, entry.keys.CStr()) != SendResult::Sent) {
       Finding("the check kept a key string the layout cannot type");
     }
-  }
+  });
   if (!layout.calls.empty()) Finding("the check sent something");
 
   const Text message = ProblemsMessage(R"(C:\Users\aki\AppData\Roaming\NUBRIC\nubric.ini)",

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Builds the `bench` preset, runs the benchmarks, measures the two Windows builds and the idle
-# program under Wine, and prints one Markdown table (figure, value, target, met?).
+# Builds the `bench` preset, runs the benchmarks, measures the two Windows builds, and under Wine
+# the idle program and the presses beside the minimal remapper; prints two Markdown tables
+# (figure, value, target, met?): the logic and the builds, then the end-to-end ratios.
 #   NUBRIC_WIN32_BUILD, NUBRIC_WIN64_BUILD   build folders of the Windows presets (default
-#                                            build/win32, build/win64; built when nubric.exe is
-#                                            missing there)
-#   NUBRIC_BENCH_WINE=0                      skips the measurement under Wine
+#                                            build/win32, build/win64; the win32 one built when
+#                                            nubric.exe is missing there, the win64 one brought
+#                                            up to date, since the Wine helpers come from it)
+#   NUBRIC_BENCH_WINE=0                      skips the measurements under Wine
+#   NUBRIC_BENCH_ROUNDS, NUBRIC_BENCH_BLOCK  rounds of the press timing and presses of each kind
+#                                            per round and program (default 12 and 25)
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,8 +28,7 @@ step "building the bench preset"
 for pair in "win32:$win32" "win64:$win64"; do
   preset=${pair%%:*}
   dir=${pair#*:}
-  if [[ ! -f $dir/nubric.exe ||
-    ($preset == win64 && ${NUBRIC_BENCH_WINE:-1} != 0 && ! -f $dir/e2e/minimal.exe) ]]; then
+  if [[ ! -f $dir/nubric.exe || ($preset == win64 && ${NUBRIC_BENCH_WINE:-1} != 0) ]]; then
     step "building the $preset preset in $dir"
     { cmake --preset "$preset" -B "$dir" && cmake --build "$dir" -j2; } >>"$log" 2>&1 ||
       { tail -n 30 "$log" >&2; exit 1; }
@@ -39,15 +42,21 @@ step "running the benchmarks (about a minute)"
   { tail -n 30 "$log" >&2; exit 1; }
 
 footprint=$out/footprint.json
-rm -f "$footprint"
+timing=$out/timing.json
+rm -f "$footprint" "$timing"
 if [[ ${NUBRIC_BENCH_WINE:-1} != 0 ]]; then
-  step "measuring the idle program under Wine (about a minute)"
+  step "measuring the idle programs under Wine (about a minute and a half)"
   python3 bench/footprint.py --exe "$win64/nubric.exe" --helpers "$win64/e2e" \
     --work "$out/wine" --out "$footprint" >>"$log" 2>&1 ||
-    step "the measurement under Wine failed; see $log"
+    step "the idle measurement under Wine failed; see $log"
+  step "timing presses beside the minimal remapper under Wine (about four minutes)"
+  python3 bench/press_timing.py --exe "$win64/nubric.exe" --helpers "$win64/e2e" \
+    --work "$out/wine" --out "$timing" --rounds "${NUBRIC_BENCH_ROUNDS:-12}" \
+    --block "${NUBRIC_BENCH_BLOCK:-25}" >>"$log" 2>&1 ||
+    step "the press timing under Wine failed; see $log"
 fi
 
-skipped=()
-if [[ ${NUBRIC_BENCH_WINE:-1} == 0 ]]; then skipped=(--wine-skipped); fi
+wine=(--footprint "$footprint" --timing "$timing")
+if [[ ${NUBRIC_BENCH_WINE:-1} == 0 ]]; then wine=(--wine-skipped); fi
 python3 bench/report.py --results "$out/results.json" --exe32 "$win32/nubric.exe" \
-  --exe64 "$win64/nubric.exe" --footprint "$footprint" "${skipped[@]}"
+  --exe64 "$win64/nubric.exe" "${wine[@]}"

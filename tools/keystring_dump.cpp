@@ -3,15 +3,16 @@
 // build on the layout and code page in force.
 //
 //   keystring-dump KEYS
-//   keystring-dump --map FILE [--mode A|B]
+//   keystring-dump --map FILE [--mode A|B] [--program NAME.exe]
 //
 // KEYS: one line per synthesized action:
 //   down N / up N   press / release of virtual-key code N
 //   char L T        a double-byte character posted as two WM_CHAR (lead and trail byte)
 //   error: TEXT     the range error, after what was sent before it (exit status 1)
 // --map: the key map file as the program checks it at start in that mode (default: no option):
-// for each button "# NAME (line N)" or "# NAME (built-in)" and the actions of one press, then the
-// message the program would show; exit status 1 when there is one.
+// for each button "# NAME (line N)" or "# NAME (built-in)" and the actions of one press while a
+// window of the program NAME.exe is in front (default: a program the file does not name), then
+// the message the program would show; exit status 1 when there is one.
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -47,7 +48,7 @@ class PrintingKeyboard final : public SilentKeyboard {
 int Usage() {
   std::fprintf(stderr,
                "usage: keystring-dump KEYS\n"
-               "       keystring-dump --map FILE [--mode A|B]\n");
+               "       keystring-dump --map FILE [--mode A|B] [--program NAME.exe]\n");
   return 2;
 }
 
@@ -80,7 +81,7 @@ FileStatus ReadWhole(const char* path, Text& bytes) {
   return status;
 }
 
-int DumpMap(const char* path, RemapMode mode) {
+int DumpMap(const char* path, RemapMode mode, const char* programName) {
   Text bytes;
   const FileStatus status = ReadWhole(path, bytes);
   if (status == FileStatus::Missing) {
@@ -96,16 +97,20 @@ int DumpMap(const char* path, RemapMode mode) {
       keymap::CheckKeyMap(bytes.View(), dump::CodePage(), dump::Layout(), mode);
   KeyTable table = KeyTable::BuiltIn();
   keymap::ApplyKeyMap(reading.map, mode, table);
+  // The table's programs are the map's, in the same order.
+  const int program = table.FindProgram(programName);
   PrintingKeyboard keyboard(dump::Layout());
   for (const Button button : kButtons) {
     const std::string_view name = keymap::ButtonName(button);
     const int length = static_cast<int>(name.size());
-    if (const auto& entry = reading.map.Entry(mode, button)) {
+    const auto& own = reading.map.Entry(keymap::EntryName{mode, button, program});
+    const auto& entry = program != kNoProgram && own ? own : reading.map.Entry(mode, button);
+    if (entry) {
       std::printf("# %.*s (line %u)\n", length, name.data(), static_cast<unsigned>(entry->line));
     } else {
       std::printf("# %.*s (built-in)\n", length, name.data());
     }
-    Send(keyboard, table.Action(mode, button));
+    Send(keyboard, table.Action(mode, button, program));
   }
   if (reading.problems.Empty()) return 0;
   std::printf("\n%s\n",
@@ -124,12 +129,23 @@ int main(int argc, char** argv) {
   }
   if (argc < 3 || std::strcmp(argv[1], "--map") != 0) return nubric::Usage();
   RemapMode mode = RemapMode::Default;
-  if (argc == 5 && std::strcmp(argv[3], "--mode") == 0) {
-    const std::optional<RemapMode> named = nubric::keymap::FindMode(argv[4]);
-    if (!named || *named == RemapMode::Default) return nubric::Usage();
-    mode = *named;
-  } else if (argc != 3) {
-    return nubric::Usage();
+  const char* program = "";
+  bool modeGiven = false;
+  bool programGiven = false;
+  for (int i = 3; i < argc; i += 2) {
+    if (i + 1 == argc) return nubric::Usage();
+    if (std::strcmp(argv[i], "--mode") == 0 && !modeGiven) {
+      const std::optional<RemapMode> named = nubric::keymap::FindMode(argv[i + 1]);
+      if (!named || *named == RemapMode::Default) return nubric::Usage();
+      mode = *named;
+      modeGiven = true;
+    } else if (std::strcmp(argv[i], "--program") == 0 && !programGiven &&
+               nubric::keymap::IsProgramName(argv[i + 1])) {
+      program = argv[i + 1];
+      programGiven = true;
+    } else {
+      return nubric::Usage();
+    }
   }
-  return nubric::DumpMap(argv[2], mode);
+  return nubric::DumpMap(argv[2], mode, program);
 }

@@ -58,6 +58,7 @@ Platform FakePlatform::Bundle() {
           .notices = *this,
           .files = *this,
           .folderWatch = *this,
+          .foregroundWindows = *this,
           .codePage = codePage};
 }
 
@@ -209,6 +210,18 @@ FileStatus FakePlatform::ReadFile(const char* path, std::size_t maxBytes, Text& 
 
 void FakePlatform::WatchFolders(std::span<const Text, kWatchedFolders> folders) {
   for (const Text& folder : folders) watchedFolders.emplace_back(folder.View());
+}
+
+std::uintptr_t FakePlatform::WindowInFront() {
+  ++windowInFrontQueries;
+  return windowInFront;
+}
+
+Text FakePlatform::ProgramFileName(std::uintptr_t window) {
+  programFileNameQueries.push_back(window);
+  const auto it = programOfWindow.find(window);
+  if (it == programOfWindow.end()) return {};
+  return Text(it->second);
 }
 
 }  // namespace nubric

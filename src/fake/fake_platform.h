@@ -22,6 +22,7 @@
 #include "platform/platform.h"
 #include "remap/clock.h"
 #include "remap/error_box.h"
+#include "remap/program_in_front.h"
 #include "shell/application.h"
 #include "shell/processes.h"
 #include "shell/raw_command_line.h"
@@ -67,7 +68,8 @@ class FakePlatform : public FakeKeyboard,
                      public ErrorBox,
                      public Notices,
                      public Files,
-                     public FolderWatch {
+                     public FolderWatch,
+                     public ForegroundWindows {
  public:
   FakePlatform();
   FakePlatform(const FakePlatform&) = delete;
@@ -103,11 +105,17 @@ class FakePlatform : public FakeKeyboard,
   };
   std::map<std::string, File> files;  // by path; every other path is missing
   keymap::FakeAnsiCodePage codePage;
+  // The foreground window (0: none) and the program file name of each window; a window without
+  // one cannot be asked (gone, or its process refuses).
+  std::uintptr_t windowInFront = 0;
+  std::map<std::uintptr_t, std::string> programOfWindow;
 
   // --- state a test may inspect ---
   std::string applicationTitle;
   std::vector<std::string> filesRead;  // the paths ReadFile was asked for, in order
-  std::vector<std::string> notices;    // posted, not yet shown by Run
+  int windowInFrontQueries = 0;
+  std::vector<std::uintptr_t> programFileNameQueries;  // the windows asked about, in order
+  std::vector<std::string> notices;                    // posted, not yet shown by Run
   MainFormEvents* mainFormEvents = nullptr;
   bool mainFormCreated = false;
   bool mainFormVisible = false;
@@ -163,6 +171,9 @@ class FakePlatform : public FakeKeyboard,
   FileStatus ReadFile(const char* path, std::size_t maxBytes, Text& bytes) override;
   // --- FolderWatch ---
   void WatchFolders(std::span<const Text, kWatchedFolders> folders) override;
+  // --- ForegroundWindows ---
+  std::uintptr_t WindowInFront() override;
+  Text ProgramFileName(std::uintptr_t window) override;
 
  private:
   std::uint32_t nextProcessId_ = 4000;

@@ -18,9 +18,15 @@ std::optional<Value> Find(const std::array<std::string_view, N>& names,
   return std::nullopt;
 }
 
-std::size_t Index(RemapMode mode, Button button) {
-  return static_cast<std::size_t>(mode) * kButtons.size() + static_cast<std::size_t>(button);
+// The modes' entries, then the programs'.
+std::size_t Index(const EntryName& name) {
+  const std::size_t section = name.program == kNoProgram
+                                  ? static_cast<std::size_t>(name.mode)
+                                  : kRemapModes.size() + static_cast<std::size_t>(name.program);
+  return section * kButtons.size() + IndexOf(name.button);
 }
+
+constexpr std::string_view kProgramSuffix = ".exe";
 
 }  // namespace
 
@@ -37,6 +43,11 @@ std::optional<RemapMode> FindMode(std::string_view sectionName) {
 std::optional<Button> FindButton(std::string_view entryName) {
   return Find(kButtonNames, kButtons, entryName);
 }
+bool IsProgramName(std::string_view sectionName) {
+  return sectionName.size() > kProgramSuffix.size() &&
+         EqualIgnoringAsciiCase(sectionName.substr(sectionName.size() - kProgramSuffix.size()),
+                                kProgramSuffix);
+}
 
 const KeyString* KeyMap::Keys(RemapMode mode, Button button) const {
   const auto& entry = Entry(mode, button);
@@ -44,11 +55,26 @@ const KeyString* KeyMap::Keys(RemapMode mode, Button button) const {
 }
 
 const std::optional<KeyMapEntry>& KeyMap::Entry(RemapMode mode, Button button) const {
-  return entries_[Index(mode, button)];
+  return Entry(EntryName{mode, button});
 }
 
 std::optional<KeyMapEntry>& KeyMap::Entry(RemapMode mode, Button button) {
-  return entries_[Index(mode, button)];
+  return Entry(EntryName{mode, button});
+}
+
+const std::optional<KeyMapEntry>& KeyMap::Entry(const EntryName& name) const {
+  return entries_[Index(name)];
+}
+
+std::optional<KeyMapEntry>& KeyMap::Entry(const EntryName& name) { return entries_[Index(name)]; }
+
+int KeyMap::Program(const ShownText& name) {
+  for (std::size_t i = 0; i < programCount_; ++i) {
+    if (EqualIgnoringAsciiCase(programNames_[i].View(), name.View())) return static_cast<int>(i);
+  }
+  if (programCount_ == programNames_.size()) return kNoProgram;
+  programNames_[programCount_] = name;
+  return static_cast<int>(programCount_++);
 }
 
 void KeyMapProblems::Add(const KeyMapProblem& problem) {

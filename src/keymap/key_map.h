@@ -1,5 +1,6 @@
-// The user's key map: for each mode and button, the key string that replaces the built-in one,
-// and the problems found in the file.
+// The user's key map: for each mode and button, the key string that replaces the built-in one;
+// for each program it names, the key strings that replace the mode's while that program is in
+// front; and the problems found in the file.
 #pragma once
 
 #include <array>
@@ -15,13 +16,15 @@
 
 namespace nubric::keymap {
 
-// The file's sections name the modes ([Default] without option, [A] for -A, [B] for -B), its
-// entries the buttons (VolumeDown, VolumeUp, Mute, Button255).
+// The file's sections name the modes ([Default] without option, [A] for -A, [B] for -B) or a
+// program by its file name ([SumatraPDF.exe]: any name that ends in ".exe"), its entries the
+// buttons (VolumeDown, VolumeUp, Mute, Button255).
 std::string_view SectionName(RemapMode mode);
 std::string_view ButtonName(Button button);
 // Names compare with the ASCII letters folded; nothing else is.
 std::optional<RemapMode> FindMode(std::string_view sectionName);
 std::optional<Button> FindButton(std::string_view entryName);
+bool IsProgramName(std::string_view sectionName);
 
 // Longer key strings are refused: the buttons send short strings, and a longer one is a pasted
 // text or a damaged file far more likely than a wish.
@@ -39,15 +42,38 @@ struct KeyMapEntry {
   ShownText lineText;
 };
 
+// A button of a section: of the mode's, or, when program is not kNoProgram, of that program's
+// (an index of KeyMap::ProgramName; the mode is then of no account).
+struct EntryName {
+  RemapMode mode;
+  Button button;
+  int program = kNoProgram;
+};
+
 class KeyMap {
  public:
   // The user's key string for the button in the mode; nullptr: the built-in one is sent.
   const KeyString* Keys(RemapMode mode, Button button) const;
   const std::optional<KeyMapEntry>& Entry(RemapMode mode, Button button) const;
   std::optional<KeyMapEntry>& Entry(RemapMode mode, Button button);
+  const std::optional<KeyMapEntry>& Entry(const EntryName& name) const;
+  std::optional<KeyMapEntry>& Entry(const EntryName& name);
+
+  // The programs in the order of their first sections, by their names as the file gives them
+  // (UTF-8).
+  std::size_t ProgramCount() const { return programCount_; }
+  const ShownText& ProgramName(int program) const {
+    return programNames_[static_cast<std::size_t>(program)];
+  }
+  // The program of that name, the ASCII letters in any case, added when it is new; kNoProgram
+  // when kMaxPrograms are there already.
+  int Program(const ShownText& name);
 
  private:
-  std::array<std::optional<KeyMapEntry>, kRemapModes.size() * kButtons.size()> entries_;
+  std::array<std::optional<KeyMapEntry>, (kRemapModes.size() + kMaxPrograms) * kButtons.size()>
+      entries_;
+  std::array<ShownText, kMaxPrograms> programNames_;
+  std::size_t programCount_ = 0;
 };
 
 enum class ProblemKind : std::uint8_t {
@@ -62,23 +88,20 @@ enum class ProblemKind : std::uint8_t {
   TooLong,                 // the built-in key string is sent
   RangeError,              // the dry run failed: the built-in key string is sent
   TooManyKeyEvents,        // more than kMaxKeyEventsPerPress: the built-in key string is sent
-};
-
-struct EntryName {
-  RemapMode mode;
-  Button button;
+  TooManyPrograms,         // a program past kMaxPrograms: the lines of its section are ignored
 };
 
 struct KeyMapProblem {
   ProblemKind kind = ProblemKind::NotAnEntry;
   std::uint32_t line = 0;
   ShownText lineText{};
-  ShownText name{};                  // UnknownSection, UnknownButton: as written
+  // UnknownSection, UnknownButton, TooManyPrograms: as written; a program's entry: its program
+  ShownText name{};
   char32_t character = 0;            // CharacterNotInCodePage
   std::uint32_t countingLine = 0;    // RepeatedButton: the line that counts
   std::size_t keyStringBytes = 0;    // TooLong
   std::uint64_t keyEvents = 0;       // TooManyKeyEvents: the events of one press
-  std::optional<EntryName> entry{};  // the mode and button the line gives, when it names one
+  std::optional<EntryName> entry{};  // the section and button the line gives, when it names one
 };
 
 // Past this many problems, a message gives only their number: a message box taller than the

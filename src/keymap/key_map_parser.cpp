@@ -77,14 +77,21 @@ class Parser {
     }
     const std::string_view name = TrimBlanks(Slice(content, 1, content.size() - 2));
     const std::optional<RemapMode> mode = FindMode(name);
-    if (!mode) {
-      KeyMapProblem problem = Problem(ProblemKind::UnknownSection, number, line);
+    program_ = kNoProgram;
+    if (mode) {
+      mode_ = *mode;
+    } else if (IsProgramName(name)) {
+      program_ = reading_.map.Program(Shown(name));
+    }
+    if (!mode && program_ == kNoProgram) {
+      KeyMapProblem problem =
+          Problem(IsProgramName(name) ? ProblemKind::TooManyPrograms : ProblemKind::UnknownSection,
+                  number, line);
       problem.name = Shown(name);
       reading_.problems.Add(problem);
       return;
     }
     place_ = Place::InSection;
-    mode_ = *mode;
   }
 
   void Entry(std::uint32_t number, std::string_view line, std::string_view name,
@@ -100,9 +107,12 @@ class Parser {
       reading_.problems.Add(problem);
       return;
     }
-    const EntryName entry{mode_, *button};
-    std::uint32_t& countingLine = countingLines_[static_cast<std::size_t>(entry.mode)]
-                                                [static_cast<std::size_t>(entry.button)];
+    const EntryName entry{mode_, *button, program_};
+    std::uint32_t& countingLine =
+        countingLines_[program_ == kNoProgram
+                           ? static_cast<std::size_t>(mode_)
+                           : kRemapModes.size() + static_cast<std::size_t>(program_)]
+                      [IndexOf(entry.button)];
     if (countingLine != 0) {
       KeyMapProblem problem = Problem(ProblemKind::RepeatedButton, number, line, entry);
       problem.countingLine = countingLine;
@@ -142,12 +152,16 @@ class Parser {
       reading_.problems.Add(problem);
       return;
     }
-    reading_.map.Entry(entry.mode, entry.button) = KeyMapEntry{ansi, number, Shown(line)};
+    reading_.map.Entry(entry) = KeyMapEntry{ansi, number, Shown(line)};
   }
 
   KeyMapProblem Problem(ProblemKind kind, std::uint32_t number, std::string_view line,
                         std::optional<EntryName> entry = std::nullopt) const {
-    return KeyMapProblem{.kind = kind, .line = number, .lineText = Shown(line), .entry = entry};
+    KeyMapProblem problem{.kind = kind, .line = number, .lineText = Shown(line), .entry = entry};
+    if (entry && entry->program != kNoProgram) {
+      problem.name = reading_.map.ProgramName(entry->program);
+    }
+    return problem;
   }
 
   void Report(ProblemKind kind, std::uint32_t number, std::string_view line,
@@ -162,8 +176,10 @@ class Parser {
   KeyMapReading reading_;
   Place place_ = Place::BeforeAnySection;
   RemapMode mode_ = RemapMode::Default;
-  // The line that gave each mode's button first; 0 for none yet.
-  std::array<std::array<std::uint32_t, kButtons.size()>, kRemapModes.size()> countingLines_{};
+  int program_ = kNoProgram;  // the program of the section, kNoProgram in a mode's
+  // The line that gave each mode's, then each program's button first; 0 for none yet.
+  std::array<std::array<std::uint32_t, kButtons.size()>, kRemapModes.size() + kMaxPrograms>
+      countingLines_{};
 };
 
 }  // namespace

@@ -1,9 +1,12 @@
-// Reads the key map file: sections name the modes, entries name the buttons.
+// Reads the key map file: sections name the modes or the programs ([reader.exe]), entries name
+// the buttons.
 //
 //   ; a comment line (also "#")
 //   [Default]
 //   VolumeDown = {PGDN}
 //   Mute =
+//   [SumatraPDF.exe]
+//   VolumeDown = {PGDN}
 //
 // Names compare without regard to ASCII letter case; blanks (space, tab) around names and key
 // strings are dropped; an empty key string sends nothing. Lines end with CR LF, LF or CR. What

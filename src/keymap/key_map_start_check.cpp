@@ -26,12 +26,15 @@ struct ProblemTexts {
 };
 
 constexpr std::string_view kLineIgnored = "The line is ignored.";
+constexpr std::string_view kSectionIgnored = "The lines of this section are ignored.";
 constexpr std::string_view kBuiltInInstead = "%e sends its built-in keys instead: %k";
+// For a program's entry, in place of kBuiltInInstead.
+constexpr std::string_view kModeInstead = "%e sends the mode's keys instead.";
 
 // In the order of ProblemKind.
-constexpr std::array<ProblemTexts, 11> kProblemTexts{{
-    {"Unknown section \"[%n]\": the sections are [Default], [A] and [B].",
-     "The lines of this section are ignored."},
+constexpr std::array<ProblemTexts, 12> kProblemTexts{{
+    {"Unknown section \"[%n]\": the sections are [Default], [A], [B] and programs (name.exe).",
+     kSectionIgnored},
     {"A section line must end with \"]\".", "The lines up to the next section are ignored."},
     {"The line comes before the first section ([Default], [A] or [B]).", kLineIgnored},
     {"The line is neither \"button = keys\", a [section] nor a comment (; or #).", kLineIgnored},
@@ -45,8 +48,9 @@ constexpr std::array<ProblemTexts, 11> kProblemTexts{{
     {"The keyboard layout in use has no key for a character of these keys (範囲チェックエラー).",
      kBuiltInInstead},
     {"The keys send %v key events at each press; at most %x are allowed.", kBuiltInInstead},
+    {"More than %p programs have sections.", kSectionIgnored},
 }};
-static_assert(kProblemTexts.size() == static_cast<std::size_t>(ProblemKind::TooManyKeyEvents) + 1);
+static_assert(kProblemTexts.size() == static_cast<std::size_t>(ProblemKind::TooManyPrograms) + 1);
 
 // Digits of base 10 or 16, the latter upper case, at least minDigits of them.
 void AppendNumber(Text& out, std::uint32_t number, std::uint32_t base = 10,
@@ -77,9 +81,10 @@ void AppendFormatted(Text& out, std::string_view format, const KeyMapProblem& pr
       case 'e':
         out.Append(ButtonName(entry.button));
         out.Append(" in [");
-        out.Append(SectionName(entry.mode));
+        out.Append(entry.program == kNoProgram ? SectionName(entry.mode) : problem.name.View());
         out.Append("]");
         break;
+      case 'p': AppendNumber(out, static_cast<std::uint32_t>(kMaxPrograms)); break;
       case 'c': out.Append(EncodeUtf8(problem.character).View()); break;
       case 'u':
         out.Append("U+");
@@ -112,24 +117,17 @@ void AppendFormatted(Text& out, std::string_view format, const KeyMapProblem& pr
 
 }  // namespace
 
-void RejectForRangeError(KeyMapReading& reading, RemapMode mode, Button button) {
-  std::optional<KeyMapEntry>& entry = reading.map.Entry(mode, button);
-  reading.problems.Add(KeyMapProblem{.kind = ProblemKind::RangeError,
-                                     .line = entry->line,
-                                     .lineText = entry->lineText,
-                                     .entry = EntryName{mode, button}});
-  entry.reset();
-}
-
-void RejectForTooManyKeyEvents(KeyMapReading& reading, RemapMode mode, Button button,
-                               std::uint64_t keyEvents) {
-  std::optional<KeyMapEntry>& entry = reading.map.Entry(mode, button);
-  reading.problems.Add(KeyMapProblem{.kind = ProblemKind::TooManyKeyEvents,
-                                     .line = entry->line,
-                                     .lineText = entry->lineText,
-                                     .keyEvents = keyEvents,
-                                     .entry = EntryName{mode, button}});
-  entry.reset();
+void RejectEntry(KeyMapReading& reading, const EntryName& entry, ProblemKind kind,
+                 std::uint64_t keyEvents) {
+  std::optional<KeyMapEntry>& rejected = reading.map.Entry(entry);
+  KeyMapProblem problem{.kind = kind,
+                        .line = rejected->line,
+                        .lineText = rejected->lineText,
+                        .keyEvents = keyEvents,
+                        .entry = entry};
+  if (entry.program != kNoProgram) problem.name = reading.map.ProgramName(entry.program);
+  reading.problems.Add(problem);
+  rejected.reset();
 }
 
 // The count comes first: the dry run of a key string with a huge count would itself take as long
@@ -137,14 +135,12 @@ void RejectForTooManyKeyEvents(KeyMapReading& reading, RemapMode mode, Button bu
 KeyMapReading CheckKeyMap(std::string_view fileBytes, const AnsiCodePage& codePage,
                           KeyboardLayout& layout, RemapMode mode) {
   KeyMapReading reading = ReadKeyMap(fileBytes, codePage);
-  for (const Button button : kButtons) {
-    const KeyString* keys = reading.map.Keys(mode, button);
-    if (keys == nullptr) continue;
-    const std::uint64_t keyEvents = CountKeyEvents(layout, keys->CStr()).events;
+  ForEachKeyStringOfMode(reading, mode, [&](const EntryName& name, const KeyString& keys) {
+    const std::uint64_t keyEvents = CountKeyEvents(layout, keys.CStr()).events;
     if (keyEvents > kMaxKeyEventsPerPress) {
-      RejectForTooManyKeyEvents(reading, mode, button, keyEvents);
+      RejectEntry(reading, name, ProblemKind::TooManyKeyEvents, keyEvents);
     }
-  }
+  });
   SilentKeyboard dryRun(layout);
   DryRunMode(reading, mode, [&dryRun](const KeyString& keys) {
     return SendKeyString(dryRun, keys.CStr()) == SendResult::Sent;
@@ -168,7 +164,11 @@ Text ProblemsMessage(std::string_view path, const KeyMapProblems& problems,
     const ProblemTexts& texts = kProblemTexts[static_cast<std::size_t>(problem.kind)];
     AppendFormatted(out, texts.whatIsWrong, problem, builtIns);
     out.Append("\n");
-    AppendFormatted(out, texts.usedInstead, problem, builtIns);
+    const bool programEntry = problem.entry && problem.entry->program != kNoProgram;
+    AppendFormatted(
+        out,
+        programEntry && texts.usedInstead == kBuiltInInstead ? kModeInstead : texts.usedInstead,
+        problem, builtIns);
     out.Append("\n");
   }
   const std::size_t hidden = problems.Count() - problems.Kept().size();

@@ -15,34 +15,43 @@
 
 namespace nubric::keymap {
 
-// Takes the button's key string out of the map and reports the range error on its line: the
-// button then sends its built-in key string.
-void RejectForRangeError(KeyMapReading& reading, RemapMode mode, Button button);
+// Takes the entry's key string out of the map and reports the problem on its line: the range
+// error (RangeError), or that one press would send keyEvents key events, more than
+// kMaxKeyEventsPerPress (TooManyKeyEvents). The button then sends its built-in key string (in a
+// program's section: what the mode gives it).
+void RejectEntry(KeyMapReading& reading, const EntryName& entry, ProblemKind kind,
+                 std::uint64_t keyEvents = 0);
 
-// Takes the button's key string out of the map and reports on its line that one press would send
-// keyEvents key events, more than kMaxKeyEventsPerPress: the button then sends its built-in key
-// string.
-void RejectForTooManyKeyEvents(KeyMapReading& reading, RemapMode mode, Button button,
-                               std::uint64_t keyEvents);
-
-// Dry-runs every key string the map gives for the mode: sendsWithoutRangeError(keys), with keys a
-// const KeyString& in the ANSI code page, runs the sender without sending anything and tells
-// whether the layout had a key for every character. A failing key string is rejected.
-template <typename SendsWithoutRangeError>
-void DryRunMode(KeyMapReading& reading, RemapMode mode,
-                SendsWithoutRangeError&& sendsWithoutRangeError) {
-  for (const Button button : kButtons) {
-    const KeyString* keys = reading.map.Keys(mode, button);
-    if (keys != nullptr && !sendsWithoutRangeError(*keys)) {
-      RejectForRangeError(reading, mode, button);
+// Calls check(entry name, key string) for every key string the map gives for the mode and for
+// every key string of a program's section (those apply in every mode): what a press may send
+// while the mode is in force.
+template <typename Check>
+void ForEachKeyStringOfMode(const KeyMapReading& reading, RemapMode mode, Check&& check) {
+  for (int program = kNoProgram; program < static_cast<int>(reading.map.ProgramCount());
+       ++program) {
+    for (const Button button : kButtons) {
+      const EntryName name{mode, button, program};
+      if (const auto& entry = reading.map.Entry(name)) check(name, entry->keys);
     }
   }
 }
 
+// Dry-runs every key string the map gives for the mode and every program's:
+// sendsWithoutRangeError(keys), with keys a const KeyString& in the ANSI code page, runs the
+// sender without sending anything and tells whether the layout had a key for every character. A
+// failing key string is rejected.
+template <typename SendsWithoutRangeError>
+void DryRunMode(KeyMapReading& reading, RemapMode mode,
+                SendsWithoutRangeError&& sendsWithoutRangeError) {
+  ForEachKeyStringOfMode(reading, mode, [&](const EntryName& name, const KeyString& keys) {
+    if (!sendsWithoutRangeError(keys)) RejectEntry(reading, name, ProblemKind::RangeError);
+  });
+}
+
 // The whole check of a file's bytes for the mode: the reader's problems, then the number of key
-// events each of the mode's key strings sends at one press (worked out, not sent), then the dry
-// run of the mode's key strings through the sender on the layout in force, which is only asked:
-// nothing is sent.
+// events each of the mode's and the programs' key strings sends at one press (worked out, not
+// sent), then the dry run of those key strings through the sender on the layout in force, which is
+// only asked: nothing is sent.
 KeyMapReading CheckKeyMap(std::string_view fileBytes, const AnsiCodePage& codePage,
                           KeyboardLayout& layout, RemapMode mode);
 

@@ -38,17 +38,26 @@ KeyMapFile FindKeyMapFile(Files& files) {
 }
 
 void ApplyKeyMap(const KeyMap& keys, RemapMode mode, KeyTable& table) {
+  table.Reset();
   for (const Button button : kButtons) {
     if (const KeyString* userKeys = keys.Keys(mode, button)) {
       table.ReplaceAction(mode, button, KeyAction{userKeys->CStr(), 1});
+    }
+  }
+  for (int program = 0; program < static_cast<int>(keys.ProgramCount()); ++program) {
+    const int own = table.AddProgram(keys.ProgramName(program).CStr());
+    for (const Button button : kButtons) {
+      const auto& entry = keys.Entry(EntryName{mode, button, program});
+      if (entry && own != kNoProgram) {
+        table.ReplaceProgramAction(own, button, KeyAction{entry->keys.CStr(), 1});
+      }
     }
   }
 }
 
 Text LoadUserKeyMap(const KeyMapFile& file, const AnsiCodePage& codePage, KeyboardLayout& layout,
                     RemapMode mode, KeyMap& keys, KeyTable& table) {
-  keys = {};
-  table = KeyTable::BuiltIn();
+  table.Reset();
   if (file.status == FileStatus::Missing) return {};
   if (file.status != FileStatus::Read) return FileFailureMessage(file.path.View(), file.status);
   KeyMapReading reading = CheckKeyMap(file.bytes.View(), codePage, layout, mode);

@@ -1,5 +1,5 @@
-// The user's key map at start: found, read, checked for the mode in force and put into the
-// dispatcher's key table.
+// The user's key map: found, read, checked for the mode in force and put into the dispatcher's
+// key table, at start and whenever it is loaded again.
 #pragma once
 
 #include "keymap/ansi_code_page.h"
@@ -24,9 +24,12 @@ Text UserKeyMapFolder(Files& files);
 // or not (a folder of that name in the first place hides a file in the second).
 KeyMapFile FindKeyMapFile(Files& files);
 
-// Every entry of the mode that the check let through replaces the table's action: the key string
-// sent once (the built-in mute sends its key string five times; the user's one, once). The table
-// then points into keys, which must stay as they are for as long as the table is used.
+// The table becomes the built-in one with the map's entries: every entry of the mode that the
+// check let through replaces the table's action, and every program's entries become that
+// program's actions: the key string sent once (the built-in mute sends its key string five times;
+// the user's one, once). Whatever the table held before is gone, programs included. The table
+// then points into keys (key strings and program names), which must stay as they are for as
+// long as the table is used.
 void ApplyKeyMap(const KeyMap& keys, RemapMode mode, KeyTable& table);
 
 // Checks the file found, keeps its key strings in keys and applies them to the table, in place of

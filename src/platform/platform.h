@@ -12,6 +12,7 @@ class CommandLine;
 class ErrorBox;
 class Files;
 class FolderWatch;
+class ForegroundWindows;
 class HotKeyRegistry;
 class Keyboard;
 class MainForm;
@@ -43,6 +44,7 @@ struct Platform {
   Notices& notices;
   Files& files;
   FolderWatch& folderWatch;
+  ForegroundWindows& foregroundWindows;
   const keymap::AnsiCodePage& codePage;
 };
 

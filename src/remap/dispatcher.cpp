@@ -12,17 +12,32 @@ constexpr std::uint32_t kToggleGuardMs = 2000;
 constexpr std::uint32_t kRepeatFilterMs = 150;
 constexpr std::uint32_t kBannerMs = 1000;
 
+// No window is ever in front.
+class NoForegroundWindows final : public ForegroundWindows {
+ public:
+  std::uintptr_t WindowInFront() override { return 0; }
+  Text ProgramFileName(std::uintptr_t) override { return {}; }
+};
+constinit NoForegroundWindows noForegroundWindows;
+
 }  // namespace
 
 Dispatcher::Dispatcher(Keyboard& keyboard, Clock& clock, HotKeySet& hotKeys, const KeyTable& table,
                        Banner& toggleBanner, Screen& screen, ErrorBox& errorBox)
+    : Dispatcher(keyboard, clock, hotKeys, table, toggleBanner, screen, errorBox,
+                 noForegroundWindows) {}
+
+Dispatcher::Dispatcher(Keyboard& keyboard, Clock& clock, HotKeySet& hotKeys, const KeyTable& table,
+                       Banner& toggleBanner, Screen& screen, ErrorBox& errorBox,
+                       ForegroundWindows& foregroundWindows)
     : keyboard_(keyboard),
       clock_(clock),
       hotKeys_(hotKeys),
       table_(table),
       toggleBanner_(toggleBanner),
       screen_(screen),
-      errorBox_(errorBox) {}
+      errorBox_(errorBox),
+      programInFront_(foregroundWindows) {}
 
 bool Dispatcher::IsButton(std::uint32_t id, Button button) const {
   return id == std::uint32_t{hotKeys_.Id(button)};
@@ -58,8 +73,10 @@ void Dispatcher::ToggleRemapping() {
   toggleBanner_.Hide();
 }
 
+// The program in front is found at the press, with its own action before the mode's.
 SendResult Dispatcher::SendAction(Button button) {
-  if (SendKeyAction(keyboard_, table_.Action(state_.mode, button)) == SendResult::RangeError) {
+  const KeyAction& action = table_.Action(state_.mode, button, programInFront_.Find(table_));
+  if (SendKeyAction(keyboard_, action) == SendResult::RangeError) {
     return SendResult::RangeError;
   }
   if (button == Button::Mute) state_.lastMuteTick = clock_.Tick();

@@ -12,6 +12,7 @@
 #include "remap/error_box.h"
 #include "remap/hot_key_set.h"
 #include "remap/key_table.h"
+#include "remap/program_in_front.h"
 
 namespace nubric {
 
@@ -27,9 +28,13 @@ struct RemapState {
 
 class Dispatcher {
  public:
-  // The table is read at every press; it must outlive the dispatcher.
+  // The table is read at every press; it must outlive the dispatcher. Without foreground
+  // windows, the table's programs are never in front: every press sends the mode's keys.
   Dispatcher(Keyboard& keyboard, Clock& clock, HotKeySet& hotKeys, const KeyTable& table,
              Banner& toggleBanner, Screen& screen, ErrorBox& errorBox);
+  Dispatcher(Keyboard& keyboard, Clock& clock, HotKeySet& hotKeys, const KeyTable& table,
+             Banner& toggleBanner, Screen& screen, ErrorBox& errorBox,
+             ForegroundWindows& foregroundWindows);
 
   // The mode whose key strings the buttons send from now on.
   void SetMode(RemapMode mode) { state_.mode = mode; }
@@ -54,6 +59,7 @@ class Dispatcher {
   Banner& toggleBanner_;
   Screen& screen_;
   ErrorBox& errorBox_;
+  ProgramInFront programInFront_;
   RemapState state_;
   bool errorBoxOpen_ = false;
 };

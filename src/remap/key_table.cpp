@@ -1,5 +1,7 @@
 #include "remap/key_table.h"
 
+#include "text/ascii_case.h"
+
 namespace nubric {
 namespace {
 
@@ -17,5 +19,25 @@ constexpr std::array<std::array<KeyAction, 4>, 3> kBuiltIn = {{
 }  // namespace
 
 KeyTable KeyTable::BuiltIn() { return KeyTable(kBuiltIn); }
+
+// The programs past the count are never read: AddProgram overwrites each one it adds.
+void KeyTable::Reset() {
+  actions_ = kBuiltIn;
+  programCount_ = 0;
+  ++version_;
+}
+
+int KeyTable::AddProgram(const char* fileName) {
+  if (programCount_ == programs_.size()) return kNoProgram;
+  programs_[programCount_] = ProgramActions{fileName, {}};
+  return static_cast<int>(programCount_++);
+}
+
+int KeyTable::FindProgram(std::string_view fileName) const {
+  for (std::size_t i = 0; i < programCount_; ++i) {
+    if (EqualIgnoringAsciiCase(programs_[i].fileName, fileName)) return static_cast<int>(i);
+  }
+  return kNoProgram;
+}
 
 }  // namespace nubric

@@ -13,9 +13,12 @@ namespace {
 constexpr std::uint32_t kStartPosition = 5000;
 constexpr std::uint32_t kInputIdleWaitMs = 10000;
 
-// A command line built in place; a part that does not fit spoils the whole.
+// A command line built in place; a part that does not fit spoils the whole. The buffer is left
+// uninitialized but for its terminator: an initializer for all of it made the compiler keep a
+// 512-byte image of it in the exe.
 class CommandLineBuilder {
  public:
+  CommandLineBuilder() { text_[0] = '\0'; }
   CommandLineBuilder& operator<<(std::string_view part) {
     if (part.size() >= sizeof text_ - length_) fits_ = false;
     if (!fits_) return *this;
@@ -26,7 +29,7 @@ class CommandLineBuilder {
   const char* Text() const { return fits_ ? text_ : nullptr; }
 
  private:
-  char text_[512] = {};
+  char text_[512];
   std::size_t length_ = 0;
   bool fits_ = true;
 };

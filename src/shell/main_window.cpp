@@ -18,7 +18,7 @@ MainWindow::MainWindow(const Platform& platform)
       codePage_(platform.codePage),
       hotKeys_(platform.hotKeys),
       dispatcher_(platform.keyboard, platform.clock, hotKeys_, keyTable_, platform.toggleBanner,
-                  platform.screen, platform.errorBox),
+                  platform.screen, platform.errorBox, platform.foregroundWindows),
       trim_(platform.trimTimer, platform.memoryBanner, platform.screen, platform.memory),
       launcher_(platform.processes) {}
 
@@ -33,7 +33,7 @@ void MainWindow::FormShow() {
   if (options.memoryTrim) trimTimer_.SetTrimTimerEnabled(true);
   dispatcher_.SetMode(options.mode);
   folderWatch_.WatchFolders(keymap::KeyMapFolders(files_));
-  ReadKeyMap();
+  RefreshKeyMap();
   for (int i = 0; i < options.resourceMonitors; ++i) {
     launcher_.LaunchSystemProgram("resmon.exe", "", WindowShow::Normal);
   }
@@ -68,7 +68,7 @@ void MainWindow::Timer1Timer() { trim_.Fire(); }
 void MainWindow::KeyMapChanged() { mainForm_.StartKeyMapTimer(); }
 
 void MainWindow::KeyMapTimerTimer() {
-  ReadKeyMap();
+  RefreshKeyMap();
   PostKeyMapMessage();
 }
 
@@ -80,7 +80,7 @@ void MainWindow::NoticeClosed() {
 // The file as the lookup finds it now, for the mode in force, into the dispatcher's table. A file
 // that is as it was when it was read last (a change to another file in the folders, or no file
 // at start) is left alone, and says nothing again.
-void MainWindow::ReadKeyMap() {
+void MainWindow::RefreshKeyMap() {
   const keymap::KeyMapFile file = keymap::FindKeyMapFile(files_);
   if (!keyMapWatch_.Changed(file)) return;
   keyMapWatch_.SetMessage(keymap::LoadUserKeyMap(file, codePage_, keyboard_,

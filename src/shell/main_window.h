@@ -43,7 +43,7 @@ class MainWindow final : public MainFormEvents {
  private:
   void UpdateRetryTimer();
   void ReportMissingButtons();
-  void ReadKeyMap();
+  void RefreshKeyMap();
   void PostKeyMapMessage();
 
   Keyboard& keyboard_;
@@ -55,8 +55,9 @@ class MainWindow final : public MainFormEvents {
   Files& files_;
   FolderWatch& folderWatch_;
   const keymap::AnsiCodePage& codePage_;
-  // The key strings of the user's key map, and the table of the dispatcher, which points into
-  // them: both live as long as the dispatcher.
+  // The key strings and program names of the user's key map, and the table of the dispatcher,
+  // which points into them: both live as long as the dispatcher. LoadUserKeyMap replaces both
+  // whole, whenever it is called.
   keymap::KeyMap userKeys_;
   KeyTable keyTable_ = KeyTable::BuiltIn();
   keymap::KeyMapWatch keyMapWatch_;

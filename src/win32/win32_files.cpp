@@ -9,6 +9,8 @@ namespace {
 
 // Long enough for the long paths that %APPDATA% or the program's folder may have.
 constexpr DWORD kPathCapacity = 32768;
+// A program in a folder of a longer path is taken for none of the key map's.
+constexpr DWORD kProgramPathCapacity = 1024;
 
 // A text that does not convert, or does not fit in memory, reads as "".
 Text ToUtf8(const wchar_t* text, int length) {
@@ -78,6 +80,27 @@ FileStatus Win32Files::ReadFile(const char* path, std::size_t maxBytes, Text& by
   bytes.Resize(read);
   if (done == FALSE) return FileStatus::Unreadable;
   return read > maxBytes ? FileStatus::TooLarge : FileStatus::Read;
+}
+
+std::uintptr_t Win32ForegroundWindows::WindowInFront() {
+  return reinterpret_cast<std::uintptr_t>(::GetForegroundWindow());
+}
+
+// A window that is gone has no process (0); a process of another user or one run as
+// administrator may refuse to be opened.
+Text Win32ForegroundWindows::ProgramFileName(std::uintptr_t window) {
+  DWORD processId = 0;
+  ::GetWindowThreadProcessId(reinterpret_cast<HWND>(window), &processId);
+  if (processId == 0) return {};
+  const UniqueKernelObject process(
+      ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId));
+  if (!process) return {};
+  wchar_t path[kProgramPathCapacity];
+  DWORD length = kProgramPathCapacity;
+  if (::QueryFullProcessImageNameW(process.Get(), 0, path, &length) == FALSE) return {};
+  DWORD start = length;
+  while (start > 0 && path[start - 1] != L'\\') --start;
+  return ToUtf8(path + start, static_cast<int>(length - start));
 }
 
 }  // namespace nubric::win32

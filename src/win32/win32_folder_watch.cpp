@@ -27,8 +27,8 @@ void Win32FolderWatch::WatchFolders(std::span<const Text, kWatchedFolders> folde
   for (const Text& folder : folders) {
     if (!folder.Empty()) AppendWide(folder.CStr(), folders_);
   }
+  // Without the event the thread's wait fails at once, and it ends.
   stop_.Reset(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
-  if (!stop_) return;
   thread_.Reset(::CreateThread(nullptr, kStackBytes, Watch, this, STACK_SIZE_PARAM_IS_A_RESERVATION,
                                nullptr));
 }

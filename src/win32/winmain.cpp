@@ -29,6 +29,7 @@ int RunWithWin32Backend(HINSTANCE instance, int showCommand) {
   nubric::win32::Win32Keyboard keyboard;
   nubric::win32::Win32System system;
   nubric::win32::Win32Files files;
+  nubric::win32::Win32ForegroundWindows foregroundWindows;
   const nubric::win32::Win32AnsiCodePage codePage;
   nubric::win32::ApplicationWindow application(instance, showCommand);
   // Declared after the application: its thread ends before the windows go.
@@ -50,6 +51,7 @@ int RunWithWin32Backend(HINSTANCE instance, int showCommand) {
                              .notices = application,
                              .files = files,
                              .folderWatch = folderWatch,
+                             .foregroundWindows = foregroundWindows,
                              .codePage = codePage});
 }
 

@@ -11,6 +11,9 @@
 //
 // Commands (a window selector is a class name, "class=NAME" or "title=TEXT"):
 //   key TOKEN...           0xAE or 174: press and release; +VK: press; -VK: release; sleep=MS
+//   stamp VK               presses and releases VK; prints "sent=T", the performance counter
+//                          read just before the press
+//   clock                  prints "ticks=T frequency=F": the performance counter and its rate
 //   close SELECTOR         posts WM_CLOSE to the first matching top-level window
 //   restore SELECTOR       posts WM_SYSCOMMAND SC_RESTORE to it, as a click on a minimized
 //                          window's taskbar entry does
@@ -22,6 +25,9 @@
 //   foreground SELECTOR MS [STEADY_MS]
 //                          brings the window to the foreground, taking it back whenever another
 //                          window takes it, until it has stayed there STEADY_MS (default 0)
+//
+// The performance counter is one clock for every Wine process on the machine (Wine reads the host's
+// raw monotonic clock), so the key sink's receive times and the stamps compare directly.
 //
 // Window lines: "hwnd=H pid=P visible=V rect=L,T,R,B client=W,H style=S exstyle=X class=C title=T"
 // (texts in UTF-8, styles in hex); child windows follow their owner's line with the prefix
@@ -179,6 +185,32 @@ bool Key(const std::vector<std::string>& tokens) {
   return true;
 }
 
+long long Ticks() {
+  LARGE_INTEGER now{};
+  QueryPerformanceCounter(&now);
+  return now.QuadPart;
+}
+
+bool Stamp(const std::string& token) {
+  BYTE key = 0;
+  if (!ParseVirtualKey(token, key)) {
+    Print("bad key token: " + token);
+    return false;
+  }
+  const long long sent = Ticks();
+  keybd_event(key, 0, 0, 0);
+  keybd_event(key, 0, KEYEVENTF_KEYUP, 0);
+  Print("sent=" + std::to_string(sent));
+  return true;
+}
+
+bool Clock() {
+  LARGE_INTEGER frequency{};
+  QueryPerformanceFrequency(&frequency);
+  Print("ticks=" + std::to_string(Ticks()) + " frequency=" + std::to_string(frequency.QuadPart));
+  return true;
+}
+
 bool Post(const Selector& selector, UINT message, WPARAM wparam) {
   HWND window = FirstMatching(selector);
   if (window == nullptr || !PostMessageW(window, message, wparam, 0)) {
@@ -244,6 +276,8 @@ bool Run(const std::vector<std::string>& args) {
   const std::string& command = args[0];
   const size_t n = args.size();
   if (command == "key" && n >= 2) return Key({args.begin() + 1, args.end()});
+  if (command == "stamp" && n == 2) return Stamp(args[1]);
+  if (command == "clock" && n == 1) return Clock();
   if (command == "close" && n == 2) return Post(ParseSelector(args[1]), WM_CLOSE, 0);
   if (command == "restore" && n == 2) {
     return Post(ParseSelector(args[1]), WM_SYSCOMMAND, SC_RESTORE);
@@ -268,7 +302,9 @@ bool Run(const std::vector<std::string>& args) {
     return Foreground(ParseSelector(args[1]), std::strtoul(args[2].c_str(), nullptr, 10),
                       n == 4 ? std::strtoul(args[3].c_str(), nullptr, 10) : 0);
   }
-  Print("usage: key | close | restore | list | state | count | wait | foreground | serve | launch");
+  Print(
+      "usage: key | stamp | clock | close | restore | list | state | count | wait | foreground | "
+      "serve | launch");
   return false;
 }
 

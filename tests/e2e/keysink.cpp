@@ -2,10 +2,14 @@
 // foreground and the keyboard focus and writes every key message it receives to a file, one line
 // per event, written through at once so that the harness can read it while the sink runs.
 //
-//   keysink.exe <log file>
+//   keysink.exe <log file> [<window title>]
 //
-// Line format: "<kind> <virtual-key code> <scan code> <extended bit>", kind one of down, up,
-// sysdown, sysup; "focus 1" / "focus 0" when the window gains or loses the keyboard focus.
+// The title (default "keysink") tells apart two sinks that run at once, e.g. copies of this
+// program under two names that stand for two applications.
+// Line format: "<kind> <virtual-key code> <scan code> <extended bit> <ticks>", kind one of down,
+// up, sysdown, sysup, ticks the performance counter when the window procedure got the message (the
+// benchmark's receive time; inject.exe's stamps read the same clock); "focus 1" / "focus 0" when
+// the window gains or loses the keyboard focus.
 #include <windows.h>
 
 #include <cstdio>
@@ -22,11 +26,13 @@ void WriteLine(HANDLE log, const char* line, int length) {
 }
 
 void LogKey(HANDLE log, const char* kind, WPARAM wparam, LPARAM lparam) {
+  LARGE_INTEGER received{};
+  QueryPerformanceCounter(&received);
   const auto bits = static_cast<unsigned long>(lparam);
-  char line[64];
+  char line[96];
   const int length =
-      std::snprintf(line, sizeof line, "%s %u %lu %lu\n", kind, static_cast<unsigned>(wparam),
-                    (bits >> 16) & 0xFFu, (bits >> 24) & 1u);
+      std::snprintf(line, sizeof line, "%s %u %lu %lu %lld\n", kind, static_cast<unsigned>(wparam),
+                    (bits >> 16) & 0xFFu, (bits >> 24) & 1u, received.QuadPart);
   WriteLine(log, line, length);
 }
 
@@ -77,7 +83,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   windowClass.lpszClassName = kClassName;
   RegisterClassW(&windowClass);
 
-  HWND window = CreateWindowExW(0, kClassName, kTitle, WS_OVERLAPPEDWINDOW, 40, 40, 320, 200,
+  const wchar_t* title = __argc >= 3 ? __wargv[2] : kTitle;
+  HWND window = CreateWindowExW(0, kClassName, title, WS_OVERLAPPEDWINDOW, 40, 40, 320, 200,
                                 nullptr, nullptr, instance, log);
   if (window == nullptr) {
     CloseHandle(log);

@@ -651,7 +651,87 @@ def alt_gr_key_map(ctx):
            "again" % layout
 
 
-PAGE_UP, HOME, END = "down 33, up 33", "down 36, up 36", "down 35, up 35"
+PAGE_UP = "down 33, up 33"
+KEY_MAP_PROGRAMS = (b"[Default]\r\nVolumeUp = {PGUP}\r\n"
+                    b"[reader.exe]\r\nVolumeDown = {PGDN}\r\n")
+READER_TITLE = "reader"
+
+
+def _expect_keys_in(ctx, sink, keys, expected, label):
+    """ctx.expect_keys with `sink` in front, whose log is read."""
+    sink.take_foreground()
+    main = ctx.sink
+    ctx.sink = sink
+    try:
+        ctx.expect_keys(keys, expected, label)
+    finally:
+        ctx.sink = main
+
+
+def keys_per_program(ctx):
+    """Two key sinks, copies of one program under two names (the sink and reader.exe), and
+    `[reader.exe] VolumeDown = {PGDN}`: volume down sends Page Down while the reader is in front
+    and the mode's Down while the sink is, switching at the next press each time; volume up, which
+    the reader's section does not name, sends the mode's entry in both. The toggle gesture made in
+    the reader switches the remapping off for every program, and on again."""
+    exe = _beside_copy(ctx, "keymap-programs-app", KEY_MAP_PROGRAMS)
+    folder = os.path.join(ctx.lab.work_dir, "reader-app")
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+    reader_exe = os.path.join(folder, "reader.exe")
+    shutil.copy(ctx.lab.helper("keysink.exe"), reader_exe)
+    reader = KeySink(ctx.lab, name="reader", exe=reader_exe, title=READER_TITLE)
+    sink_selector = ctx.sink.selector
+    # Two windows of the sink's class: the sink is told by its title while the reader runs.
+    ctx.sink.selector = "title=keysink"
+    try:
+        expect(ctx.injector.wait("title=" + READER_TITLE, "exists", 30).ok,
+               "the reader did not come up")
+        ctx.start(exe=exe)
+        sink = ctx.sink
+        _expect_keys_in(ctx, sink, [VK_VOLUME_DOWN], DOWN, "volume down in the sink")
+        _expect_keys_in(ctx, reader, [VK_VOLUME_DOWN], PAGE_DOWN, "volume down in reader.exe")
+        _expect_keys_in(ctx, reader, [VK_VOLUME_UP], PAGE_UP, "volume up in reader.exe")
+        _expect_keys_in(ctx, sink, [VK_VOLUME_DOWN], DOWN, "volume down in the sink again")
+        _expect_keys_in(ctx, sink, [VK_VOLUME_UP], PAGE_UP, "volume up in the sink")
+        _expect_keys_in(ctx, reader, [VK_VOLUME_DOWN], PAGE_DOWN, "volume down in reader.exe again")
+        expect(not _our_boxes(ctx), "a message box at start: %s" % _our_boxes(ctx))
+
+        # The gesture in the reader: its mute is the mode's (five Downs), and the 255 key toggles.
+        reader.take_foreground()
+        mark = reader.mark()
+        ctx.injector.keys(VK_VOLUME_MUTE, VK_255)
+        expect(ctx.injector.wait(BANNER_CLASS, "visible", 15).ok,
+               "the banner did not show after mute + key 255 in reader.exe")
+        seen = time.monotonic()
+        panels = [w.title for w in ctx.injector.wait(BANNER_CLASS, "visible", 0).windows[0].children]
+        expect(panels == [FACTS["kToggleOff"]], "the banner shows %s" % panels)
+        expect(ctx.injector.wait(BANNER_CLASS, "hidden", 10).ok, "the banner did not hide again")
+        got = describe(reader.collect(mark, 10))
+        expect(got == ", ".join([DOWN] * 5),
+               "mute + key 255 in reader.exe: it got [%s], expected five Downs" % got)
+        _expect_keys_in(ctx, reader, [VK_VOLUME_DOWN], unremapped(VK_VOLUME_DOWN),
+                        "volume down in reader.exe while OFF")
+        _expect_keys_in(ctx, sink, [VK_VOLUME_DOWN], unremapped(VK_VOLUME_DOWN),
+                        "volume down in the sink while OFF")
+        time.sleep(max(0.0, seen + TOGGLE_GUARD_S + 0.3 - time.monotonic()))
+        reader.take_foreground()
+        ctx.injector.keys(VK_VOLUME_MUTE, VK_255)
+        expect(ctx.injector.wait(BANNER_CLASS, "visible", 15).ok, "the banner did not show again")
+        expect(ctx.injector.wait(BANNER_CLASS, "hidden", 10).ok, "the banner did not hide again")
+        _expect_keys_in(ctx, reader, [VK_VOLUME_DOWN], PAGE_DOWN, "volume down in reader.exe, ON")
+        ctx.close_program()
+    finally:
+        if reader.proc.poll() is None:
+            reader.proc.kill()
+        ctx.injector.wait("title=" + READER_TITLE, "gone", 10)
+        ctx.sink.selector = sink_selector
+        ctx.sink.take_foreground()
+    return ("0xAE -> Page Down in reader.exe, Down in the sink, switching at each next press; "
+            "0xAF -> Page Up ([Default]) in both; the gesture in reader.exe: OFF for both, then ON")
+
+
+HOME, END = "down 36, up 36", "down 35, up 35"
 APPLY_S = 1.5  # a save is to apply within a second; the emulated 32-bit program gets a margin
 
 
@@ -787,6 +867,7 @@ MAIN_SCENARIOS = [
     ("key map beside the exe", key_map_beside_exe),
     ("key map saved as UTF-8 with BOM", key_map_utf8_bom),
     ("key map with a bad name", key_map_bad_name),
+    ("keys per program", keys_per_program),
     ("AltGr characters in a key map", alt_gr_key_map),
     ("focus after the key map notice", focus_after_notice),
     ("key map saved while running", key_map_saved_while_running),
@@ -802,7 +883,7 @@ NEEDS_RUNNING = {startup_windows, default_keys, repeat_filter, toggle_gesture,
 # Scenarios that start a program of their own: one left running by a failure is ended first.
 STARTS_PROGRAM = {taskkill_ends_decoy, instances_together, mode_a, mode_b, resource_monitor,
                   minimized_start, one_error_box, key_map_beside_exe, key_map_utf8_bom,
-                  key_map_bad_name, alt_gr_key_map, focus_after_notice,
+                  key_map_bad_name, keys_per_program, alt_gr_key_map, focus_after_notice,
                   key_map_saved_while_running, key_map_bad_save,
                   focus_after_error_box, button_freed_by_taskkill,
                   button_held_by_another_program}

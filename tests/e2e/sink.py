@@ -8,17 +8,18 @@ from winelab import LabError, win_path
 SINK_CLASS = "NubricKeySink"
 
 # Set-1 scan codes and the extended bit that the keys the program sends carry (US layout).
-SCAN_CODES = {8: (0x0E, 0), 16: (0x2A, 0), 17: (0x1D, 0), 34: (0x51, 1), 38: (0x48, 1),
+SCAN_CODES = {8: (0x0E, 0), 16: (0x2A, 0), 17: (0x1D, 0), 33: (0x49, 1), 34: (0x51, 1), 38: (0x48, 1),
               39: (0x4D, 1), 40: (0x50, 1), 67: (0x2E, 0), 90: (0x2C, 0)}
 
-KEY_NAMES = {8: "Backspace", 16: "Shift", 17: "Ctrl", 34: "PageDown", 38: "Up", 39: "Right", 40: "Down", 67: "C",
+KEY_NAMES = {8: "Backspace", 16: "Shift", 17: "Ctrl", 33: "PageUp", 34: "PageDown", 38: "Up", 39: "Right", 40: "Down", 67: "C",
              173: "VolumeMute", 174: "VolumeDown", 175: "VolumeUp", 255: "key 255"}
 MODIFIERS = {16, 17, 18}
 
 
 class KeyEvent:
-    def __init__(self, kind, vk, scan, ext):
-        self.kind, self.vk, self.scan, self.ext = kind, vk, scan, ext
+    def __init__(self, kind, vk, scan, ext, ticks):
+        """`ticks`: the sink's performance counter when the event reached its window."""
+        self.kind, self.vk, self.scan, self.ext, self.ticks = kind, vk, scan, ext, ticks
 
     @property
     def pressed(self):
@@ -72,14 +73,18 @@ def scan_faults(events):
 
 
 class KeySink:
-    """keysink.exe: the focused application, whose log file tells what it received."""
+    """keysink.exe: the focused application, whose log file tells what it received. With `exe` (a
+    copy of keysink.exe under another name) and `title` it stands for another application; its
+    window is then found by its title."""
 
-    def __init__(self, lab, name="sink"):
+    def __init__(self, lab, name="sink", exe=None, title=None):
         self.lab = lab
         self.path = os.path.join(lab.log_dir, name + ".keys")
         if os.path.exists(self.path):
             os.remove(self.path)
-        self.proc = lab.prefix.start(lab.helper("keysink.exe"), [win_path(self.path)])
+        self.selector = SINK_CLASS if title is None else "title=" + title
+        args = [win_path(self.path)] + ([title] if title else [])
+        self.proc = lab.prefix.start(exe or lab.helper("keysink.exe"), args)
 
     def _lines(self):
         try:
@@ -98,9 +103,9 @@ class KeySink:
         down, events = set(), []
         for index, line in enumerate(self._lines()):
             parts = line.split()
-            if len(parts) != 4:
+            if len(parts) != 5:
                 continue
-            event = KeyEvent(parts[0], int(parts[1]), int(parts[2]), int(parts[3]))
+            event = KeyEvent(parts[0], *(int(part) for part in parts[1:]))
             if event.pressed:
                 down.add(event.vk)
             elif event.vk in down:
@@ -125,5 +130,5 @@ class KeySink:
         return self.keys(since)
 
     def take_foreground(self, steady=0.5, timeout=20.0):
-        if not self.lab.injector.foreground(SINK_CLASS, timeout, steady):
+        if not self.lab.injector.foreground(self.selector, timeout, steady):
             raise LabError("the key sink could not keep the foreground")

@@ -11,7 +11,7 @@
 # exactly when the last expected line starts with "error:", and 0 otherwise.
 #
 # maps/<name>.golden hold the arguments of a key map dry run on line 1 ("--map FILE [--mode
-# A|B]", FILE in maps/), a blank line, then the expected output; the exit status must be 1
+# A|B] [--program NAME.exe]", FILE in maps/), a blank line, then the expected output; the exit status must be 1
 # exactly when the output has a message for the user.
 set -uo pipefail
 

@@ -1,5 +1,6 @@
 // The whole of a key map reading as text, for tests to compare in one piece:
 //   [A] Mute = +{RIGHT}  (line 3)
+//   [reader.exe] VolumeDown = {PGDN}  (line 9)
 //   line 5: unknown button "Foo"
 #pragma once
 
@@ -27,9 +28,10 @@ inline std::string Escaped(std::string_view bytes) {
   return out;
 }
 
-inline std::string Named(EntryName entry) {
+// programName: the program's name, for a program's entry.
+inline std::string Named(EntryName entry, std::string_view programName = {}) {
   std::string out = "[";
-  out += SectionName(entry.mode);
+  out += entry.program == kNoProgram ? SectionName(entry.mode) : programName;
   out += "] ";
   out += ButtonName(entry.button);
   return out;
@@ -46,21 +48,25 @@ inline std::string Described(const KeyMapProblem& problem) {
     case ProblemKind::UnknownButton:
       return out + "unknown button \"" + std::string(problem.name.View()) + "\"";
     case ProblemKind::RepeatedButton:
-      return out + Named(*problem.entry) + " again, line " + std::to_string(problem.countingLine) +
-             " counts";
-    case ProblemKind::NulCharacter: return out + Named(*problem.entry) + " has a NUL";
+      return out + Named(*problem.entry, problem.name.View()) + " again, line " +
+             std::to_string(problem.countingLine) + " counts";
+    case ProblemKind::NulCharacter:
+      return out + Named(*problem.entry, problem.name.View()) + " has a NUL";
     case ProblemKind::CharacterNotInCodePage: {
       char code[16];
       std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(problem.character));
-      return out + Named(*problem.entry) + " has " + code;
+      return out + Named(*problem.entry, problem.name.View()) + " has " + code;
     }
     case ProblemKind::TooLong:
-      return out + Named(*problem.entry) + " is " + std::to_string(problem.keyStringBytes) +
-             " bytes";
-    case ProblemKind::RangeError: return out + Named(*problem.entry) + " has a range error";
+      return out + Named(*problem.entry, problem.name.View()) + " is " +
+             std::to_string(problem.keyStringBytes) + " bytes";
+    case ProblemKind::RangeError:
+      return out + Named(*problem.entry, problem.name.View()) + " has a range error";
     case ProblemKind::TooManyKeyEvents:
-      return out + Named(*problem.entry) + " sends " + std::to_string(problem.keyEvents) +
-             " key events";
+      return out + Named(*problem.entry, problem.name.View()) + " sends " +
+             std::to_string(problem.keyEvents) + " key events";
+    case ProblemKind::TooManyPrograms:
+      return out + "too many programs: \"" + std::string(problem.name.View()) + "\"";
   }
   return out + "?";
 }
@@ -73,6 +79,15 @@ inline std::string Dump(const KeyMapReading& reading) {
       if (!entry) continue;
       out += Named({mode, button}) + " = " + Escaped(entry->keys.View()) + "  (line " +
              std::to_string(entry->line) + ")\n";
+    }
+  }
+  for (int program = 0; program < static_cast<int>(reading.map.ProgramCount()); ++program) {
+    const std::string_view name = reading.map.ProgramName(program).View();
+    for (const Button button : kButtons) {
+      const auto& entry = reading.map.Entry(EntryName{RemapMode::Default, button, program});
+      if (!entry) continue;
+      out += Named({RemapMode::Default, button, program}, name) + " = " +
+             Escaped(entry->keys.View()) + "  (line " + std::to_string(entry->line) + ")\n";
     }
   }
   for (const auto& problem : reading.problems.Kept()) out += Described(problem) + "\n";

@@ -161,7 +161,8 @@ TEST(KeyMapStartCheckMessage, EveryKindOfProblem) {
                 path +
                 ", line 10:\n"
                 "    [C]\n"
-                "Unknown section \"[C]\": the sections are [Default], [A] and [B].\n"
+                "Unknown section \"[C]\": the sections are [Default], [A], [B] and programs "
+                "(name.exe).\n"
                 "The lines of this section are ignored.\n"
                 "\n"
                 "2 more problems are not shown.\n"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "fake/fake_platform.h"
-#include "shell/main_window.h"
+#include "main_window_on_fake.h"
 #include "shell/program.h"
 
 namespace nubric {
@@ -22,7 +22,7 @@ const std::string kPageDown = "[Default]\nVolumeDown = {PGDN}\n";
 const std::string kBadName = "[Default]\nVolumeDwn = {PGDN}\n";
 
 // The main window, started with the files given, while the program runs.
-struct Running {
+struct Running : MainWindowOnFake {
   explicit Running(std::map<std::string, FakePlatform::File> files,
                    const char* commandLine = "nubric.exe") {
     fake.files = std::move(files);
@@ -43,15 +43,6 @@ struct Running {
     window.KeyMapChanged();
     window.KeyMapTimerTimer();
   }
-  std::string Press(Button button) {
-    fake.ClearLog();
-    fake.tick += 10000;
-    window.WMHotKey(window.HotKeys().Id(button), fake.tick);
-    return fake.Keys();
-  }
-
-  FakePlatform fake;
-  MainWindow window{fake.Bundle()};
 };
 
 TEST(KeyMapWatch, WatchesBothPlacesOfTheLookupAndTheFolderTheUsersOneIsMadeIn) {

@@ -1,0 +1,63 @@
+"""The end-to-end table: each figure nubric.exe's over the minimal remapper's, from the timings of
+press_timing.py and the idle footprint of footprint.py.
+
+timing_rows(timing) and idle_rows(footprint) give (figure, ratio, target, met), met None where
+there is no target.
+"""
+
+import statistics
+
+PRESS_RATIO_LIMIT = 1.05
+RUNS = (("nubric", ""), ("nubric_map", ", key map nubric.ini in use"))
+# A second minimal remapper: its ratio shows how far apart the measurement puts equal programs.
+CONTROL = ("control", ", a second minimal remapper instead (the control)")
+PRESS_FIGURES = (("press", "press (volume down) → the focused window's key-down"),
+                 ("mute", "mute → the fifth Down"))
+IDLE_FIGURES = (("idle_cpu_ms", "processor time", "0 ms"), ("wakeups", "wake-ups", "0"),
+                ("switches", "context switches", None), ("rss_kib", "RSS", None),
+                ("pss_kib", "PSS", None))
+
+
+def p95(samples):
+    return statistics.quantiles(samples, n=20)[-1] if len(samples) > 1 else samples[0]
+
+
+def ratio(ours, theirs):
+    """'0.98×', or both figures when the remapper's is 0."""
+    return "%.2f×" % (ours / theirs) if theirs else "%g / %g" % (ours, theirs)
+
+
+def timing_rows(timing):
+    rows = []
+    base = timing["remapper"]
+    for run, label in RUNS + (CONTROL,):
+        ours = timing[run]
+        control = run == CONTROL[0]
+        for kind, figure in PRESS_FIGURES:
+            n = min(len(ours[kind]), len(base[kind]))
+            lost = sum(1 for side in (ours, base) for miss in side["lost"] if miss["press"] == kind)
+            note = "; %d lost (other keys came)" % lost if lost else ""
+            median = statistics.median(ours[kind]) / statistics.median(base[kind])
+            rows.append(("%s%s, median of %d%s" % (figure, label, n, note), "%.2f×" % median,
+                         "—" if control else "≤ %.2f×" % PRESS_RATIO_LIMIT,
+                         None if control else median <= PRESS_RATIO_LIMIT))
+            rows.append(("%s%s, 95th percentile" % (figure, label),
+                         "%.2f×" % (p95(ours[kind]) / p95(base[kind])), "—", None))
+        starts = ours["start"]
+        rows.append(("start → the first press that works%s, median of %d starts"
+                     % (label, len(starts)),
+                     "%.2f×" % (statistics.median(starts) / statistics.median(base["start"])),
+                     "—", None))
+    return rows
+
+
+def idle_rows(footprint):
+    rows = []
+    base = footprint["remapper"]
+    for run, label in RUNS:
+        ours = footprint[run]
+        for key, figure, target in IDLE_FIGURES:
+            met = None if target is None else ours[key] == 0
+            rows.append(("idle %g s%s: %s" % (ours["idle_seconds"], label, figure),
+                         ratio(ours[key], base[key]), target or "—", met))
+    return rows
