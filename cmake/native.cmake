@@ -22,6 +22,7 @@ add_executable(unit_tests
                tests/unit/key_map_parser_test.cpp
                tests/unit/key_map_start_check_test.cpp
                tests/unit/key_map_text_test.cpp
+               tests/unit/key_map_watch_test.cpp
                tests/unit/launcher_test.cpp
                tests/unit/options_test.cpp
                tests/unit/program_start_test.cpp

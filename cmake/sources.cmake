@@ -13,6 +13,7 @@ set(NUBRIC_KEYMAP_SOURCES
     src/keymap/key_map_parser.cpp
     src/keymap/key_map_start_check.cpp
     src/keymap/key_map_text.cpp
+    src/keymap/key_map_watch.cpp
     src/keymap/shown_text.cpp
     src/keymap/unicode_text.cpp
     src/keymap/user_key_map.cpp)
@@ -55,6 +56,7 @@ set(NUBRIC_WIN32_SOURCES
     src/win32/timer.cpp
     src/win32/win32_ansi_code_page.cpp
     src/win32/win32_files.cpp
+    src/win32/win32_folder_watch.cpp
     src/win32/win32_keyboard.cpp
     src/win32/win32_system.cpp
     src/win32/winmain.cpp

@@ -57,6 +57,7 @@ Platform FakePlatform::Bundle() {
           .errorBox = *this,
           .notices = *this,
           .files = *this,
+          .folderWatch = *this,
           .foregroundWindows = *this,
           .codePage = codePage};
 }
@@ -153,8 +154,10 @@ void FakePlatform::Run() {
   if (mainFormEvents) mainFormEvents->FormShow();
   mainFormVisible = true;
   if (mainFormEvents) mainFormEvents->FormActivate();
-  for (; !notices.empty(); notices.erase(notices.begin())) {
+  while (!notices.empty()) {
     if (whileNoticeOpen) whileNoticeOpen();
+    notices.erase(notices.begin());
+    if (mainFormEvents) mainFormEvents->NoticeClosed();
   }
   if (whileRunning) whileRunning();
   if (mainFormEvents) mainFormEvents->FormClose();
@@ -203,6 +206,10 @@ FileStatus FakePlatform::ReadFile(const char* path, std::size_t maxBytes, Text& 
   bytes.Clear();
   bytes.Append(it->second.bytes);
   return FileStatus::Read;
+}
+
+void FakePlatform::WatchFolders(std::span<const Text, kWatchedFolders> folders) {
+  for (const Text& folder : folders) watchedFolders.emplace_back(folder.View());
 }
 
 std::uintptr_t FakePlatform::WindowInFront() {

@@ -16,6 +16,7 @@
 #include "fake/fake_hot_keys.h"
 #include "fake/fake_keyboard.h"
 #include "keymap/files.h"
+#include "keymap/folder_watch.h"
 #include "platform/form_facts.h"
 #include "platform/forms.h"
 #include "platform/platform.h"
@@ -67,6 +68,7 @@ class FakePlatform : public FakeKeyboard,
                      public ErrorBox,
                      public Notices,
                      public Files,
+                     public FolderWatch,
                      public ForegroundWindows {
  public:
   FakePlatform();
@@ -93,7 +95,7 @@ class FakePlatform : public FakeKeyboard,
   // Called by ShowError while the box is open: messages its modal loop hands on.
   std::function<void()> whileErrorBoxOpen;
   // Called by Run for each posted notice, after the main form's activation, while its box is
-  // open.
+  // open; NoticeClosed follows.
   std::function<void()> whileNoticeOpen;
   std::string userDataFolder = "C:\\Users\\aki\\AppData\\Roaming";
   std::string programFolder = "C:\\Program Files\\NUBRIC";
@@ -121,6 +123,7 @@ class FakePlatform : public FakeKeyboard,
   std::int32_t mainClientHeight;
   bool trimTimerEnabled = false;
   bool retryTimerEnabled = false;
+  std::vector<std::string> watchedFolders;  // as WatchFolders was given them
   FakeBanner toggleBanner;
   FakeBanner memoryBanner;
   FakeHotKeys hotKeys{*this};
@@ -154,6 +157,7 @@ class FakePlatform : public FakeKeyboard,
   // --- TrimTimer ---
   void SetTrimTimerEnabled(bool enabled) override;
   void SetRetryTimerEnabled(bool enabled) override;
+  void StartKeyMapTimer() override { Record("keymaptimer start"); }
   // --- Screen ---
   std::int32_t Width() override { return screenWidth; }
   std::int32_t Height() override { return screenHeight; }
@@ -165,6 +169,8 @@ class FakePlatform : public FakeKeyboard,
   Text UserDataFolder() override { return Text(userDataFolder); }
   Text ProgramFolder() override { return Text(programFolder); }
   FileStatus ReadFile(const char* path, std::size_t maxBytes, Text& bytes) override;
+  // --- FolderWatch ---
+  void WatchFolders(std::span<const Text, kWatchedFolders> folders) override;
   // --- ForegroundWindows ---
   std::uintptr_t WindowInFront() override;
   Text ProgramFileName(std::uintptr_t window) override;

@@ -17,7 +17,7 @@ namespace {
 constexpr std::string_view kHeading =
     "The key map file has problems. NUBRIC runs anyway; each problem says what is used "
     "instead.\n";
-constexpr std::string_view kClosing = "Changes to the file take effect when NUBRIC starts next.";
+constexpr std::string_view kClosing = "Changes to the file take effect when it is saved.";
 // What a message says of each kind of problem: what is wrong, then what is used instead. A % and
 // a letter stand for a field of the problem (see AppendFormatted).
 struct ProblemTexts {

@@ -7,15 +7,15 @@
 namespace nubric::keymap {
 namespace {
 
-constexpr std::string_view kFileName = "nubric.ini";
-constexpr std::string_view kUserDataSubfolder = "NUBRIC";
+// Each with the backslash that joins it to its folder.
+constexpr std::string_view kFileName = "\\nubric.ini";
+constexpr std::string_view kUserDataSubfolder = "\\NUBRIC";
 
 // A folder that is unknown, or a path that did not fit in memory, has no file.
 KeyMapFile ReadIn(Files& files, Text folder) {
   KeyMapFile file;
   if (folder.Empty() || folder.Failed()) return file;
   file.path = std::move(folder);
-  file.path.Append('\\');
   file.path.Append(kFileName);
   if (file.path.Failed()) return file;
   file.status = files.ReadFile(file.path.CStr(), kMaxKeyMapFileBytes, file.bytes);
@@ -24,13 +24,14 @@ KeyMapFile ReadIn(Files& files, Text folder) {
 
 }  // namespace
 
-KeyMapFile FindKeyMapFile(Files& files) {
+Text UserKeyMapFolder(Files& files) {
   Text userFolder = files.UserDataFolder();
-  if (!userFolder.Empty()) {
-    userFolder.Append('\\');
-    userFolder.Append(kUserDataSubfolder);
-  }
-  KeyMapFile file = ReadIn(files, std::move(userFolder));
+  if (!userFolder.Empty()) userFolder.Append(kUserDataSubfolder);
+  return userFolder;
+}
+
+KeyMapFile FindKeyMapFile(Files& files) {
+  KeyMapFile file = ReadIn(files, UserKeyMapFolder(files));
   if (file.status == FileStatus::Missing) file = ReadIn(files, files.ProgramFolder());
   if (file.status == FileStatus::Missing) file.path.Clear();
   return file;
@@ -54,10 +55,9 @@ void ApplyKeyMap(const KeyMap& keys, RemapMode mode, KeyTable& table) {
   }
 }
 
-Text LoadUserKeyMap(Files& files, const AnsiCodePage& codePage, KeyboardLayout& layout,
+Text LoadUserKeyMap(const KeyMapFile& file, const AnsiCodePage& codePage, KeyboardLayout& layout,
                     RemapMode mode, KeyMap& keys, KeyTable& table) {
   table.Reset();
-  const KeyMapFile file = FindKeyMapFile(files);
   if (file.status == FileStatus::Missing) return {};
   if (file.status != FileStatus::Read) return FileFailureMessage(file.path.View(), file.status);
   KeyMapReading reading = CheckKeyMap(file.bytes.View(), codePage, layout, mode);

@@ -17,6 +17,9 @@ struct KeyMapFile {
   Text bytes;
 };
 
+// %APPDATA%\NUBRIC, the user's own folder of the lookup; "" when %APPDATA% is not set.
+Text UserKeyMapFolder(Files& files);
+
 // nubric.ini in %APPDATA%\NUBRIC\, else beside the program: the first of them that exists, read
 // or not (a folder of that name in the first place hides a file in the second).
 KeyMapFile FindKeyMapFile(Files& files);
@@ -29,13 +32,12 @@ KeyMapFile FindKeyMapFile(Files& files);
 // long as the table is used.
 void ApplyKeyMap(const KeyMap& keys, RemapMode mode, KeyTable& table);
 
-// Finds, reads and checks the file, keeps its key strings in keys and applies them to the table,
-// which holds nothing of an earlier call afterwards (no file: the built-in table). May be called
-// again while the program runs (the key map saved anew); keys and table must then be the ones the
-// dispatcher reads. Returns the message for the user: every problem, or why the file could not
-// be read; "" when there is nothing to say (no file, or one without problems). Failed() when
-// memory ran out while it was written.
-Text LoadUserKeyMap(Files& files, const AnsiCodePage& codePage, KeyboardLayout& layout,
+// Checks the file found, keeps its key strings in keys and applies them to the table, in place of
+// whatever an earlier file gave both: without a file every button sends its built-in keys again.
+// Returns the message for the user: every problem, or why the file could not be read; "" when
+// there is nothing to say (no file, or one without problems). Failed() when memory ran out while
+// it was written.
+Text LoadUserKeyMap(const KeyMapFile& file, const AnsiCodePage& codePage, KeyboardLayout& layout,
                     RemapMode mode, KeyMap& keys, KeyTable& table);
 
 }  // namespace nubric::keymap

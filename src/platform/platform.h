@@ -11,6 +11,7 @@ class Clock;
 class CommandLine;
 class ErrorBox;
 class Files;
+class FolderWatch;
 class ForegroundWindows;
 class HotKeyRegistry;
 class Keyboard;
@@ -42,6 +43,7 @@ struct Platform {
   ErrorBox& errorBox;
   Notices& notices;
   Files& files;
+  FolderWatch& folderWatch;
   ForegroundWindows& foregroundWindows;
   const keymap::AnsiCodePage& codePage;
 };

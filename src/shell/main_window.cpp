@@ -14,6 +14,7 @@ MainWindow::MainWindow(const Platform& platform)
       trimTimer_(platform.trimTimer),
       notices_(platform.notices),
       files_(platform.files),
+      folderWatch_(platform.folderWatch),
       codePage_(platform.codePage),
       hotKeys_(platform.hotKeys),
       dispatcher_(platform.keyboard, platform.clock, hotKeys_, keyTable_, platform.toggleBanner,
@@ -23,15 +24,16 @@ MainWindow::MainWindow(const Platform& platform)
 
 // Runs before the window is first displayed, so it is never seen where the system placed it.
 // The timer starts before any resource monitor, and the mode and the key table are final before
-// the hot keys can bring a message. The key map's message is posted last: it comes up once the
-// main form is shown and activated, with the buttons already working. A message that did not fit
-// in memory is left out; the keys it is about work all the same.
+// the hot keys can bring a message. The key map's folders are watched before the file is read, so
+// that no save in between goes unnoticed. Its message is posted last: it comes up once the main
+// form is shown and activated, with the buttons already working. A message that did not fit in
+// memory is left out; the keys it is about work all the same.
 void MainWindow::FormShow() {
   const Options options = ReadOptions(commandLine_);
   if (options.memoryTrim) trimTimer_.SetTrimTimerEnabled(true);
   dispatcher_.SetMode(options.mode);
-  const Text notice =
-      keymap::LoadUserKeyMap(files_, codePage_, keyboard_, options.mode, userKeys_, keyTable_);
+  folderWatch_.WatchFolders(keymap::KeyMapFolders(files_));
+  RefreshKeyMap();
   for (int i = 0; i < options.resourceMonitors; ++i) {
     launcher_.LaunchSystemProgram("resmon.exe", "", WindowShow::Normal);
   }
@@ -40,7 +42,7 @@ void MainWindow::FormShow() {
   mainForm_.SetClientWidth(form_facts::kMainFormHiddenClientSize);
   mainForm_.SetClientHeight(form_facts::kMainFormHiddenClientSize);
   mainForm_.SetTop(form_facts::kMainFormHiddenTop);
-  if (!notice.Empty() && !notice.Failed()) notices_.PostNotice(notice.CStr());
+  PostKeyMapMessage();
 }
 
 // Ends the tablet vendor's button utility, which would take the same buttons, at every
@@ -60,6 +62,34 @@ void MainWindow::FormClose() {
 }
 
 void MainWindow::Timer1Timer() { trim_.Fire(); }
+
+// Each change starts the wait for quiet again: the file is read once the editor has written it
+// whole, never between its truncation and its last write.
+void MainWindow::KeyMapChanged() { mainForm_.StartKeyMapTimer(); }
+
+void MainWindow::KeyMapTimerTimer() {
+  RefreshKeyMap();
+  PostKeyMapMessage();
+}
+
+void MainWindow::NoticeClosed() {
+  keyMapWatch_.NoticeClosed();
+  PostKeyMapMessage();
+}
+
+// The file as the lookup finds it now, for the mode in force, into the dispatcher's table. A file
+// that is as it was when it was read last (a change to another file in the folders, or no file
+// at start) is left alone, and says nothing again.
+void MainWindow::RefreshKeyMap() {
+  const keymap::KeyMapFile file = keymap::FindKeyMapFile(files_);
+  if (!keyMapWatch_.Changed(file)) return;
+  keyMapWatch_.SetMessage(keymap::LoadUserKeyMap(file, codePage_, keyboard_,
+                                                 dispatcher_.State().mode, userKeys_, keyTable_));
+}
+
+void MainWindow::PostKeyMapMessage() {
+  if (const char* message = keyMapWatch_.TakeMessage()) notices_.PostNotice(message);
+}
 
 // A toggle that switched the remapping on has tried the missing buttons again; one still
 // missing starts the timer.
@@ -103,7 +133,9 @@ void MainWindow::ReportMissingButtons() {
                             : " buttons as its hot keys, so NUBRIC cannot remap them. NUBRIC takes "
                               "them as soon as that program lets them go");
   message.Append("; the other buttons work meanwhile.");
-  if (!message.Failed()) notices_.PostNotice(message.CStr());
+  if (message.Failed()) return;
+  keyMapWatch_.NoticePosted();
+  notices_.PostNotice(message.CStr());
 }
 
 }  // namespace nubric

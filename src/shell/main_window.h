@@ -6,7 +6,9 @@
 
 #include "keymap/ansi_code_page.h"
 #include "keymap/files.h"
+#include "keymap/folder_watch.h"
 #include "keymap/key_map.h"
+#include "keymap/key_map_watch.h"
 #include "platform/platform.h"
 #include "remap/dispatcher.h"
 #include "remap/hot_key_set.h"
@@ -28,6 +30,9 @@ class MainWindow final : public MainFormEvents {
   void Timer1Timer() override;
   void RetryTimerTimer() override;
   void WMHotKey(std::uint32_t id, std::uint32_t pressTick) override;
+  void KeyMapChanged() override;
+  void KeyMapTimerTimer() override;
+  void NoticeClosed() override;
 
   HotKeySet& HotKeys() { return hotKeys_; }
 
@@ -38,6 +43,8 @@ class MainWindow final : public MainFormEvents {
  private:
   void UpdateRetryTimer();
   void ReportMissingButtons();
+  void RefreshKeyMap();
+  void PostKeyMapMessage();
 
   Keyboard& keyboard_;
   Clock& clock_;
@@ -46,12 +53,14 @@ class MainWindow final : public MainFormEvents {
   TrimTimer& trimTimer_;
   Notices& notices_;
   Files& files_;
+  FolderWatch& folderWatch_;
   const keymap::AnsiCodePage& codePage_;
   // The key strings and program names of the user's key map, and the table of the dispatcher,
   // which points into them: both live as long as the dispatcher. LoadUserKeyMap replaces both
   // whole, whenever it is called.
   keymap::KeyMap userKeys_;
   KeyTable keyTable_ = KeyTable::BuiltIn();
+  keymap::KeyMapWatch keyMapWatch_;
   HotKeySet hotKeys_;
   Dispatcher dispatcher_;
   MemoryTrim trim_;

@@ -184,20 +184,20 @@ void ApplicationWindow::ReturnForeground() {
 }
 
 void ApplicationWindow::PostNotice(const char* utf8Text) {
-  notice_.Clear();
-  notice_.Append(utf8Text);
+  notice_ = Text(utf8Text);
   ::PostMessageW(window_.Get(), kShowNotice, 0, 0);
 }
 
-// A close that came first leaves the notice unshown, and so does a lack of memory.
+// A close that came first leaves the notice unshown, and so does a lack of memory; the main form
+// hears of every notice done with, shown or not, unless the program is closing.
 void ApplicationWindow::ShowNotice() {
-  if (closing_ || notice_.Empty() || notice_.Failed()) return;
-  const int size = ::MultiByteToWideChar(CP_UTF8, 0, notice_.CStr(), -1, nullptr, 0);
+  if (closing_) return;
   GrowableBuffer<wchar_t> text;
-  if (size <= 0 || !text.Resize(static_cast<std::size_t>(size))) return;
-  ::MultiByteToWideChar(CP_UTF8, 0, notice_.CStr(), -1, text.Data(), size);
-  notice_.Clear();
-  ShowBox(text.CStr(), MB_OK | MB_ICONWARNING, startForeground_);
+  if (!notice_.Empty() && !notice_.Failed() && AppendWide(notice_.CStr(), text)) {
+    notice_.Clear();
+    ShowBox(text.CStr(), MB_OK | MB_ICONWARNING, startForeground_);
+  }
+  if (!closing_) main_.Events()->NoticeClosed();
 }
 
 LRESULT ApplicationWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -1,4 +1,4 @@
-// The owned kinds of platform resource of the form layer, each a UniqueAny with its closer.
+// The owned kinds of platform resource of the backend, each a UniqueAny with its closer.
 #pragma once
 
 #include <windows.h>
@@ -6,6 +6,13 @@
 #include "win32/unique_handle.h"
 
 namespace nubric::win32 {
+
+// A kernel object: an event, a thread, a file. INVALID_HANDLE_VALUE, CreateFileW's "none", is
+// not the wrapper's; nullptr is.
+struct CloseHandleFn {
+  void operator()(HANDLE handle) const { ::CloseHandle(handle); }
+};
+using UniqueKernelObject = UniqueAny<HANDLE, CloseHandleFn>;
 
 struct DestroyWindowFn {
   void operator()(HWND window) const { ::DestroyWindow(window); }

@@ -1,6 +1,6 @@
 // The window of the main form (TForm1): a tool window out of sight, the receiver of the hot keys,
-// the owner of the memory-trim timer and of the retry timer; its events go to the program's
-// handlers.
+// the owner of the memory-trim timer, the retry timer and the key map timer, the receiver of the
+// key map folders' changes; its events go to the program's handlers.
 #pragma once
 
 #include <windows.h>
@@ -29,6 +29,7 @@ class MainFormWindow final : public FormWindow,
   void SetClientHeight(std::int32_t height) override { FormWindow::SetClientHeight(height); }
   void SetTop(std::int32_t top) override { FormWindow::SetTop(top); }
   void SetRetryTimerEnabled(bool enabled) override { retryTimer_.SetEnabled(enabled); }
+  void StartKeyMapTimer() override;
   // --- TrimTimer ---
   void SetTrimTimerEnabled(bool enabled) override { trimTimer_.SetEnabled(enabled); }
 

@@ -20,4 +20,12 @@ bool WideText::Append(wchar_t ch) {
   return true;
 }
 
+// The size asked for counts the terminating zero.
+bool AppendWide(const char* utf8, GrowableBuffer<wchar_t>& wide) {
+  const std::size_t start = wide.Size();
+  const int size = ::MultiByteToWideChar(CP_UTF8, 0, utf8, -1, nullptr, 0);
+  if (size <= 0 || !wide.Resize(start + static_cast<std::size_t>(size))) return false;
+  return ::MultiByteToWideChar(CP_UTF8, 0, utf8, -1, wide.Data() + start, size) == size;
+}
+
 }  // namespace nubric::win32

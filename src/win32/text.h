@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include "text/growable_buffer.h"
 #include "text/text_overflow.h"
 
 namespace nubric::win32 {
@@ -22,5 +23,9 @@ class WideText : public TextOverflow {
  private:
   wchar_t text_[kCapacity] = {};
 };
+
+// Appends a UTF-8 text of any length to wide as UTF-16, with its terminating zero inside wide's
+// size; false when it does not convert or memory runs out.
+bool AppendWide(const char* utf8, GrowableBuffer<wchar_t>& wide);
 
 }  // namespace nubric::win32

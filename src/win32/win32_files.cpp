@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "win32/unique_handle.h"
+#include "win32/handles.h"
 
 namespace nubric::win32 {
 namespace {
@@ -11,14 +11,6 @@ namespace {
 constexpr DWORD kPathCapacity = 32768;
 // A program in a folder of a longer path is taken for none of the key map's.
 constexpr DWORD kProgramPathCapacity = 1024;
-
-struct CloseHandleFn {
-  void operator()(HANDLE handle) const { ::CloseHandle(handle); }
-};
-// INVALID_HANDLE_VALUE is CreateFileW's "none"; the wrapper's "none" is nullptr.
-using UniqueFile = UniqueAny<HANDLE, CloseHandleFn>;
-// OpenProcess's "none" is nullptr.
-using UniqueProcess = UniqueAny<HANDLE, CloseHandleFn>;
 
 // A text that does not convert, or does not fit in memory, reads as "".
 Text ToUtf8(const wchar_t* text, int length) {
@@ -80,7 +72,7 @@ FileStatus Win32Files::ReadFile(const char* path, std::size_t maxBytes, Text& by
       ::CreateFileW(widePath, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (opened == INVALID_HANDLE_VALUE) return OpenFailure(widePath);
-  const UniqueFile file(opened);
+  const UniqueKernelObject file(opened);
   if (!bytes.Resize(maxBytes + 1)) return FileStatus::Unreadable;
   DWORD read = 0;
   const BOOL done =
@@ -100,7 +92,8 @@ Text Win32ForegroundWindows::ProgramFileName(std::uintptr_t window) {
   DWORD processId = 0;
   ::GetWindowThreadProcessId(reinterpret_cast<HWND>(window), &processId);
   if (processId == 0) return {};
-  const UniqueProcess process(::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId));
+  const UniqueKernelObject process(
+      ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId));
   if (!process) return {};
   wchar_t path[kProgramPathCapacity];
   DWORD length = kProgramPathCapacity;

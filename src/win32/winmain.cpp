@@ -11,6 +11,7 @@
 #include "win32/application.h"
 #include "win32/win32_ansi_code_page.h"
 #include "win32/win32_files.h"
+#include "win32/win32_folder_watch.h"
 #include "win32/win32_keyboard.h"
 #include "win32/win32_system.h"
 
@@ -31,6 +32,8 @@ int RunWithWin32Backend(HINSTANCE instance, int showCommand) {
   nubric::win32::Win32ForegroundWindows foregroundWindows;
   const nubric::win32::Win32AnsiCodePage codePage;
   nubric::win32::ApplicationWindow application(instance, showCommand);
+  // Declared after the application: its thread ends before the windows go.
+  nubric::win32::Win32FolderWatch folderWatch(application.Main());
   return nubric::RunProgram({.keyboard = keyboard,
                              .hotKeys = application.Main(),
                              .clock = system,
@@ -47,6 +50,7 @@ int RunWithWin32Backend(HINSTANCE instance, int showCommand) {
                              .errorBox = application,
                              .notices = application,
                              .files = files,
+                             .folderWatch = folderWatch,
                              .foregroundWindows = foregroundWindows,
                              .codePage = codePage});
 }

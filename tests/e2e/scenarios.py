@@ -731,6 +731,123 @@ def keys_per_program(ctx):
             "0xAF -> Page Up ([Default]) in both; the gesture in reader.exe: OFF for both, then ON")
 
 
+HOME, END = "down 36, up 36", "down 35, up 35"
+APPLY_S = 1.5  # a save is to apply within a second; the emulated 32-bit program gets a margin
+
+
+def _save_in_steps(path, key_map):
+    """Saves as an editor does: the file truncated, half of it written, a pause, the rest."""
+    with open(path, "wb") as f:
+        f.write(key_map[:len(key_map) // 2])
+        f.flush()
+        time.sleep(0.05)
+        f.write(key_map[len(key_map) // 2:])
+
+
+def _prefix_appdata(ctx):
+    """The prefix's %APPDATA% (Wine sets it from the user's profile, whatever the environment
+    says), without a NUBRIC folder."""
+    users = os.path.join(ctx.lab.prefix.path, "drive_c", "users")
+    found = [os.path.join(users, user, "AppData", "Roaming") for user in os.listdir(users)
+             if user != "Public"]
+    found = [folder for folder in found if os.path.isdir(folder)]
+    expect(len(found) == 1, "not one user's AppData\\Roaming in the prefix: %s" % found)
+    appdata = found[0]
+    shutil.rmtree(os.path.join(appdata, "NUBRIC"), ignore_errors=True)
+    return appdata
+
+
+def key_map_saved_while_running(ctx):
+    """nubric.ini beside the exe, saved in steps while the program runs: the next press after the
+    save sends the new keys; deleted, the built-in keys; saved again, its keys; a NUBRIC folder made
+    in %APPDATA% afterwards with a nubric.ini in it takes over from the one beside the exe. No box
+    at any step."""
+    exe = _beside_copy(ctx, "keymap-saved-app", KEY_MAP)
+    beside = os.path.join(os.path.dirname(exe), "nubric.ini")
+    appdata = _prefix_appdata(ctx)
+    try:
+        return _saved_while_running(ctx, exe, beside, appdata)
+    finally:
+        shutil.rmtree(os.path.join(appdata, "NUBRIC"), ignore_errors=True)
+
+
+def _saved_while_running(ctx, exe, beside, appdata):
+    ctx.start(exe=exe)
+    ctx.expect_keys([VK_VOLUME_DOWN], PAGE_DOWN, "volume down at start")
+    steps = [
+        ("edited", lambda: _save_in_steps(beside, b"[Default]\r\nVolumeDown = {PGUP}\r\n"),
+         PAGE_UP),
+        ("deleted", lambda: os.remove(beside), DOWN),
+        ("saved anew", lambda: _save_in_steps(beside, b"[Default]\r\nVolumeDown = {END}\r\n"),
+         END),
+        ("made in %APPDATA%\\NUBRIC", lambda: (
+            os.makedirs(os.path.join(appdata, "NUBRIC")),
+            _save_in_steps(os.path.join(appdata, "NUBRIC", "nubric.ini"),
+                           b"[Default]\r\nVolumeDown = {HOME}\r\n")), HOME),
+    ]
+    for what, change, keys in steps:
+        change()
+        time.sleep(APPLY_S)
+        ctx.sink.take_foreground()
+        ctx.expect_keys([VK_VOLUME_DOWN], keys, "volume down after the file was %s" % what)
+        ctx.expect_keys([VK_VOLUME_UP], UP, "volume up after the file was %s" % what)
+    expect(not _our_boxes(ctx), "a message box: %s" % _our_boxes(ctx))
+    ctx.close_program()
+    return ("0xAE -> Page Down; edited -> Page Up; deleted -> Down; saved -> End; "
+            "%APPDATA%\\NUBRIC\\nubric.ini made -> Home; no box")
+
+
+def _box_text(ctx):
+    return "\n".join(ctx.injector.call("state", ERROR_BOX_CLASS).lines)
+
+
+def key_map_bad_save(ctx):
+    """A save with a misspelt name gives one box, and the buttons work meanwhile with the file's
+    keys; a second bad save while it is open opens no second box but applies its keys at once,
+    and its box follows once the first is closed. A file saved beside the key map, which leaves
+    it as it was, brings no box back."""
+    exe = _beside_copy(ctx, "keymap-badsave-app", KEY_MAP)
+    beside = os.path.join(os.path.dirname(exe), "nubric.ini")
+    ctx.start(exe=exe)
+    _save_in_steps(beside, b"[Default]\r\nVolumeDwn = {PGDN}\r\nVolumeUp = {PGUP}\r\n")
+    expect(ctx.injector.wait(ERROR_BOX_CLASS, "visible", 15).ok, "no message box after the save")
+    time.sleep(0.5)
+    boxes = _our_boxes(ctx)
+    expect(len(boxes) == 1, "%d message boxes after the save: %s" % (len(boxes), boxes))
+    whole = _box_text(ctx)
+    expect(NOTICE_HEADING in whole and "VolumeDwn = {PGDN}" in whole,
+           "the message box reads %r" % whole)
+    ctx.sink.take_foreground()
+    ctx.expect_keys([VK_VOLUME_DOWN], DOWN, "volume down with the box up")
+    ctx.expect_keys([VK_VOLUME_UP], PAGE_UP, "volume up with the box up")
+
+    _save_in_steps(beside, b"[Default]\r\nVolumeUp = {END}\r\nBotton255 = {HOME}\r\n")
+    time.sleep(APPLY_S)
+    ctx.sink.take_foreground()
+    ctx.expect_keys([VK_VOLUME_UP], END, "volume up after a second save, the box still up")
+    boxes = _our_boxes(ctx)
+    expect(len(boxes) == 1, "%d message boxes after the second save: %s" % (len(boxes), boxes))
+    expect("VolumeDwn" in _box_text(ctx), "the first box changed its text")
+    _dismiss_box(ctx, move_to_sink=False)
+    expect(ctx.injector.wait(ERROR_BOX_CLASS, "visible", 15).ok, "no box for the second save")
+    time.sleep(0.5)
+    boxes = _our_boxes(ctx)
+    whole = _box_text(ctx)
+    expect(len(boxes) == 1 and "Botton255 = {HOME}" in whole and "VolumeDwn" not in whole,
+           "%d boxes after the first was closed, reading %r" % (len(boxes), whole))
+    _dismiss_box(ctx, move_to_sink=False)
+
+    with open(os.path.join(os.path.dirname(exe), "notes.txt"), "wb") as f:
+        f.write(b"not a key map\r\n")
+    time.sleep(APPLY_S)
+    expect(not _our_boxes(ctx), "a box after another file was saved: %s" % _our_boxes(ctx))
+    ctx.sink.take_foreground()
+    ctx.expect_keys([VK_VOLUME_UP], END, "volume up after another file was saved")
+    ctx.close_program()
+    return ("one box naming line 2, 0xAE -> Down and 0xAF -> Page Up meanwhile; a second bad "
+            "save -> 0xAF -> End at once, its box after the first; another file -> no box")
+
+
 MAIN_SCENARIOS = [
     ("taskkill ends MGSysCtrl.exe", taskkill_ends_decoy),
     ("start-up windows", startup_windows),
@@ -753,6 +870,8 @@ MAIN_SCENARIOS = [
     ("keys per program", keys_per_program),
     ("AltGr characters in a key map", alt_gr_key_map),
     ("focus after the key map notice", focus_after_notice),
+    ("key map saved while running", key_map_saved_while_running),
+    ("key map saved with problems while running", key_map_bad_save),
     ("focus after the error box", focus_after_error_box),
     ("a button MGSysCtrl.exe held at start", button_freed_by_taskkill),
     ("a button another program holds", button_held_by_another_program),
@@ -765,6 +884,7 @@ NEEDS_RUNNING = {startup_windows, default_keys, repeat_filter, toggle_gesture,
 STARTS_PROGRAM = {taskkill_ends_decoy, instances_together, mode_a, mode_b, resource_monitor,
                   minimized_start, one_error_box, key_map_beside_exe, key_map_utf8_bom,
                   key_map_bad_name, keys_per_program, alt_gr_key_map, focus_after_notice,
+                  key_map_saved_while_running, key_map_bad_save,
                   focus_after_error_box, button_freed_by_taskkill,
                   button_held_by_another_program}
 

@@ -22,7 +22,7 @@ constexpr std::string_view kPath = R"(C:\Users\aki\AppData\Roaming\NUBRIC\nubric
 // The first and the last line of every message.
 const std::string kHeading =
     "The key map file has problems. NUBRIC runs anyway; each problem says what is used instead.\n";
-const std::string kClosing = "Changes to the file take effect when NUBRIC starts next.";
+const std::string kClosing = "Changes to the file take effect when it is saved.";
 
 KeyMapReading Read(std::string_view file) { return ReadKeyMap(file, FakeAnsiCodePage{}); }
 

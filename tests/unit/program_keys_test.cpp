@@ -12,6 +12,7 @@
 #include "keymap/key_map_parser.h"
 #include "keymap/key_map_start_check.h"
 #include "keymap/user_key_map.h"
+#include "main_window_on_fake.h"
 #include "remap/program_in_front.h"
 #include "shell/main_window.h"
 
@@ -198,25 +199,18 @@ TEST(ProgramInFront, ATableWithoutProgramsAsksNothing) {
 }
 
 // The main window after FormShow with a key map file beside the program.
-struct Started {
+struct Started : MainWindowOnFake {
   explicit Started(const std::string& file, const char* commandLine = "nubric.exe") {
     if (!file.empty()) fake.files[kProgramFile] = {FileStatus::Read, file};
     fake.commandLine = commandLine;
     fake.programOfWindow = {{0x10, "reader.exe"}, {0x20, "browser.exe"}, {0x30, "paint.exe"}};
     window.FormShow();
   }
-  // The keys a press of the button sends in the window, well clear of the repeat filter and the
-  // gesture.
+  // The keys a press of the button sends in the window.
   std::string Press(Button button, std::uintptr_t inFront) {
     fake.windowInFront = inFront;
-    fake.ClearLog();
-    fake.tick += 10000;
-    window.WMHotKey(window.HotKeys().Id(button), fake.tick);
-    return fake.Keys();
+    return MainWindowOnFake::Press(button);
   }
-
-  FakePlatform fake;
-  MainWindow window{fake.Bundle()};
 };
 
 constexpr std::uintptr_t kReader = 0x10, kBrowser = 0x20, kPaint = 0x30, kUnknown = 0x40;
@@ -344,18 +338,21 @@ TEST(KeysPerProgram, LoadingAgainReplacesTheWholeMap) {
   fake.files[kProgramFile] = {FileStatus::Read, kMap};
   keymap::KeyMap keys;
   KeyTable table = KeyTable::BuiltIn();
-  EXPECT_TRUE(
-      keymap::LoadUserKeyMap(fake, fake.codePage, fake, RemapMode::Default, keys, table).Empty());
+  EXPECT_TRUE(keymap::LoadUserKeyMap(keymap::FindKeyMapFile(fake), fake.codePage, fake,
+                                     RemapMode::Default, keys, table)
+                  .Empty());
   EXPECT_EQ(table.ProgramCount(), 2u);
   fake.files[kProgramFile] = {FileStatus::Read, "[paint.exe]\nButton255 = ^z\n"};
-  keymap::LoadUserKeyMap(fake, fake.codePage, fake, RemapMode::Default, keys, table);
+  keymap::LoadUserKeyMap(keymap::FindKeyMapFile(fake), fake.codePage, fake, RemapMode::Default,
+                         keys, table);
   EXPECT_EQ(table.ProgramCount(), 1u);
   EXPECT_EQ(table.FindProgram("reader.exe"), kNoProgram);
   EXPECT_STREQ(
       table.Action(RemapMode::Default, Button::Key255, table.FindProgram("paint.exe")).keys, "^z");
   EXPECT_STREQ(table.Action(RemapMode::Default, Button::VolumeUp).keys, "{UP}");
   fake.files.clear();
-  keymap::LoadUserKeyMap(fake, fake.codePage, fake, RemapMode::Default, keys, table);
+  keymap::LoadUserKeyMap(keymap::FindKeyMapFile(fake), fake.codePage, fake, RemapMode::Default,
+                         keys, table);
   EXPECT_EQ(table.ProgramCount(), 0u);
 }
 

@@ -8,6 +8,7 @@
 
 #include "fake/fake_platform.h"
 #include "keymap/key_map_start_check.h"
+#include "main_window_on_fake.h"
 #include "shell/main_window.h"
 #include "shell/program.h"
 
@@ -80,7 +81,7 @@ TEST(FindKeyMapFile, ALargerFileIsNotRead) {
 }
 
 // The main window after FormShow with a key map file beside the program.
-struct StartedWithFile {
+struct StartedWithFile : MainWindowOnFake {
   explicit StartedWithFile(const std::string& file, const char* commandLine = "nubric.exe") {
     if (!file.empty()) fake.files[kProgramFile] = {FileStatus::Read, file};
     fake.commandLine = commandLine;
@@ -89,17 +90,8 @@ struct StartedWithFile {
     window.FormShow();
     shownLog = fake.Log();
   }
-  // The keys a press of the button sends, well clear of the repeat filter and the gesture.
-  std::string Press(Button button) {
-    fake.ClearLog();
-    fake.tick += 10000;
-    window.WMHotKey(window.HotKeys().Id(button), fake.tick);
-    return fake.Keys();
-  }
   const KeyTable& Table() { return window.HotKeyDispatcher().Table(); }
 
-  FakePlatform fake;
-  MainWindow window{fake.Bundle()};
   std::string shownLog;
 };
 

@@ -1,0 +1,24 @@
+// The main window on a recording fake of the platform, for tests of what a press sends.
+#pragma once
+
+#include <string>
+
+#include "fake/fake_platform.h"
+#include "shell/main_window.h"
+
+namespace nubric {
+
+struct MainWindowOnFake {
+  // The keys a press of the button sends, well clear of the repeat filter and the gesture.
+  std::string Press(Button button) {
+    fake.ClearLog();
+    fake.tick += 10000;
+    window.WMHotKey(window.HotKeys().Id(button), fake.tick);
+    return fake.Keys();
+  }
+
+  FakePlatform fake;
+  MainWindow window{fake.Bundle()};
+};
+
+}  // namespace nubric
