@@ -503,9 +503,15 @@ def _dismiss_box(ctx, move_to_sink):
     expect(len(boxes) == 1, "%d message boxes: %s" % (len(boxes), boxes))
     expect(ctx.injector.foreground(ERROR_BOX_CLASS, 10, 0.3),
            "the message box could not be brought to the front")
-    ctx.injector.keys(0x0D)
     if move_to_sink:
+        # Wine hands a key to the window that has the keyboard when the box's thread reads it, not
+        # when it was pressed: a 32-bit box under qemu-i386 reads the Enter only after the sink has
+        # taken the foreground, and the Enter is lost. The box's close (WM_CLOSE, as its close box
+        # or Esc gives) dismisses it whoever has the keyboard by then.
+        expect(ctx.injector.close(ERROR_BOX_CLASS), "the message box could not be closed")
         ctx.sink.take_foreground()
+    else:
+        ctx.injector.keys(0x0D)
     expect(ctx.injector.wait(ERROR_BOX_CLASS, "gone", 15).ok or not _our_boxes(ctx),
            "the message box did not go after Enter")
     time.sleep(BOX_HIDE_S)
