@@ -20,11 +20,20 @@ REMAPPER_CLASS = "NubricMinimalRemapper"
 
 # Keys that the sink tells apart from the built-in ones only by the path they took: the entries
 # are read and used, the keys typed are the same, so the press is timed against the same events.
+# The sink's own program has a section, so every press looks up the program in front and takes its
+# keys from there; the other sections are there as a user's file would have them.
 KEY_MAP = (b"[Default]\r\n"
            b"VolumeDown = {DOWN}\r\n"
            b"VolumeUp   = {UP}\r\n"
            b"Mute       = {DOWN 5}\r\n"
-           b"Button255  = {BS}\r\n")
+           b"Button255  = {BS}\r\n"
+           b"[SumatraPDF.exe]\r\n"
+           b"VolumeDown = {PGDN}\r\n"
+           b"[firefox.exe]\r\n"
+           b"Button255  = ^w\r\n"
+           b"[keysink.exe]\r\n"
+           b"VolumeDown = {DOWN}\r\n"
+           b"Mute       = {DOWN 5}\r\n")
 
 
 @contextlib.contextmanager

@@ -8,7 +8,7 @@ there is no target.
 import statistics
 
 PRESS_RATIO_LIMIT = 1.05
-RUNS = (("nubric", ""), ("nubric_map", ", key map nubric.ini in use"))
+RUNS = (("nubric", ""), ("nubric_map", ", key map with program sections in use, in a window named in it"))
 # A second minimal remapper: its ratio shows how far apart the measurement puts equal programs.
 CONTROL = ("control", ", a second minimal remapper instead (the control)")
 PRESS_FIGURES = (("press", "press (volume down) → the focused window's key-down"),
