@@ -47,6 +47,11 @@ ATOM ApplicationWindow::AddWindowClass(WindowClass which, const WNDCLASSEXW& win
   return atom;
 }
 
+void ApplicationWindow::AddBannerClass(WindowClass which, const form_facts::FormFacts& facts) {
+  const WideText name(facts.className);
+  AddWindowClass(which, FormWindow::WindowClass<BannerWindow>(facts, name.Get(), instance_));
+}
+
 void ApplicationWindow::Initialize() {
   if (window_) return;
   const WideText applicationClass(form_facts::kApplicationClass);
@@ -58,12 +63,8 @@ void ApplicationWindow::Initialize() {
   const WideText mainClass(form_facts::kMainForm.className);
   AddWindowClass(kMainFormClass, FormWindow::WindowClass<MainFormWindow>(
                                      form_facts::kMainForm, mainClass.Get(), instance_));
-  const WideText toggleClass(form_facts::kToggleBanner.className);
-  AddWindowClass(kToggleBannerClass, FormWindow::WindowClass<BannerWindow>(
-                                         form_facts::kToggleBanner, toggleClass.Get(), instance_));
-  const WideText memoryClass(form_facts::kMemoryBanner.className);
-  AddWindowClass(kMemoryBannerClass, FormWindow::WindowClass<BannerWindow>(
-                                         form_facts::kMemoryBanner, memoryClass.Get(), instance_));
+  AddBannerClass(kToggleBannerClass, form_facts::kToggleBanner);
+  AddBannerClass(kMemoryBannerClass, form_facts::kMemoryBanner);
   // The taskbar entry's window has no size, so nothing of it is seen even while it is shown.
   // It stands at the centre of the primary screen, so that what the platform places by it
   // (the error box it owns) comes up there.

@@ -83,6 +83,7 @@ class ApplicationWindow final : public nubric::Application,
   };
 
   ATOM AddWindowClass(WindowClass which, const WNDCLASSEXW& windowClass);
+  void AddBannerClass(WindowClass which, const form_facts::FormFacts& facts);
   void ShowMainForm();
   void FocusActiveForm();
   void OnSize(WPARAM wParam);

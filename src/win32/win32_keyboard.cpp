@@ -35,7 +35,15 @@ struct ForegroundSystem {
 }  // namespace
 
 std::uint8_t Win32Keyboard::ScanCodeOf(std::uint8_t vk) {
-  return static_cast<std::uint8_t>(::MapVirtualKeyA(vk, MAPVK_VK_TO_VSC));
+  const HKL layout = ::GetKeyboardLayout(0);
+  if (layout != scanCodeLayout_) {
+    scanCodeLayout_ = layout;
+    for (std::uint8_t& code : scanCodes_) code = 0;
+  }
+  if (scanCodes_[vk] == 0) {
+    scanCodes_[vk] = static_cast<std::uint8_t>(::MapVirtualKeyA(vk, MAPVK_VK_TO_VSC));
+  }
+  return scanCodes_[vk];
 }
 
 // VkKeyScanA: the virtual key in the low byte, the shift state in the high byte; -1 for none.
@@ -45,7 +53,10 @@ std::optional<CharacterKey> Win32Keyboard::KeyOfCharacter(char ch) {
   return CharacterKey{LOBYTE(key), HIBYTE(key)};
 }
 
-bool Win32Keyboard::IsLeadByte(std::uint8_t byte) { return ::IsDBCSLeadByte(byte) != FALSE; }
+bool Win32Keyboard::IsLeadByte(std::uint8_t byte) {
+  if (leadBytes_[byte] == 0) leadBytes_[byte] = ::IsDBCSLeadByte(byte) != FALSE ? 2 : 1;
+  return leadBytes_[byte] == 2;
+}
 
 void Win32Keyboard::SendKeyEvent(const KeyEvent& event) {
   DWORD flags = 0;

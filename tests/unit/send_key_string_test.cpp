@@ -101,6 +101,8 @@ TEST_F(SendKeyStringTest, BracedNamesFoldOnlyAsciiLettersAndMatchWholeNames) {
       {"{F17}", ""},
       {"{ESCAPEX}", ""},
       {"{DOWN3}", ""},
+      {"{DOW}", ""},
+      {"{BACKSPAC}", ""},
       {"{NOSUCH}x", "down 88, up 88"},
       {"{F}", "down 16, down 70, up 70, up 16"},
       {"{Henkan}{non}{ime}", "down 28, up 28, down 29, up 29, down 25, up 25"},
@@ -115,6 +117,16 @@ TEST_F(SendKeyStringTest, EveryTableNameInLowerCaseSendsItsCode) {
     keys += "}";
     EXPECT_EQ(Run(keys.c_str()), Taps(entry.code, 1)) << "keys: " << keys;
   }
+}
+
+// Names are matched whole: neither a prefix of a table name nor a name with a NUL inside it is one.
+TEST(LookUpKeyNameTest, MatchesWholeNamesOnly) {
+  EXPECT_EQ(LookUpKeyName("dOwN"), 40);
+  EXPECT_EQ(LookUpKeyName("ESC"), 27);
+  EXPECT_EQ(LookUpKeyName(""), 0);
+  EXPECT_EQ(LookUpKeyName("ES"), 0);
+  EXPECT_EQ(LookUpKeyName(std::string_view("ESC\0", 4)), 0);
+  EXPECT_EQ(LookUpKeyName(std::string_view("F1\0", 3)), 0);
 }
 
 TEST_F(SendKeyStringTest, OneByteBracedNamesTypeTheirCharacter) {
