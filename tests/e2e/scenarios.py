@@ -511,8 +511,15 @@ def _dismiss_box(ctx, move_to_sink):
         expect(ctx.injector.close(ERROR_BOX_CLASS), "the message box could not be closed")
         ctx.sink.take_foreground()
     else:
-        ctx.injector.keys(0x0D)
-    expect(ctx.injector.wait(ERROR_BOX_CLASS, "gone", 15).ok or not _our_boxes(ctx),
+        # Without a window manager Wine may move the foreground between the box's coming to the
+        # front and the Enter (seen in a full run of the suite): the key then reaches another
+        # window. A user whose Enter did nothing brings the box up and presses it again.
+        for _ in range(2):
+            ctx.injector.keys(0x0D)
+            if ctx.injector.wait(ERROR_BOX_CLASS, "gone", 7).ok or not _our_boxes(ctx):
+                break
+            ctx.injector.foreground(ERROR_BOX_CLASS, 10, 0.3)
+    expect(ctx.injector.wait(ERROR_BOX_CLASS, "gone", 8).ok or not _our_boxes(ctx),
            "the message box did not go after Enter")
     time.sleep(BOX_HIDE_S)
     return ctx.injector.wait(SINK_CLASS, "foreground", 0).ok
