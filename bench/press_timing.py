@@ -10,8 +10,10 @@ each gets a lab of its own (an Xvfb and a Wine prefix, each with its wineserver 
 the foreground). Each round starts them one after the other and times each start (from the process
 start to the first Down its sink gets, pressing volume down every few milliseconds meanwhile), then
 presses volume down and mute BLOCK times each, alternately, going round the labs one press at a
-time, so that whatever else the machine does falls on all alike; then it closes them. From round to
-round both the order of the starts and the lab of each contender turn by one.
+time in an order drawn anew (from a fixed seed) for each round of the labs, so that whatever else
+the machine does falls on all alike and no program's press always follows the same other one;
+then it closes them. From round to round both the order of the starts and the lab of each
+contender turn by one.
 
 A press is timed from inject.exe's stamp, the performance counter read just before the key event,
 to the sink's receive time of the Down it caused (for mute the fifth). Both are Wine processes of
@@ -22,6 +24,7 @@ is the script's own clock, set against the performance counter by inject.exe's `
 import argparse
 import json
 import os
+import random
 import sys
 import time
 
@@ -43,6 +46,7 @@ QUIET_S = 0.02
 PRESS_TIMEOUT_S = 2.0
 PROBE_S = 0.005
 START_TIMEOUT_S = 60.0
+SHUFFLE_SEED = 18
 PRESSES = {"press": (VK_VOLUME_DOWN, 1), "mute": (VK_VOLUME_MUTE, 5)}
 
 
@@ -127,16 +131,21 @@ def downs(events):
     return [e for e in events if e.vk == VK_DOWN and e.pressed]
 
 
-def run_round(seated, block, results):
+def run_round(seated, block, results, shuffler):
     """`seated`: (name, station, start) in the order of the starts, one station each; then the
-    presses go round them, one at a time."""
+    presses go round them, one at a time, in an order drawn anew for each pass. In a fixed order
+    each program's press would always come right after the same other program's: a control (a
+    second copy of the yardstick) read 2 to 3 % slower than the yardstick run after run that way,
+    and `nubric.exe` read 1.00 of the yardstick in one line-up of programs and 1.06 in another."""
     for name, station, start in seated:
         results[name]["start"].append(station.time_start(start))
     for _, station, _ in seated:
         station.sink.take_foreground()
     for _ in range(block):
         for kind, (vk, count) in PRESSES.items():
-            for name, station, _ in seated:
+            order = list(seated)
+            shuffler.shuffle(order)
+            for name, station, _ in order:
                 seconds, got = station.time_press(vk, count)
                 if got:
                     results[name]["lost"].append({"press": kind, "got": got})
@@ -151,6 +160,8 @@ def run(labs, start_of, rounds, block):
     stations = [Station(lab) for lab in labs]
     names = list(start_of)
     results = {name: {"start": [], "press": [], "mute": [], "lost": []} for name in names}
+    # Seeded: every run presses in the same sequence of orders.
+    shuffler = random.Random(SHUFFLE_SEED)
     for round_number in range(rounds):
         # Each round turns both the order of the starts (and presses) and the lab of each
         # contender, independently: a lab or a place in the order that is slower than the others
@@ -158,7 +169,7 @@ def run(labs, start_of, rounds, block):
         turn = round_number % len(names)
         seated = [(name, stations[(names.index(name) + round_number) % len(stations)],
                    start_of[name]) for name in names[turn:] + names[:turn]]
-        run_round(seated, block, results)
+        run_round(seated, block, results, shuffler)
         print("round %d of %d done" % (round_number + 1, rounds), flush=True)
     return results
 
