@@ -73,9 +73,12 @@ void Dispatcher::ToggleRemapping() {
   toggleBanner_.Hide();
 }
 
-// The program in front is found at the press, with its own action before the mode's.
+// The program in front is found at the press, with its own action before the mode's. A button
+// that no program's section names sends the mode's keys in every program, so its press does not
+// ask which window is in front (under Wine that is a request to the server).
 SendResult Dispatcher::SendAction(Button button) {
-  const KeyAction& action = table_.Action(state_.mode, button, programInFront_.Find(table_));
+  const int program = table_.AnyProgramAction(button) ? programInFront_.Find(table_) : kNoProgram;
+  const KeyAction& action = table_.Action(state_.mode, button, program);
   if (SendKeyAction(keyboard_, action) == SendResult::RangeError) {
     return SendResult::RangeError;
   }

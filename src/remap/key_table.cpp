@@ -24,6 +24,7 @@ KeyTable KeyTable::BuiltIn() { return KeyTable(kBuiltIn); }
 void KeyTable::Reset() {
   actions_ = kBuiltIn;
   programCount_ = 0;
+  programButtons_ = 0;
   ++version_;
 }
 

@@ -267,6 +267,16 @@ TEST(KeysPerProgram, WithoutProgramSectionsNoWindowIsAskedAbout) {
   EXPECT_EQ(without.fake.windowInFrontQueries, 0);
 }
 
+// A button that no section names sends the mode's keys everywhere: its press asks nothing.
+TEST(KeysPerProgram, AButtonNoSectionNamesAsksNoWindow) {
+  Started started(kMap);
+  EXPECT_EQ(started.Press(Button::VolumeUp, kReader), "down 33, up 33");
+  EXPECT_EQ(started.fake.windowInFrontQueries, 0);
+  EXPECT_EQ(started.Press(Button::VolumeDown, kReader), "down 34, up 34");
+  EXPECT_EQ(started.Press(Button::Key255, kBrowser), "down 17, down 90, up 90, up 17");
+  EXPECT_EQ(started.fake.windowInFrontQueries, 2);
+}
+
 // Mute then the 255 key within 500 ms switches the remapping whatever either sends in the
 // program in front; the 255 key of the gesture sends nothing.
 TEST(KeysPerProgram, TheToggleGestureIsUnchanged) {
@@ -347,6 +357,8 @@ TEST(KeysPerProgram, LoadingAgainReplacesTheWholeMap) {
                          keys, table);
   EXPECT_EQ(table.ProgramCount(), 1u);
   EXPECT_EQ(table.FindProgram("reader.exe"), kNoProgram);
+  EXPECT_FALSE(table.AnyProgramAction(Button::VolumeDown));
+  EXPECT_TRUE(table.AnyProgramAction(Button::Key255));
   EXPECT_STREQ(
       table.Action(RemapMode::Default, Button::Key255, table.FindProgram("paint.exe")).keys, "^z");
   EXPECT_STREQ(table.Action(RemapMode::Default, Button::VolumeUp).keys, "{UP}");
@@ -354,6 +366,7 @@ TEST(KeysPerProgram, LoadingAgainReplacesTheWholeMap) {
   keymap::LoadUserKeyMap(keymap::FindKeyMapFile(fake), fake.codePage, fake, RemapMode::Default,
                          keys, table);
   EXPECT_EQ(table.ProgramCount(), 0u);
+  EXPECT_FALSE(table.AnyProgramAction(Button::Key255));
 }
 
 }  // namespace
