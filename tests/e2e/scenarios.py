@@ -494,6 +494,18 @@ def key_map_bad_name(ctx):
 BOX_HIDE_S = 3.0  # Wine without a window manager takes 2 s to hide a dialog
 
 
+def _box_gone(ctx, hwnd, seconds):
+    """Whether our message box `hwnd` went within `seconds`. The box is told by its handle: the
+    box of a later notice may come up the moment this one goes, under the same class."""
+    deadline = time.monotonic() + seconds
+    while True:
+        if all(box.hwnd != hwnd for box in _our_boxes(ctx)):
+            return True
+        if time.monotonic() >= deadline:
+            return False
+        time.sleep(0.1)
+
+
 def _dismiss_box(ctx, move_to_sink):
     """Brings our message box to the front, dismisses it with Enter, and, with `move_to_sink`,
     moves to the key sink at once, as a user who goes back to their application does. Then waits
@@ -501,6 +513,7 @@ def _dismiss_box(ctx, move_to_sink):
     foreground."""
     boxes = _our_boxes(ctx)
     expect(len(boxes) == 1, "%d message boxes: %s" % (len(boxes), boxes))
+    box = boxes[0].hwnd
     expect(ctx.injector.foreground(ERROR_BOX_CLASS, 10, 0.3),
            "the message box could not be brought to the front")
     if move_to_sink:
@@ -512,15 +525,14 @@ def _dismiss_box(ctx, move_to_sink):
         ctx.sink.take_foreground()
     else:
         # Without a window manager Wine may move the foreground between the box's coming to the
-        # front and the Enter (seen in a full run of the suite): the key then reaches another
-        # window. A user whose Enter did nothing brings the box up and presses it again.
+        # front and the Enter: the key then reaches another window. A user whose Enter did
+        # nothing brings the box up and presses it again.
         for _ in range(2):
             ctx.injector.keys(0x0D)
-            if ctx.injector.wait(ERROR_BOX_CLASS, "gone", 7).ok or not _our_boxes(ctx):
+            if _box_gone(ctx, box, 7):
                 break
             ctx.injector.foreground(ERROR_BOX_CLASS, 10, 0.3)
-    expect(ctx.injector.wait(ERROR_BOX_CLASS, "gone", 8).ok or not _our_boxes(ctx),
-           "the message box did not go after Enter")
+    expect(_box_gone(ctx, box, 8), "the message box did not go after Enter")
     time.sleep(BOX_HIDE_S)
     return ctx.injector.wait(SINK_CLASS, "foreground", 0).ok
 
