@@ -24,7 +24,6 @@ KeyTable KeyTable::BuiltIn() { return KeyTable(kBuiltIn); }
 void KeyTable::Reset() {
   actions_ = kBuiltIn;
   programCount_ = 0;
-  programButtons_ = 0;
   ++version_;
 }
 
@@ -39,6 +38,13 @@ int KeyTable::FindProgram(std::string_view fileName) const {
     if (EqualIgnoringAsciiCase(programs_[i].fileName, fileName)) return static_cast<int>(i);
   }
   return kNoProgram;
+}
+
+bool KeyTable::AnyProgramAction(Button button) const {
+  for (std::size_t i = 0; i < programCount_; ++i) {
+    if (programs_[i].actions[IndexOf(button)].keys != nullptr) return true;
+  }
+  return false;
 }
 
 }  // namespace nubric

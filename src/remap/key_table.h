@@ -53,15 +53,12 @@ class KeyTable {
   // Gives the program its own action for the button.
   void ReplaceProgramAction(int program, Button button, KeyAction action) {
     programs_[static_cast<std::size_t>(program)].actions[IndexOf(button)] = action;
-    programButtons_ |= 1u << IndexOf(button);
   }
   // The program of that file name, the ASCII letters in any case; kNoProgram for none.
   int FindProgram(std::string_view fileName) const;
   std::size_t ProgramCount() const { return programCount_; }
   // Whether any program has its own action for the button.
-  bool AnyProgramAction(Button button) const {
-    return (programButtons_ & (1u << IndexOf(button))) != 0;
-  }
+  bool AnyProgramAction(Button button) const;
   // Changes with every Reset: what was found in the table before may be gone.
   std::uint32_t Version() const { return version_; }
 
@@ -76,7 +73,6 @@ class KeyTable {
   Actions actions_;
   std::array<ProgramActions, kMaxPrograms> programs_{};
   std::size_t programCount_ = 0;
-  std::uint32_t programButtons_ = 0;  // a bit for each button some program has an action for
   std::uint32_t version_ = 0;
 };
 
