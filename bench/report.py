@@ -39,8 +39,15 @@ def print_table(table):
     print("| figure | value | target | met? |")
     print("|---|---|---|---|")
     for figure, value, target, met in table:
-        print("| %s | %s | %s | %s |" % (figure, value, target,
-                                         "—" if met is None else ("yes" if met else "**no**")))
+        print("| %s | %s | %s | %s |" % (figure, value, target, verdict(met)))
+
+
+def verdict(met):
+    if met is None:
+        return "—"
+    if met == side_by_side.WITHIN_NOISE:
+        return met
+    return "yes" if met else "**no**"
 
 
 def medians(results_path):
