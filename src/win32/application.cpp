@@ -134,7 +134,8 @@ void ApplicationWindow::EndRun() {
   ::PostQuitMessage(0);
 }
 
-// Forms before the window that owns them; the classes outlive both (classes_ is destroyed last).
+// Forms before the window that owns them; the classes outlive both (the destructor runs this
+// before its members go).
 void ApplicationWindow::DestroyWindows() {
   closing_ = true;
   focused_ = nullptr;

@@ -98,7 +98,8 @@ class ApplicationWindow final : public nubric::Application,
   HINSTANCE instance_;
   int showCommand_;
   WideText title_;
-  // Declared before the windows, so that the classes outlive them.
+  // Declared before the forms, so that the classes outlive them; the destructor destroys every
+  // window, the taskbar entry's included, before any member goes.
   std::array<UniqueWindowClass, kWindowClassCount> classes_;
   MainFormWindow main_;
   BannerWindow toggleBanner_;

@@ -12,8 +12,9 @@ namespace nubric::win32 {
 
 // An object that owns a window of the form layer. The window is created with the object, as a
 // WindowOwner*, for its creation parameter; the object takes it at WM_NCCREATE and lets go of it
-// at WM_NCDESTROY, whoever destroyed it. An owner destroys its window in its own destructor at
-// the latest: the messages of the destruction still go to OnMessage.
+// at WM_NCDESTROY, whoever destroyed it. The messages of the destruction still go to OnMessage,
+// so a window is destroyed before its owner is half gone: the application destroys its own and
+// the forms' in its destructor, a panel its own in its destructor.
 class WindowOwner {
  public:
   WindowOwner(const WindowOwner&) = delete;
