@@ -12,6 +12,7 @@ target_link_libraries(keystring-dump PRIVATE nubric_fake_keyboard nubric_logic)
 target_include_directories(keystring-dump PRIVATE ${PROJECT_SOURCE_DIR})
 
 add_executable(unit_tests
+               tests/unit/box_foreground_test.cpp
                tests/unit/centred_origin_test.cpp
                tests/unit/command_line_test.cpp
                tests/unit/dispatcher_test.cpp

@@ -26,6 +26,7 @@ set(NUBRIC_LOGIC_SOURCES
     src/remap/key_action.cpp
     src/remap/key_table.cpp
     src/remap/program_in_front.cpp
+    src/shell/box_foreground.cpp
     src/shell/command_line.cpp
     src/shell/launcher.cpp
     src/shell/main_window.cpp
@@ -55,9 +56,11 @@ set(NUBRIC_WIN32_SOURCES
     src/win32/text.cpp
     src/win32/timer.cpp
     src/win32/win32_ansi_code_page.cpp
+    src/win32/win32_desktop.cpp
     src/win32/win32_files.cpp
     src/win32/win32_folder_watch.cpp
     src/win32/win32_keyboard.cpp
     src/win32/win32_system.cpp
+    src/win32/window_procedure.cpp
     src/win32/winmain.cpp
     src/resources/nubric.rc)

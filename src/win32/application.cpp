@@ -2,7 +2,6 @@
 
 #include "platform/form_facts.h"
 #include "win32/start_show.h"
-#include "win32/window_procedure.h"
 
 namespace nubric::win32 {
 namespace {
@@ -22,14 +21,6 @@ BOOL CALLBACK EndOwnedBox(HWND window, LPARAM ownerAddress) {
   return TRUE;
 }
 
-// A window of another program; not none, and none of ours.
-bool IsOtherProgramsWindow(HWND window) {
-  if (window == nullptr) return false;
-  DWORD process = 0;
-  ::GetWindowThreadProcessId(window, &process);
-  return process != 0 && process != ::GetCurrentProcessId();
-}
-
 }  // namespace
 
 ApplicationWindow::ApplicationWindow(HINSTANCE instance, int showCommand)
@@ -37,7 +28,8 @@ ApplicationWindow::ApplicationWindow(HINSTANCE instance, int showCommand)
       showCommand_(showCommand),
       main_(*this),
       toggleBanner_(*this, form_facts::kToggleBanner, form_facts::kToggleBannerPanel),
-      memoryBanner_(*this, form_facts::kMemoryBanner, form_facts::kMemoryBannerPanel) {}
+      memoryBanner_(*this, form_facts::kMemoryBanner, form_facts::kMemoryBannerPanel),
+      boxForeground_(desktop_) {}
 
 ApplicationWindow::~ApplicationWindow() { DestroyWindows(); }
 
@@ -49,20 +41,20 @@ ATOM ApplicationWindow::AddWindowClass(WindowClass which, const WNDCLASSEXW& win
 
 void ApplicationWindow::AddBannerClass(WindowClass which, const form_facts::FormFacts& facts) {
   const WideText name(facts.className);
-  AddWindowClass(which, FormWindow::WindowClass<BannerWindow>(facts, name.Get(), instance_));
+  AddWindowClass(which, FormWindow::WindowClass(facts, name.Get(), instance_));
 }
 
 void ApplicationWindow::Initialize() {
   if (window_) return;
   const WideText applicationClass(form_facts::kApplicationClass);
-  WNDCLASSEXW application = WindowClassOf<ApplicationWindow>(instance_, applicationClass.Get());
+  WNDCLASSEXW application = WindowOwner::WindowClass(instance_, applicationClass.Get());
   application.hIcon = ::LoadIconW(nullptr, IDI_APPLICATION);
   const ATOM atom = AddWindowClass(kApplicationClass, application);
   const WideText panelClass(form_facts::kPanelClass);
   AddWindowClass(kPanelClass, Panel::WindowClass(instance_, panelClass.Get()));
   const WideText mainClass(form_facts::kMainForm.className);
-  AddWindowClass(kMainFormClass, FormWindow::WindowClass<MainFormWindow>(
-                                     form_facts::kMainForm, mainClass.Get(), instance_));
+  AddWindowClass(kMainFormClass,
+                 FormWindow::WindowClass(form_facts::kMainForm, mainClass.Get(), instance_));
   AddBannerClass(kToggleBannerClass, form_facts::kToggleBanner);
   AddBannerClass(kMemoryBannerClass, form_facts::kMemoryBanner);
   // The taskbar entry's window has no size, so nothing of it is seen even while it is shown.
@@ -70,7 +62,7 @@ void ApplicationWindow::Initialize() {
   // (the error box it owns) comes up there.
   ::CreateWindowExW(0, MAKEINTATOM(atom), title_.Get(), kApplicationWindowStyle,
                     ::GetSystemMetrics(SM_CXSCREEN) / 2, ::GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0,
-                    nullptr, nullptr, instance_, this);
+                    nullptr, nullptr, instance_, static_cast<WindowOwner*>(this));
 }
 
 void ApplicationWindow::SetTitle(const char* utf8) {
@@ -104,8 +96,6 @@ void ApplicationWindow::Run() {
       awaitingRestore_ = true;
       ::ShowWindow(window_.Get(), showCommand_);
     } else {
-      const HWND foreground = ::GetForegroundWindow();
-      if (IsOtherProgramsWindow(foreground)) startForeground_ = foreground;
       ::ShowWindow(window_.Get(), SW_SHOWNOACTIVATE);
       ShowMainForm();
     }
@@ -144,7 +134,8 @@ void ApplicationWindow::EndRun() {
   ::PostQuitMessage(0);
 }
 
-// Forms before the window that owns them; the classes outlive both (classes_ is destroyed last).
+// Forms before the window that owns them; the classes outlive both (the destructor runs this
+// before its members go).
 void ApplicationWindow::DestroyWindows() {
   closing_ = true;
   focused_ = nullptr;
@@ -157,31 +148,20 @@ void ApplicationWindow::DestroyWindows() {
 void ApplicationWindow::ShowError(const char* utf8Text) {
   WideText text(utf8Text);
   text.Append(L'.');
-  ShowBox(text.Get(), MB_OK | MB_ICONERROR, nullptr);
+  ShowBox(text.Get(), MB_OK | MB_ICONERROR);
 }
 
 // When a box closes the system activates its owner, and the application passes the keyboard on
 // to the main form, which is out of sight: what the user types next would go there. Instead the
-// foreground goes back to where the user was. Under Wine without a window manager the box takes
-// 2 s to hide, and the owner's activation comes after that; the message posted here marks the
-// end of what the closing brought.
-void ApplicationWindow::ShowBox(const wchar_t* text, UINT style, HWND fallback) {
-  HWND before = ::GetForegroundWindow();
-  if (!IsOtherProgramsWindow(before)) before = fallback;
+// foreground goes back to where the user came from. Under Wine without a window manager the box
+// takes 2 s to hide, and the owner's activation may come after that; the message posted here
+// marks the end of what the closing brought.
+void ApplicationWindow::ShowBox(const wchar_t* text, UINT style) {
+  const std::uintptr_t atOpen = boxForeground_.WindowInFront();
   ::MessageBoxW(window_.Get(), text, title_.Get(), style);
-  if (closing_ || before == nullptr) return;
-  foregroundAfterBox_ = before;
-  ReturnForeground();
+  if (closing_) return;
+  boxForeground_.BoxGone(atOpen);
   ::PostMessageW(window_.Get(), kBoxClosed, 0, 0);
-}
-
-// Only while one of ours has the foreground (or none has it): a user who has gone to another
-// program meanwhile stays there.
-void ApplicationWindow::ReturnForeground() {
-  const HWND target = foregroundAfterBox_;
-  if (target == nullptr || !::IsWindow(target) || !::IsWindowVisible(target)) return;
-  if (IsOtherProgramsWindow(::GetForegroundWindow())) return;
-  ::SetForegroundWindow(target);
 }
 
 void ApplicationWindow::PostNotice(const char* utf8Text) {
@@ -196,7 +176,7 @@ void ApplicationWindow::ShowNotice() {
   GrowableBuffer<wchar_t> text;
   if (!notice_.Empty() && !notice_.Failed() && AppendWide(notice_.CStr(), text)) {
     notice_.Clear();
-    ShowBox(text.CStr(), MB_OK | MB_ICONWARNING, startForeground_);
+    ShowBox(text.CStr(), MB_OK | MB_ICONWARNING);
   }
   if (!closing_) main_.Events()->NoticeClosed();
 }
@@ -209,7 +189,10 @@ LRESULT ApplicationWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case kShowMainForm: ShowMainForm(); return 0;
     case kFocusActiveForm: FocusActiveForm(); return 0;
     case kShowNotice: ShowNotice(); return 0;
-    case kBoxClosed: foregroundAfterBox_ = nullptr; return 0;
+    case kBoxClosed: boxForeground_.Settled(); return 0;
+    case WM_ACTIVATEAPP:
+      if (wParam) boxForeground_.ProgramActivated();
+      break;
   }
   return ::DefWindowProcW(window_.Get(), message, wParam, lParam);
 }
@@ -232,10 +215,7 @@ void ApplicationWindow::OnSetFocus() { ::PostMessageW(window_.Get(), kFocusActiv
 // keyboard goes back to where the user was instead.
 void ApplicationWindow::FocusActiveForm() {
   if (closing_ || focused_ == nullptr || ::GetFocus() != window_.Get()) return;
-  if (foregroundAfterBox_ != nullptr) {
-    ReturnForeground();
-    return;
-  }
+  if (boxForeground_.HandBack()) return;
   const HWND form = focused_->Handle();
   if (::IsWindowVisible(form) && ::IsWindowEnabled(form)) ::SetActiveWindow(form);
 }

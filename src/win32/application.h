@@ -11,27 +11,28 @@
 #include "platform/forms.h"
 #include "remap/error_box.h"
 #include "shell/application.h"
+#include "shell/box_foreground.h"
 #include "text/growable_buffer.h"
 #include "win32/banner_form.h"
 #include "win32/handles.h"
 #include "win32/main_form.h"
 #include "win32/text.h"
+#include "win32/win32_desktop.h"
+#include "win32/window_procedure.h"
 
 namespace nubric::win32 {
 
 class ApplicationWindow final : public nubric::Application,
                                 public Screen,
                                 public ErrorBox,
-                                public Notices {
+                                public Notices,
+                                public WindowOwner {
  public:
   // showCommand: how the program was asked to show itself (wWinMain's nCmdShow).
   ApplicationWindow(HINSTANCE instance, int showCommand);
   ~ApplicationWindow();
-  ApplicationWindow(const ApplicationWindow&) = delete;
-  ApplicationWindow& operator=(const ApplicationWindow&) = delete;
 
   HINSTANCE Instance() const { return instance_; }
-  HWND Handle() const { return window_.Get(); }
   MainFormWindow& Main() { return main_; }
   BannerWindow& ToggleBanner() { return toggleBanner_; }
   BannerWindow& MemoryBanner() { return memoryBanner_; }
@@ -64,9 +65,7 @@ class ApplicationWindow final : public nubric::Application,
   void EndRun();
 
   // --- the application window's procedure ---
-  void Attach(HWND window) { window_.Reset(window); }
-  void Detach() { window_.Release(); }
-  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   static constexpr UINT kShowMainForm = WM_APP + 1;
@@ -92,18 +91,16 @@ class ApplicationWindow final : public nubric::Application,
   void DestroyWindows();
   void ShowNotice();
   // A modal message box owned by the taskbar entry's window, with the application title as
-  // caption. Once it is closed, the keyboard goes back to the window of another program that had
-  // it when the box opened (for a box that opened while one of ours had it: fallback), if that
-  // window is still there and the user has not gone to another program meanwhile.
-  void ShowBox(const wchar_t* text, UINT style, HWND fallback);
-  void ReturnForeground();
+  // caption. Once it is closed, the keyboard goes back to where the user came from
+  // (BoxForeground).
+  void ShowBox(const wchar_t* text, UINT style);
 
   HINSTANCE instance_;
   int showCommand_;
   WideText title_;
-  // Declared before the windows, so that the classes outlive them.
+  // Declared before the forms, so that the classes outlive them; the destructor destroys every
+  // window, the taskbar entry's included, before any member goes.
   std::array<UniqueWindowClass, kWindowClassCount> classes_;
-  UniqueWindow window_;
   MainFormWindow main_;
   BannerWindow toggleBanner_;
   BannerWindow memoryBanner_;
@@ -113,12 +110,8 @@ class ApplicationWindow final : public nubric::Application,
   bool awaitingRestore_ = false;  // started minimized: the main form waits for the first restore
   bool closing_ = false;
   Text notice_;  // UTF-8, posted and not yet shown
-  // The window of another program that had the foreground when the program started, if any: the
-  // notice at start opens while the main form has it.
-  HWND startForeground_ = nullptr;
-  // Where the foreground goes once a box has closed, until the messages that its closing brought
-  // (the owner's activation) have been handled.
-  HWND foregroundAfterBox_ = nullptr;
+  Win32Desktop desktop_;
+  BoxForeground boxForeground_;
 };
 
 }  // namespace nubric::win32

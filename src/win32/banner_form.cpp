@@ -19,7 +19,7 @@ BannerWindow::BannerWindow(ApplicationWindow& application, const form_facts::For
     : FormWindow(application, facts, kBannerStyle), panelFacts_(panel) {}
 
 void BannerWindow::Create(ATOM windowClass, ATOM panelClass) {
-  FormWindow::Create(windowClass, this);
+  FormWindow::Create(windowClass);
   panel_.Create(panelClass, FormWindow::Handle(), Application().Instance(), panelFacts_);
 }
 

@@ -11,13 +11,13 @@
 
 namespace nubric::win32 {
 
-class BannerWindow final : public FormWindow, public Banner {
+class BannerWindow final : public Banner, public FormWindow {
  public:
   BannerWindow(ApplicationWindow& application, const form_facts::FormFacts& facts,
                const form_facts::PanelFacts& panel);
 
   void Create(ATOM windowClass, ATOM panelClass);
-  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   // The panel goes before the window it lives on.
   void Destroy();
 

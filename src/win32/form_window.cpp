@@ -10,14 +10,24 @@ constexpr UINT kFlagsKeepZOrder = SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZOR
 
 }  // namespace
 
-void FormWindow::Create(ATOM windowClass, void* creator) {
+WNDCLASSEXW FormWindow::WindowClass(const form_facts::FormFacts& facts, const wchar_t* className,
+                                    HINSTANCE instance) {
+  WNDCLASSEXW wc = WindowOwner::WindowClass(instance, className);
+  wc.hbrBackground = facts.background == form_facts::Background::Black
+                         ? static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH))
+                         : ::GetSysColorBrush(COLOR_BTNFACE);
+  return wc;
+}
+
+void FormWindow::Create(ATOM windowClass) {
   RECT outer{0, 0, facts_.clientWidth, facts_.clientHeight};
   ::AdjustWindowRectEx(&outer, style_.style, FALSE, style_.exStyle);
   const int place = style_.systemChoosesPlace ? CW_USEDEFAULT : 0;
   const WideText text(facts_.text);
   ::CreateWindowExW(style_.exStyle, MAKEINTATOM(windowClass), text.Get(), style_.style, place,
                     place, outer.right - outer.left, outer.bottom - outer.top,
-                    application_.Handle(), nullptr, application_.Instance(), creator);
+                    application_.Handle(), nullptr, application_.Instance(),
+                    static_cast<WindowOwner*>(this));
 }
 
 LRESULT FormWindow::Default(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -20,14 +20,9 @@ struct FormStyle {
   bool systemChoosesPlace;  // CW_USEDEFAULT; otherwise created at 0, 0
 };
 
-class FormWindow {
+class FormWindow : public WindowOwner {
  public:
-  FormWindow(const FormWindow&) = delete;
-  FormWindow& operator=(const FormWindow&) = delete;
-
-  HWND Handle() const { return window_.Get(); }
-  // The class of the form's window; its procedure is Owner's.
-  template <typename Owner>
+  // The class of a form's window, with the background of its facts.
   static WNDCLASSEXW WindowClass(const form_facts::FormFacts& facts, const wchar_t* className,
                                  HINSTANCE instance);
 
@@ -46,9 +41,6 @@ class FormWindow {
   // Gives the window back; the form can be created again afterwards.
   void Destroy() { window_.Reset(); }
 
-  void Attach(HWND window) { window_.Reset(window); }
-  void Detach() { window_.Release(); }
-
  protected:
   FormWindow(ApplicationWindow& application, const form_facts::FormFacts& facts,
              const FormStyle& style)
@@ -56,8 +48,8 @@ class FormWindow {
   ~FormWindow() = default;
 
   // Creates the window, hidden, with a client area of the facts' size, owned by the
-  // application's window; creator is the object the window procedure hands messages to.
-  void Create(ATOM windowClass, void* creator);
+  // application's window.
+  void Create(ATOM windowClass);
   LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam);
   // The platform's activation first (it gives the form the keyboard focus), then the
   // application hears of it.
@@ -71,17 +63,6 @@ class FormWindow {
   ApplicationWindow& application_;
   const form_facts::FormFacts& facts_;
   FormStyle style_;
-  UniqueWindow window_;
 };
-
-template <typename Owner>
-WNDCLASSEXW FormWindow::WindowClass(const form_facts::FormFacts& facts, const wchar_t* className,
-                                    HINSTANCE instance) {
-  WNDCLASSEXW wc = WindowClassOf<Owner>(instance, className);
-  wc.hbrBackground = facts.background == form_facts::Background::Black
-                         ? static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH))
-                         : ::GetSysColorBrush(COLOR_BTNFACE);
-  return wc;
-}
 
 }  // namespace nubric::win32

@@ -27,7 +27,7 @@ MainFormWindow::MainFormWindow(ApplicationWindow& application)
 
 void MainFormWindow::Create(ATOM windowClass, MainFormEvents& events) {
   events_ = &events;
-  FormWindow::Create(windowClass, this);
+  FormWindow::Create(windowClass);
   trimTimer_.Bind(FormWindow::Handle());
   retryTimer_.Bind(FormWindow::Handle());
 }

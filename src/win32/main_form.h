@@ -13,16 +13,16 @@
 
 namespace nubric::win32 {
 
-class MainFormWindow final : public FormWindow,
-                             public MainForm,
+class MainFormWindow final : public MainForm,
                              public TrimTimer,
-                             public HotKeyRegistry {
+                             public HotKeyRegistry,
+                             public FormWindow {
  public:
   explicit MainFormWindow(ApplicationWindow& application);
 
   void Create(ATOM windowClass, MainFormEvents& events);
   MainFormEvents* Events() const { return events_; }
-  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   // --- MainForm ---
   void SetClientWidth(std::int32_t width) override { FormWindow::SetClientWidth(width); }

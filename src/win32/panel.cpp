@@ -1,7 +1,6 @@
 #include "win32/panel.h"
 
 #include "win32/text.h"
-#include "win32/window_procedure.h"
 
 namespace nubric::win32 {
 namespace {
@@ -30,7 +29,7 @@ void DrawRaisedBevel(HDC dc, const RECT& r) {
 }  // namespace
 
 WNDCLASSEXW Panel::WindowClass(HINSTANCE instance, const wchar_t* className) {
-  WNDCLASSEXW wc = WindowClassOf<Panel>(instance, className);
+  WNDCLASSEXW wc = WindowOwner::WindowClass(instance, className);
   wc.style = CS_HREDRAW | CS_VREDRAW;
   return wc;
 }
@@ -44,7 +43,8 @@ void Panel::Create(ATOM windowClass, HWND parent, HINSTANCE instance,
   ::GetClientRect(parent, &client);
   const WideText caption(facts.caption);
   ::CreateWindowExW(0, MAKEINTATOM(windowClass), caption.Get(), WS_CHILD | WS_VISIBLE, 0, 0,
-                    client.right, client.bottom, parent, nullptr, instance, this);
+                    client.right, client.bottom, parent, nullptr, instance,
+                    static_cast<WindowOwner*>(this));
 }
 
 Panel::~Panel() { Destroy(); }

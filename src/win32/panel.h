@@ -9,17 +9,16 @@
 
 #include "platform/form_facts.h"
 #include "win32/handles.h"
+#include "win32/window_procedure.h"
 
 namespace nubric::win32 {
 
-class Panel {
+class Panel final : public WindowOwner {
  public:
   static WNDCLASSEXW WindowClass(HINSTANCE instance, const wchar_t* className);
 
   Panel() = default;
   ~Panel();
-  Panel(const Panel&) = delete;
-  Panel& operator=(const Panel&) = delete;
 
   // Creates the panel's window over the whole client area of parent.
   void Create(ATOM windowClass, HWND parent, HINSTANCE instance,
@@ -30,9 +29,7 @@ class Panel {
   // The window first: its last messages may still paint with the brush and the font.
   void Destroy();
 
-  void Attach(HWND window) { window_.Reset(window); }
-  void Detach() { window_.Release(); }
-  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
@@ -41,7 +38,6 @@ class Panel {
   COLORREF textColour_ = 0;
   UniqueBrush background_;
   UniqueFont font_;
-  UniqueWindow window_;
 };
 
 }  // namespace nubric::win32

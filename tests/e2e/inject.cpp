@@ -23,8 +23,9 @@
 //   wait SELECTOR COND MS  polls until COND holds, then prints the matching windows;
 //                          COND: exists, gone, visible, hidden, minimized, foreground, top=N
 //   foreground SELECTOR MS [STEADY_MS]
-//                          brings the window to the foreground, taking it back whenever another
-//                          window takes it, until it has stayed there STEADY_MS (default 0)
+//                          brings the window to the front and to the foreground, as a user's
+//                          switch does, taking it back whenever another window takes it, until it
+//                          has stayed there STEADY_MS (default 0)
 //
 // The performance counter is one clock for every Wine process on the machine (Wine reads the host's
 // raw monotonic clock), so the key sink's receive times and the stamps compare directly.
@@ -259,6 +260,10 @@ bool Foreground(const Selector& selector, DWORD timeoutMs, DWORD steadyMs) {
     const DWORD now = GetTickCount();
     if (GetForegroundWindow() != window) {
       since = now;
+      // A user's switch on Windows (a click, Alt+Tab, the taskbar) brings the window to the
+      // front of the z-order as it activates it; Wine without a window manager activates a
+      // window where it stands.
+      SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
       SetForegroundWindow(window);
     } else if (now - since >= steadyMs) {
       steady = true;

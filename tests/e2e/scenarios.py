@@ -582,6 +582,58 @@ def focus_after_error_box(ctx):
         ", then ".join(results)
 
 
+def _in_front(ctx, sink):
+    return ctx.injector.wait(sink.selector, "foreground", 0).ok
+
+
+def focus_back_to_reader(ctx):
+    """The key map's warning comes up at start while the key sink is in front. The user does not
+    answer it at once: they go to another program (reader.exe, a copy of the sink), where volume
+    down types, and later come back to the box and close it. The keyboard goes back to the
+    reader, the window they left for the box, and the next press types there, not into the sink
+    that was in front when the box opened. The same when the user goes to the reader straight
+    from the box. A box that a program closes while the user works in the reader leaves the
+    keyboard there."""
+    exe = _beside_copy(ctx, "keymap-back-app", KEY_MAP_BAD_NAME)
+    reader = _start_reader(ctx, "reader-back-app")
+    results = []
+    try:
+        for way in ("from the sink", "straight from the box", "closed by a program"):
+            ctx.sink.take_foreground()
+            ctx.program = Program(ctx.lab, exe)
+            ctx.program.wait_ready()
+            expect(ctx.injector.wait(ERROR_BOX_CLASS, "visible", 30).ok,
+                   "%s: no message box came up" % way)
+            time.sleep(0.5)
+            if way == "straight from the box":
+                expect(ctx.injector.foreground(ERROR_BOX_CLASS, 10, 0.3),
+                       "the message box could not be brought to the front")
+            else:
+                ctx.sink.take_foreground()
+            _expect_keys_in(ctx, reader, [VK_VOLUME_DOWN], DOWN, "%s: volume down in the reader"
+                            % way)
+            if way == "closed by a program":
+                box = _our_boxes(ctx)[0].hwnd
+                expect(ctx.injector.close(ERROR_BOX_CLASS), "the message box could not be closed")
+                expect(_box_gone(ctx, box, 8), "the message box did not go after WM_CLOSE")
+                time.sleep(BOX_HIDE_S)
+            else:
+                _dismiss_box(ctx, move_to_sink=False)
+            expect(_in_front(ctx, reader), "%s: the reader has not the foreground after the box "
+                   "went: %s" % (way, ctx.injector.call("list").lines))
+            mark = ctx.sink.mark()
+            _expect_keys_at(ctx, reader, [VK_VOLUME_DOWN], DOWN, "%s: volume down after the box "
+                            "went" % way)
+            got = describe(ctx.sink.keys(mark))
+            expect(not got, "%s: the sink got [%s]" % (way, got))
+            ctx.close_program()
+            results.append(way)
+    finally:
+        _stop_reader(ctx, reader)
+    return ("the box closed after the user went to reader.exe %s: the reader has the "
+            "foreground, 0xAE -> Down reaches it, nothing the sink" % ", ".join(results))
+
+
 HOLDS_VOLUME_DOWN = "title=MGSysCtrl holds volume down"
 TAKE_BUTTONS_S = 10.0
 
@@ -682,15 +734,43 @@ KEY_MAP_PROGRAMS = (b"[Default]\r\nVolumeUp = {PGUP}\r\n"
 READER_TITLE = "reader"
 
 
-def _expect_keys_in(ctx, sink, keys, expected, label):
-    """ctx.expect_keys with `sink` in front, whose log is read."""
-    sink.take_foreground()
+def _expect_keys_at(ctx, sink, keys, expected, label):
+    """ctx.expect_keys with the log of `sink`, wherever the foreground is."""
     main = ctx.sink
     ctx.sink = sink
     try:
         ctx.expect_keys(keys, expected, label)
     finally:
         ctx.sink = main
+
+
+def _expect_keys_in(ctx, sink, keys, expected, label):
+    """ctx.expect_keys with `sink` in front, whose log is read."""
+    sink.take_foreground()
+    _expect_keys_at(ctx, sink, keys, expected, label)
+
+
+def _start_reader(ctx, folder):
+    """reader.exe, a copy of the key sink under another name: another program the user works
+    in. While it runs, the sink (a window of the same class) is told by its title."""
+    path = os.path.join(ctx.lab.work_dir, folder)
+    shutil.rmtree(path, ignore_errors=True)
+    os.makedirs(path)
+    reader_exe = os.path.join(path, "reader.exe")
+    shutil.copy(ctx.lab.helper("keysink.exe"), reader_exe)
+    reader = KeySink(ctx.lab, name="reader", exe=reader_exe, title=READER_TITLE)
+    ctx.sink.selector = "title=keysink"
+    if not ctx.injector.wait("title=" + READER_TITLE, "exists", 30).ok:
+        raise Fail("the reader did not come up")
+    return reader
+
+
+def _stop_reader(ctx, reader):
+    if reader.proc.poll() is None:
+        reader.proc.kill()
+    ctx.injector.wait("title=" + READER_TITLE, "gone", 10)
+    ctx.sink.selector = SINK_CLASS
+    ctx.sink.take_foreground()
 
 
 def keys_per_program(ctx):
@@ -700,18 +780,8 @@ def keys_per_program(ctx):
     the reader's section does not name, sends the mode's entry in both. The toggle gesture made in
     the reader switches the remapping off for every program, and on again."""
     exe = _beside_copy(ctx, "keymap-programs-app", KEY_MAP_PROGRAMS)
-    folder = os.path.join(ctx.lab.work_dir, "reader-app")
-    shutil.rmtree(folder, ignore_errors=True)
-    os.makedirs(folder)
-    reader_exe = os.path.join(folder, "reader.exe")
-    shutil.copy(ctx.lab.helper("keysink.exe"), reader_exe)
-    reader = KeySink(ctx.lab, name="reader", exe=reader_exe, title=READER_TITLE)
-    sink_selector = ctx.sink.selector
-    # Two windows of the sink's class: the sink is told by its title while the reader runs.
-    ctx.sink.selector = "title=keysink"
+    reader = _start_reader(ctx, "reader-app")
     try:
-        expect(ctx.injector.wait("title=" + READER_TITLE, "exists", 30).ok,
-               "the reader did not come up")
         ctx.start(exe=exe)
         sink = ctx.sink
         _expect_keys_in(ctx, sink, [VK_VOLUME_DOWN], DOWN, "volume down in the sink")
@@ -747,11 +817,7 @@ def keys_per_program(ctx):
         _expect_keys_in(ctx, reader, [VK_VOLUME_DOWN], PAGE_DOWN, "volume down in reader.exe, ON")
         ctx.close_program()
     finally:
-        if reader.proc.poll() is None:
-            reader.proc.kill()
-        ctx.injector.wait("title=" + READER_TITLE, "gone", 10)
-        ctx.sink.selector = sink_selector
-        ctx.sink.take_foreground()
+        _stop_reader(ctx, reader)
     return ("0xAE -> Page Down in reader.exe, Down in the sink, switching at each next press; "
             "0xAF -> Page Up ([Default]) in both; the gesture in reader.exe: OFF for both, then ON")
 
@@ -898,6 +964,7 @@ MAIN_SCENARIOS = [
     ("key map saved while running", key_map_saved_while_running),
     ("key map saved with problems while running", key_map_bad_save),
     ("focus after the error box", focus_after_error_box),
+    ("focus back to the window the user left", focus_back_to_reader),
     ("a button MGSysCtrl.exe held at start", button_freed_by_taskkill),
     ("a button another program holds", button_held_by_another_program),
 ]
@@ -910,7 +977,7 @@ STARTS_PROGRAM = {taskkill_ends_decoy, instances_together, mode_a, mode_b, resou
                   minimized_start, one_error_box, key_map_beside_exe, key_map_utf8_bom,
                   key_map_bad_name, keys_per_program, alt_gr_key_map, focus_after_notice,
                   key_map_saved_while_running, key_map_bad_save,
-                  focus_after_error_box, button_freed_by_taskkill,
+                  focus_after_error_box, focus_back_to_reader, button_freed_by_taskkill,
                   button_held_by_another_program}
 
 

@@ -13,6 +13,9 @@ namespace {
 
 constexpr std::uint32_t kStartTick = 100000;
 constexpr std::uint32_t kRetryMs = kRetryTimerIntervalMs;
+// When a button still held by another program is reported, as the README promises it: by its
+// value, so that a change of the program's constant shows here.
+constexpr std::uint32_t kReportAfterMs = 10000;
 
 struct Started {
   explicit Started(std::set<std::uint32_t> heldElsewhere) {
@@ -86,12 +89,12 @@ TEST(HotKeyRetry, AButtonTheUtilityHeldIsTakenOnceItHasEnded) {
 // until the other program lets the button go.
 TEST(HotKeyRetry, AButtonStillHeldTenSecondsAfterStartIsReportedOnce) {
   Started started({0xAE});
-  started.RunTimerUntil(MainWindow::kTakeButtonsMs - 1);
-  EXPECT_EQ(started.fake.Count("notice"), 0u);
+  started.RunTimerUntil(2000);
   EXPECT_EQ(started.Press(Button::VolumeUp), "down 38, up 38");  // a second on
-  EXPECT_EQ(started.fake.Count("notice"), 0u);
-  started.RunTimerUntil(MainWindow::kTakeButtonsMs + 3 * kRetryMs);
-  ASSERT_EQ(started.fake.notices.size(), 1u);
+  started.RunTimerUntil(kReportAfterMs - 1);
+  EXPECT_TRUE(started.fake.notices.empty()) << "not before 10 s";
+  started.RunTimerUntil(kReportAfterMs);
+  ASSERT_EQ(started.fake.notices.size(), 1u) << "at the retry timer's fire at 10 s";
   EXPECT_EQ(started.fake.notices.front(),
             "Another program holds the volume down button as its hot key, so NUBRIC cannot remap "
             "it. NUBRIC takes it as soon as that program lets it go; the other buttons work "
@@ -110,7 +113,7 @@ TEST(HotKeyRetry, AButtonStillHeldTenSecondsAfterStartIsReportedOnce) {
 
 TEST(HotKeyRetry, SeveralButtonsAreNamedInOneBox) {
   Started started({0xAE, 0xAD, 0xFF});
-  started.RunTimerUntil(MainWindow::kTakeButtonsMs + kRetryMs);
+  started.RunTimerUntil(kReportAfterMs);
   ASSERT_EQ(started.fake.notices.size(), 1u);
   EXPECT_EQ(started.fake.notices.front(),
             "Another program holds the volume down, mute and key 255 buttons as its hot keys, so "
