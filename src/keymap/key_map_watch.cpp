@@ -8,16 +8,32 @@ std::array<Text, kWatchedFolders> KeyMapFolders(Files& files) {
   return {UserKeyMapFolder(files), files.ProgramFolder(), files.UserDataFolder()};
 }
 
-bool KeyMapWatch::Changed(const KeyMapFile& found) {
-  const std::uint32_t digest = FileDigest(found.status, found.path.View(), found.bytes.View());
-  return std::exchange(digest_, digest) != digest;
+// Each change of the file starts the quiet period again, up to the latest time.
+std::uint32_t KeyMapWatch::Changed(std::uint32_t stamp, std::uint32_t now) {
+  if (std::exchange(stamp_, stamp) == stamp) return 0;
+  if (!changed_) firstChange_ = now;
+  changed_ = true;
+  const std::uint32_t waited = now - firstChange_;
+  if (waited + kKeyMapQuietMs <= kKeyMapLatestMs) return kKeyMapQuietMs;
+  return waited < kKeyMapLatestMs ? kKeyMapLatestMs - waited : 1;
 }
 
-const char* KeyMapWatch::TakeMessage() {
-  if (openNotices_ != 0 || !waiting_ || message_.Empty() || message_.Failed()) return nullptr;
-  ++openNotices_;
-  waiting_ = false;
-  return message_.CStr();
+bool KeyMapWatch::RetryRead(FileStatus status, std::uint32_t now) {
+  changed_ = false;
+  if (!IsPassingFailure(status)) {
+    failing_ = false;
+    return false;
+  }
+  if (!failing_) firstFailure_ = now;
+  failing_ = now - firstFailure_ < kKeyMapRetryForMs;
+  return failing_;
+}
+
+FileFound KeyMapWatch::Settle(const KeyMapFile& found) {
+  const std::uint32_t digest = FileDigest(found.status, found.path.View(), found.bytes.View());
+  const FileFound kind = settled_ ? FileFound::Later : FileFound::First;
+  settled_ = true;
+  return std::exchange(digest_, digest) == digest ? FileFound::Unchanged : kind;
 }
 
 }  // namespace nubric::keymap

@@ -9,19 +9,22 @@ constexpr char32_t kTab = 0x09;
 constexpr char32_t kFirstPrintable = 0x20;
 constexpr char32_t kDelete = 0x7F;
 constexpr char32_t kLastC1Control = 0x9F;
+constexpr char32_t kLastOneUnitCharacter = 0xFFFF;
 
 bool IsControl(char32_t codePoint) {
   return (codePoint < kFirstPrintable && codePoint != kTab) ||
          (codePoint >= kDelete && codePoint <= kLastC1Control);
 }
 
-}  // namespace
-
-ShownText ToShownText(std::string_view text, TextForm form, const AnsiCodePage& codePage) {
-  ShownText out;
+// The first maxCharacters characters of text, then "…" when there are more; units counts the
+// UTF-16 units of the characters taken. A text longer than out holds leaves out Failed().
+FileNameText ToUtf8(std::string_view text, TextForm form, const AnsiCodePage& codePage,
+                    std::size_t maxCharacters, std::size_t& units) {
+  FileNameText out;
   std::size_t shown = 0;
+  units = 0;
   while (!text.empty()) {
-    if (shown == kMaxShownCharacters) {
+    if (shown == maxCharacters) {
       out.Append(kEllipsis);
       break;
     }
@@ -38,9 +41,25 @@ ShownText ToShownText(std::string_view text, TextForm form, const AnsiCodePage& 
     }
     out.Append(EncodeUtf8(IsControl(codePoint) ? kReplacementCharacter : codePoint).View());
     ++shown;
+    units += codePoint > kLastOneUnitCharacter ? 2 : 1;
     text.remove_prefix(length < text.size() ? length : text.size());
   }
   return out;
+}
+
+}  // namespace
+
+ShownText ToShownText(std::string_view text, TextForm form, const AnsiCodePage& codePage) {
+  std::size_t units;
+  return ShownText(ToUtf8(text, form, codePage, kMaxShownCharacters, units).View());
+}
+
+// One character past the limit is enough to tell a name that is too long.
+bool ToFileName(std::string_view text, TextForm form, const AnsiCodePage& codePage,
+                FileNameText& name) {
+  std::size_t units;
+  name = ToUtf8(text, form, codePage, kMaxFileNameUnits + 1, units);
+  return units <= kMaxFileNameUnits;
 }
 
 }  // namespace nubric::keymap

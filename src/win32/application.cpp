@@ -12,13 +12,14 @@ constexpr DWORD kApplicationWindowStyle =
 
 // A message box is a dialog (class "#32770") owned by the window it was shown for: the error box
 // or the notice, or both, one inside the other's modal loop.
+bool IsBox(HWND window) {
+  wchar_t className[8];
+  return ::GetClassNameW(window, className, 8) != 0 && ::lstrcmpW(className, L"#32770") == 0;
+}
+
 BOOL CALLBACK EndOwnedBox(HWND window, LPARAM ownerAddress) {
   const HWND owner = *reinterpret_cast<const HWND*>(ownerAddress);
-  wchar_t className[8];
-  if (::GetWindow(window, GW_OWNER) == owner && ::GetClassNameW(window, className, 8) != 0 &&
-      ::lstrcmpW(className, L"#32770") == 0) {
-    ::EndDialog(window, IDOK);
-  }
+  if (::GetWindow(window, GW_OWNER) == owner && IsBox(window)) ::EndDialog(window, IDOK);
   return TRUE;
 }
 
@@ -189,6 +190,19 @@ void ApplicationWindow::PostNotice(const char* utf8Text) {
   ::PostMessageW(window_.Get(), kShowNotice, 0, 0);
 }
 
+// MessageBoxW does not tell its window: the first box the thread creates while the notice is
+// shown is the notice's, caught as it is created. Its owner, the taskbar entry's window, carries
+// the application window.
+LRESULT CALLBACK ApplicationWindow::CatchNoticeBox(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HCBT_CREATEWND) {
+    const HWND owner = reinterpret_cast<const CBT_CREATEWNDW*>(lParam)->lpcs->hwndParent;
+    auto* self = reinterpret_cast<ApplicationWindow*>(::GetWindowLongPtrW(owner, GWLP_USERDATA));
+    const HWND window = reinterpret_cast<HWND>(wParam);
+    if (self != nullptr && self->noticeBox_ == nullptr && IsBox(window)) self->noticeBox_ = window;
+  }
+  return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 // A close that came first leaves the notice unshown, and so does a lack of memory; the main form
 // hears of every notice done with, shown or not, unless the program is closing.
 void ApplicationWindow::ShowNotice() {
@@ -196,9 +210,18 @@ void ApplicationWindow::ShowNotice() {
   GrowableBuffer<wchar_t> text;
   if (!notice_.Empty() && !notice_.Failed() && AppendWide(notice_.CStr(), text)) {
     notice_.Clear();
+    const HHOOK hook = ::SetWindowsHookExW(WH_CBT, CatchNoticeBox, nullptr, ::GetCurrentThreadId());
     ShowBox(text.CStr(), MB_OK | MB_ICONWARNING, startForeground_);
+    ::UnhookWindowsHookEx(hook);
+    noticeBox_ = nullptr;
   }
   if (!closing_) main_.Events()->NoticeClosed();
+}
+
+// Ended, the box goes as if closed by the user, and ShowNotice goes on from there.
+void ApplicationWindow::EndNotice() {
+  notice_.Clear();
+  if (noticeBox_ != nullptr) ::EndDialog(noticeBox_, IDOK);
 }
 
 LRESULT ApplicationWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {

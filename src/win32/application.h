@@ -55,6 +55,7 @@ class ApplicationWindow final : public nubric::Application,
 
   // --- Notices ---
   void PostNotice(const char* utf8Text) override;
+  void EndNotice() override;
 
   // --- for the forms ---
   // A form became the active window. FormActivate runs only when the main form was not
@@ -91,6 +92,7 @@ class ApplicationWindow final : public nubric::Application,
   void OnClose();
   void DestroyWindows();
   void ShowNotice();
+  static LRESULT CALLBACK CatchNoticeBox(int code, WPARAM wParam, LPARAM lParam);
   // A modal message box owned by the taskbar entry's window, with the application title as
   // caption. Once it is closed, the keyboard goes back to the window of another program that had
   // it when the box opened (for a box that opened while one of ours had it: fallback), if that
@@ -119,6 +121,7 @@ class ApplicationWindow final : public nubric::Application,
   // Where the foreground goes once a box has closed, until the messages that its closing brought
   // (the owner's activation) have been handled.
   HWND foregroundAfterBox_ = nullptr;
+  HWND noticeBox_ = nullptr;  // the box of the notice on show, once it is there
 };
 
 }  // namespace nubric::win32
