@@ -196,9 +196,10 @@ void CheckEveryLineAccountedFor(const KeyMapText& text, const KeyMapReading& rea
       const bool closed = line.size() >= 2 && line.back() == ']';
       const std::string_view name = closed ? Trimmed(line.substr(1, line.size() - 2)) : "";
       bool known = closed && IsModeName(name);
-      FileNameText fileName;
-      if (closed && !known && IsProgramSectionName(name) &&
-          ToFileName(name, text.form, FakeAnsiCodePage(), fileName)) {
+      std::size_t units = 0;
+      const FileNameText fileName =
+          ToUtf8(name, text.form, FakeAnsiCodePage(), kMaxFileNameUnits + 1, units);
+      if (closed && !known && IsProgramSectionName(name) && units <= kMaxFileNameUnits) {
         const std::string whole = Upper(fileName.View());
         known = std::find(programs.begin(), programs.end(), whole) != programs.end();
         if (!known && programs.size() < kMaxPrograms) {

@@ -38,7 +38,7 @@ class Files {
   virtual FileStatus ReadFile(const char* path, std::size_t maxBytes, Text& bytes) = 0;
   // What the system tells of the file without opening it (a program that holds it does not
   // stand in the way): a digest of its kind, size, and times of creation and last write, which
-  // a save changes; 0 when there is none.
+  // a save changes; 0 when there is none ("" names none).
   virtual std::uint32_t FileStamp(const char* path) = 0;
 
  protected:

@@ -73,7 +73,9 @@ int KeyMap::Program(const FileNameText& name, const ShownText& shown) {
     if (EqualIgnoringAsciiCase(programs_[i].name.View(), name.View())) return static_cast<int>(i);
   }
   if (programCount_ == programs_.size()) return kNoProgram;
-  programs_[programCount_] = {name, shown};
+  ProgramNames& program = programs_[programCount_];
+  program.name = name;
+  program.shown = shown;
   return static_cast<int>(programCount_++);
 }
 

@@ -83,9 +83,11 @@ class Parser {
       mode_ = *mode;
     } else if (IsProgramName(name)) {
       // A name no file can have matches no program: it takes none of the places of the programs.
-      FileNameText fileName;
+      std::size_t units;
+      const FileNameText fileName =
+          ToUtf8(name, text_.form, codePage_, kMaxFileNameUnits + 1, units);
       kind = ProblemKind::NameTooLong;
-      if (ToFileName(name, text_.form, codePage_, fileName)) {
+      if (units <= kMaxFileNameUnits) {
         kind = ProblemKind::TooManyPrograms;
         program_ = reading_.map.Program(fileName, Shown(name));
       }

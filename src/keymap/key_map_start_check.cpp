@@ -14,14 +14,6 @@
 namespace nubric::keymap {
 namespace {
 
-constexpr std::string_view kHeading = "The key map file has problems. ";
-// At start the entries in order apply; a file saved later applies whole or not at all.
-constexpr std::string_view kAppliedHeading =
-    "NUBRIC runs anyway; each problem says what is used instead.\n";
-constexpr std::string_view kKeptHeading =
-    "None of it applies: the keys from before stay until it is saved without problems.\n";
-constexpr std::string_view kClosing = "\nChanges to the file take effect when it is saved.";
-
 // What a message says of each kind of problem, in the order of ProblemKind: what is wrong, then,
 // on a line of its own, what is used instead. A % and a letter stand for a field (see
 // AppendFormatted).
@@ -38,11 +30,10 @@ constexpr std::array<const char*, 13> kProblemTexts{
     "The keyboard layout in use has no key for a character of these keys (範囲チェックエラー).\n%f",
     "The keys send %m key events at each press; at most 1000 are allowed.\n%f",
     "More than 32 programs have sections.\n%g",
-    "\"[%n]\" is longer than a file name can be (at most 255 characters).\n%g",
+    "\"[%n]\" is too long for a file name.\n%g",
 };
 static_assert(kProblemTexts.size() == static_cast<std::size_t>(ProblemKind::NameTooLong) + 1);
-static_assert(kMaxKeyStringBytes == 256 && kMaxKeyEventsPerPress == 1000 && kMaxPrograms == 32 &&
-              kMaxFileNameUnits == 255);
+static_assert(kMaxKeyStringBytes == 256 && kMaxKeyEventsPerPress == 1000 && kMaxPrograms == 32);
 
 // Why a file could not be read, by FileStatus.
 constexpr std::array<const char*, 7> kFailureTexts{
@@ -169,8 +160,10 @@ Text ProblemsMessage(std::string_view path, const KeyMapProblems& problems,
                      const KeyTable& builtIns, bool applied) {
   Text out;
   if (problems.Empty()) return out;
-  out.Append(kHeading);
-  out.Append(applied ? kAppliedHeading : kKeptHeading);
+  // At start the entries in order apply; a file saved later applies whole or not at all.
+  out.Append("The key map file has problems. ");
+  out.Append(applied ? "NUBRIC runs anyway; each problem says what is used instead.\n"
+                     : "The keys from before stay until it is saved without problems.\n");
   for (const KeyMapProblem& problem : problems.Kept()) {
     std::string_view texts = kProblemTexts[static_cast<std::size_t>(problem.kind)];
     if (!applied) texts = Slice(texts, 0, texts.find('\n'));
@@ -184,7 +177,7 @@ Text ProblemsMessage(std::string_view path, const KeyMapProblems& problems,
     AppendNumber(out, static_cast<std::uint32_t>(hidden));
     out.Append(hidden == 1 ? " more problem is not shown.\n" : " more problems are not shown.\n");
   }
-  if (applied) out.Append(kClosing);
+  if (applied) out.Append("\nChanges to the file take effect when it is saved.");
   return out;
 }
 

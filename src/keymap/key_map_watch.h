@@ -32,14 +32,10 @@ std::array<Text, kWatchedFolders> KeyMapFolders(Files& files);
 // A digest of what the lookup found: its status, path and bytes (FNV-1a). Any change of them
 // changes it, save with odds of one in four thousand million, and nothing of the file needs
 // keeping. The path ends with "nubric.ini" whenever there is one, so it never runs into the bytes.
-constexpr std::uint32_t FileDigest(FileStatus status, std::string_view path,
-                                   std::string_view bytes) {
-  std::uint32_t digest = 2166136261u ^ static_cast<std::uint32_t>(status);
-  for (const std::string_view part : {path, bytes}) {
-    for (const char byte : part) digest = (digest ^ static_cast<std::uint8_t>(byte)) * 16777619u;
-  }
-  return digest;
-}
+std::uint32_t FileDigest(FileStatus status, std::string_view path, std::string_view bytes);
+// The digest of no file found: no status, path or bytes of it to take in.
+inline constexpr std::uint32_t kNoFileDigest =
+    2166136261u ^ static_cast<std::uint32_t>(FileStatus::Missing);
 
 // What a file found is to the keys in force.
 enum class FileFound : std::uint8_t {
@@ -66,7 +62,7 @@ class KeyMapWatch {
   std::uint32_t stamp_ = 0;  // as the last change found it; no file at either place: 0
   std::uint32_t firstChange_ = 0;
   std::uint32_t firstFailure_ = 0;
-  std::uint32_t digest_ = FileDigest(FileStatus::Missing, "", "");
+  std::uint32_t digest_ = kNoFileDigest;
   bool changed_ = false;  // since the last read
   bool failing_ = false;  // the reads since firstFailure_ failed
   bool settled_ = false;  // a file was settled since start (none found counts)

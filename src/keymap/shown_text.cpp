@@ -16,8 +16,9 @@ bool IsControl(char32_t codePoint) {
          (codePoint >= kDelete && codePoint <= kLastC1Control);
 }
 
-// The first maxCharacters characters of text, then "…" when there are more; units counts the
-// UTF-16 units of the characters taken. A text longer than out holds leaves out Failed().
+}  // namespace
+
+// A text longer than the result holds leaves it Failed().
 FileNameText ToUtf8(std::string_view text, TextForm form, const AnsiCodePage& codePage,
                     std::size_t maxCharacters, std::size_t& units) {
   FileNameText out;
@@ -47,19 +48,9 @@ FileNameText ToUtf8(std::string_view text, TextForm form, const AnsiCodePage& co
   return out;
 }
 
-}  // namespace
-
 ShownText ToShownText(std::string_view text, TextForm form, const AnsiCodePage& codePage) {
   std::size_t units;
   return ShownText(ToUtf8(text, form, codePage, kMaxShownCharacters, units).View());
-}
-
-// One character past the limit is enough to tell a name that is too long.
-bool ToFileName(std::string_view text, TextForm form, const AnsiCodePage& codePage,
-                FileNameText& name) {
-  std::size_t units;
-  name = ToUtf8(text, form, codePage, kMaxFileNameUnits + 1, units);
-  return units <= kMaxFileNameUnits;
 }
 
 }  // namespace nubric::keymap

@@ -25,9 +25,10 @@ using FileNameText = FixedText<kMaxFileNameUnits * 3>;
 // the others show as nothing or move the text around.
 ShownText ToShownText(std::string_view text, TextForm form, const AnsiCodePage& codePage);
 
-// The whole name in UTF-8 (control characters as ToShownText has them); false when it is longer
-// than a file name can be, and so no program's.
-bool ToFileName(std::string_view text, TextForm form, const AnsiCodePage& codePage,
-                FileNameText& name);
+// The first maxCharacters characters of text in UTF-8 (control characters as ToShownText has
+// them), then "…" when there are more; units: the UTF-16 units of the characters taken. For a
+// program's whole name, kMaxFileNameUnits + 1 characters tell one that is too long for a file.
+FileNameText ToUtf8(std::string_view text, TextForm form, const AnsiCodePage& codePage,
+                    std::size_t maxCharacters, std::size_t& units);
 
 }  // namespace nubric::keymap

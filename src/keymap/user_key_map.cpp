@@ -11,15 +11,13 @@ namespace {
 constexpr std::string_view kFileName = "\\nubric.ini";
 constexpr std::string_view kUserDataSubfolder = "\\NUBRIC";
 
-// The lookup's places in its order; "" for one whose folder is unknown, or whose path did not fit
-// in memory: it has no file.
-std::array<Text, 2> KeyMapPaths(Files& files) {
-  std::array<Text, 2> paths{UserKeyMapFolder(files), files.ProgramFolder()};
-  for (Text& path : paths) {
-    if (!path.Empty()) path.Append(kFileName);
-    if (path.Failed()) path.Clear();
-  }
-  return paths;
+// The lookup's places in its order: 0, then 1. "" for one whose folder is unknown, or whose path
+// did not fit in memory: it has no file.
+Text KeyMapPath(Files& files, int place) {
+  Text path = place == 0 ? UserKeyMapFolder(files) : files.ProgramFolder();
+  if (!path.Empty()) path.Append(kFileName);
+  if (path.Failed()) path.Clear();
+  return path;
 }
 
 }  // namespace
@@ -32,7 +30,8 @@ Text UserKeyMapFolder(Files& files) {
 
 KeyMapFile FindKeyMapFile(Files& files) {
   KeyMapFile file;
-  for (Text& path : KeyMapPaths(files)) {
+  for (int place = 0; place < 2; ++place) {
+    Text path = KeyMapPath(files, place);
     if (path.Empty()) continue;
     file.status = files.ReadFile(path.CStr(), kMaxKeyMapFileBytes, file.bytes);
     if (file.status == FileStatus::Missing) continue;
@@ -44,8 +43,9 @@ KeyMapFile FindKeyMapFile(Files& files) {
 
 std::uint32_t KeyMapStamp(Files& files) {
   std::uint32_t stamp = 0;
-  for (const Text& path : KeyMapPaths(files)) {
-    stamp = stamp * 16777619u ^ (path.Empty() ? 0 : files.FileStamp(path.CStr()));
+  for (int place = 0; place < 2; ++place) {
+    const Text path = KeyMapPath(files, place);
+    stamp = stamp * 16777619u ^ files.FileStamp(path.CStr());
   }
   return stamp;
 }
@@ -71,22 +71,23 @@ void ApplyKeyMap(const KeyMap& keys, RemapMode mode, KeyTable& table) {
 // At start the table is the built-in one already.
 Text LoadUserKeyMap(const KeyMapFile& file, const AnsiCodePage& codePage, KeyboardLayout& layout,
                     RemapMode mode, bool atStart, KeyMap& keys, KeyTable& table) {
-  if (file.status == FileStatus::Missing) {
+  FileStatus status = file.status;
+  if (status == FileStatus::Missing) {
     table.Reset();
     return {};
   }
-  if (file.status != FileStatus::Read) {
-    return FileFailureMessage(file.path.View(), file.status, atStart);
+  if (status == FileStatus::Read) {
+    const KeyMapReading reading = CheckKeyMap(file.bytes.View(), codePage, layout, mode);
+    if (!reading.outOfMemory) {
+      if (atStart || reading.problems.Empty()) {
+        keys = reading.map;
+        ApplyKeyMap(keys, mode, table);
+      }
+      return ProblemsMessage(file.path.View(), reading.problems, KeyTable::BuiltIn(), atStart);
+    }
+    status = FileStatus::Unreadable;
   }
-  const KeyMapReading reading = CheckKeyMap(file.bytes.View(), codePage, layout, mode);
-  if (reading.outOfMemory) {
-    return FileFailureMessage(file.path.View(), FileStatus::Unreadable, atStart);
-  }
-  if (atStart || reading.problems.Empty()) {
-    keys = reading.map;
-    ApplyKeyMap(keys, mode, table);
-  }
-  return ProblemsMessage(file.path.View(), reading.problems, KeyTable::BuiltIn(), atStart);
+  return FileFailureMessage(file.path.View(), status, atStart);
 }
 
 }  // namespace nubric::keymap

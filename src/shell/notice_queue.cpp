@@ -23,19 +23,23 @@ void NoticeQueue::Closed() {
   PostNext();
 }
 
-// A message that did not fit in memory is left out.
+// The key map's message first. A message that did not fit in memory is left out.
 void NoticeQueue::PostNext() {
   if (open_ != Open::None) return;
-  for (Text* message : {&keyMap_, &other_}) {
-    if (message->Empty() || message->Failed()) {
-      message->Clear();
-      continue;
-    }
-    open_ = message == &keyMap_ ? Open::KeyMap : Open::Other;
-    notices_.PostNotice(message->CStr());
-    message->Clear();
+  Text* next = &keyMap_;
+  open_ = Open::KeyMap;
+  if (keyMap_.Empty() || keyMap_.Failed()) {
+    keyMap_.Clear();
+    next = &other_;
+    open_ = Open::Other;
+  }
+  if (next->Empty() || next->Failed()) {
+    next->Clear();
+    open_ = Open::None;
     return;
   }
+  notices_.PostNotice(next->CStr());
+  next->Clear();
 }
 
 }  // namespace nubric

@@ -12,14 +12,13 @@ constexpr DWORD kApplicationWindowStyle =
 
 // A message box is a dialog (class "#32770") owned by the window it was shown for: the error box
 // or the notice, or both, one inside the other's modal loop.
-bool IsBox(HWND window) {
-  wchar_t className[8];
-  return ::GetClassNameW(window, className, 8) != 0 && ::lstrcmpW(className, L"#32770") == 0;
-}
-
 BOOL CALLBACK EndOwnedBox(HWND window, LPARAM ownerAddress) {
   const HWND owner = *reinterpret_cast<const HWND*>(ownerAddress);
-  if (::GetWindow(window, GW_OWNER) == owner && IsBox(window)) ::EndDialog(window, IDOK);
+  wchar_t className[8];
+  if (::GetWindow(window, GW_OWNER) == owner && ::GetClassNameW(window, className, 8) != 0 &&
+      ::lstrcmpW(className, L"#32770") == 0) {
+    ::EndDialog(window, IDOK);
+  }
   return TRUE;
 }
 
@@ -140,9 +139,13 @@ void ApplicationWindow::FormActivated(FormWindow& form) {
 void ApplicationWindow::EndRun() {
   if (closing_) return;
   closing_ = true;
+  EndBoxes();
+  ::PostQuitMessage(0);
+}
+
+void ApplicationWindow::EndBoxes() {
   const HWND owner = window_.Get();
   ::EnumThreadWindows(::GetCurrentThreadId(), EndOwnedBox, reinterpret_cast<LPARAM>(&owner));
-  ::PostQuitMessage(0);
 }
 
 // Forms before the window that owns them; the classes outlive both (classes_ is destroyed last).
@@ -158,7 +161,10 @@ void ApplicationWindow::DestroyWindows() {
 void ApplicationWindow::ShowError(const char* utf8Text) {
   WideText text(utf8Text);
   text.Append(L'.');
+  ++errorBoxes_;
   ShowBox(text.Get(), MB_OK | MB_ICONERROR, nullptr);
+  // A notice ended while this box was open inside the notice's modal loop goes now.
+  if (--errorBoxes_ == 0 && endNotice_) EndNotice();
 }
 
 // When a box closes the system activates its owner, and the application passes the keyboard on
@@ -190,19 +196,6 @@ void ApplicationWindow::PostNotice(const char* utf8Text) {
   ::PostMessageW(window_.Get(), kShowNotice, 0, 0);
 }
 
-// MessageBoxW does not tell its window: the first box the thread creates while the notice is
-// shown is the notice's, caught as it is created. Its owner, the taskbar entry's window, carries
-// the application window.
-LRESULT CALLBACK ApplicationWindow::CatchNoticeBox(int code, WPARAM wParam, LPARAM lParam) {
-  if (code == HCBT_CREATEWND) {
-    const HWND owner = reinterpret_cast<const CBT_CREATEWNDW*>(lParam)->lpcs->hwndParent;
-    auto* self = reinterpret_cast<ApplicationWindow*>(::GetWindowLongPtrW(owner, GWLP_USERDATA));
-    const HWND window = reinterpret_cast<HWND>(wParam);
-    if (self != nullptr && self->noticeBox_ == nullptr && IsBox(window)) self->noticeBox_ = window;
-  }
-  return ::CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
 // A close that came first leaves the notice unshown, and so does a lack of memory; the main form
 // hears of every notice done with, shown or not, unless the program is closing.
 void ApplicationWindow::ShowNotice() {
@@ -210,18 +203,21 @@ void ApplicationWindow::ShowNotice() {
   GrowableBuffer<wchar_t> text;
   if (!notice_.Empty() && !notice_.Failed() && AppendWide(notice_.CStr(), text)) {
     notice_.Clear();
-    const HHOOK hook = ::SetWindowsHookExW(WH_CBT, CatchNoticeBox, nullptr, ::GetCurrentThreadId());
     ShowBox(text.CStr(), MB_OK | MB_ICONWARNING, startForeground_);
-    ::UnhookWindowsHookEx(hook);
-    noticeBox_ = nullptr;
+    endNotice_ = false;
   }
   if (!closing_) main_.Events()->NoticeClosed();
 }
 
-// Ended, the box goes as if closed by the user, and ShowNotice goes on from there.
+// Ended, the box goes as if closed by the user, and ShowNotice goes on from there. MessageBoxW
+// does not tell its window: the notice's box is told from the error box by being the one box of
+// ours open. While an error box is open too, the notice's goes once that one has gone, if it
+// opened inside the notice's modal loop; else (the notice opened inside the error box's) when the
+// user closes it.
 void ApplicationWindow::EndNotice() {
   notice_.Clear();
-  if (noticeBox_ != nullptr) ::EndDialog(noticeBox_, IDOK);
+  endNotice_ = errorBoxes_ != 0;
+  if (!endNotice_) EndBoxes();
 }
 
 LRESULT ApplicationWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {

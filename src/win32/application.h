@@ -92,7 +92,8 @@ class ApplicationWindow final : public nubric::Application,
   void OnClose();
   void DestroyWindows();
   void ShowNotice();
-  static LRESULT CALLBACK CatchNoticeBox(int code, WPARAM wParam, LPARAM lParam);
+  // Ends every box of ours, the error box's and the notice's.
+  void EndBoxes();
   // A modal message box owned by the taskbar entry's window, with the application title as
   // caption. Once it is closed, the keyboard goes back to the window of another program that had
   // it when the box opened (for a box that opened while one of ours had it: fallback), if that
@@ -121,7 +122,8 @@ class ApplicationWindow final : public nubric::Application,
   // Where the foreground goes once a box has closed, until the messages that its closing brought
   // (the owner's activation) have been handled.
   HWND foregroundAfterBox_ = nullptr;
-  HWND noticeBox_ = nullptr;  // the box of the notice on show, once it is there
+  int errorBoxes_ = 0;      // error boxes open
+  bool endNotice_ = false;  // the notice is to go once no error box is open
 };
 
 }  // namespace nubric::win32

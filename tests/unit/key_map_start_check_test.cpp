@@ -217,8 +217,8 @@ TEST(KeyMapStartCheckMessage, AFileNotAppliedKeepsTheKeysFromBefore) {
   const KeyMapReading reading = Read("[Default]\nVolumeDwn = {PGDN}\n");
   const std::string path(kPath);
   EXPECT_EQ(ProblemsMessage(kPath, reading.problems, kBuiltIns, false).View(),
-            "The key map file has problems. None of it applies: the keys from before stay until "
-            "it is saved without problems.\n"
+            "The key map file has problems. The keys from before stay until it is saved without "
+            "problems.\n"
             "\n" +
                 path +
                 ", line 2:\n"
@@ -237,7 +237,7 @@ TEST(KeyMapStartCheckMessage, AProgramNameLongerThanAFileName) {
                          "…\n"
                          "\"[" +
                          std::string(80, 'n') +
-                         "…]\" is longer than a file name can be (at most 255 characters).\n"
+                         "…]\" is too long for a file name.\n"
                          "The lines of this section are ignored.\n"),
             std::string::npos)
       << message;

@@ -299,8 +299,9 @@ TEST(KeyMapWatch, AHalfWrittenFileChangesNothingAndItsBoxGoesOnceTheWholeApplies
   running.Write(kProgramFile, "[Default]\nVolumeDown = {HOME}\nMu");
   running.Advance(800);
   ASSERT_EQ(running.fake.notices.size(), 1u);
-  EXPECT_NE(running.fake.notices[0].find("None of it applies: the keys from before stay until it "
-                                         "is saved without problems.\n"),
+  EXPECT_NE(running.fake.notices[0].find(
+                "The key map file has problems. The keys from before stay until it is saved "
+                "without problems.\n"),
             std::string::npos);
   EXPECT_NE(running.fake.notices[0].find("line 3:\n    Mu\n"), std::string::npos);
   EXPECT_STREQ(running.VolumeDownKeys(), "{PGDN}");
