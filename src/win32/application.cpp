@@ -1,5 +1,7 @@
 #include "win32/application.h"
 
+#include <utility>
+
 #include "platform/form_facts.h"
 #include "win32/start_show.h"
 #include "win32/window_procedure.h"
@@ -163,8 +165,9 @@ void ApplicationWindow::ShowError(const char* utf8Text) {
   text.Append(L'.');
   ++errorBoxes_;
   ShowBox(text.Get(), MB_OK | MB_ICONERROR, nullptr);
-  // A notice ended while this box was open inside the notice's modal loop goes now.
-  if (--errorBoxes_ == 0 && endNotice_) EndNotice();
+  // A notice ended while this box was open inside the notice's modal loop goes now; a notice
+  // posted since, not shown yet, is another.
+  if (--errorBoxes_ == 0 && std::exchange(endNotice_, false)) EndBoxes();
 }
 
 // When a box closes the system activates its owner, and the application passes the keyboard on

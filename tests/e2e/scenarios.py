@@ -985,12 +985,15 @@ def key_map_saved_in_two_steps(ctx):
             seen = seen or bool(_our_boxes(ctx))
             time.sleep(0.05)
         f.write(whole[cut:])
-    deadline = time.monotonic() + APPLY_S + BOX_HIDE_S + 5
+    time.sleep(APPLY_S)
+    deadline = time.monotonic() + BOX_HIDE_S + 5
     while _our_boxes(ctx) and time.monotonic() < deadline:
         seen = True
         time.sleep(0.1)
     expect(not _our_boxes(ctx), "a box was left after the whole file was saved: %r" %
            _box_text(ctx))
+    if seen:
+        time.sleep(BOX_HIDE_S)  # until Wine has hidden the box and its owner's activation is over
     ctx.sink.take_foreground()
     ctx.expect_keys([VK_VOLUME_DOWN], HOME, "volume down after the second step")
     ctx.expect_keys([VK_VOLUME_UP], END, "volume up after the second step")
