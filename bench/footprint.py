@@ -3,12 +3,15 @@
 program, all idle at the same time.
 
   footprint.py --exe nubric.exe --helpers DIR --work DIR --out footprint.json [--idle SECONDS]
+               [--reloads N]
 
 DIR holds inject.exe, minimal.exe and minimal-remapper.exe (built by the win64 preset). minimal.exe
 (one hidden window and a message loop) and the minimal remapper share one lab (an Xvfb and a Wine
 prefix of their own, as the end-to-end tests use); nubric.exe and a copy of it with a key map beside
 it get a lab each, since each holds the hot keys and the single-instance mutex of its session.
-Once all four are up and have settled, the script reads, for the Linux process that runs each, what
+Once all four are up, the key map of the copy is saved again N times (100 by default), each save a
+change of its bytes read and applied on its own, so that what the reloads leave behind is measured
+too. Once all four have settled, the script reads, for the Linux process that runs each, what
 an idle span (a minute by default) costs it: the processor time (utime + stime), and over all its
 threads the context switches (voluntary + nonvoluntary, from status) and the wake-ups (the times a
 thread was put on a processor, from schedstat); then its resident memory (VmRSS) and its
@@ -23,11 +26,14 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 
-from contenders import Helper, labs, remapper, starters  # noqa: E402
+from contenders import KEY_MAP, Helper, labs, remapper, starters  # noqa: E402
 from winelab import LabError  # noqa: E402
 
 SETTLE_SECONDS = 5.0
 IDLE_SECONDS = 60.0
+RELOADS = 100
+# Longer than the key map's quiet period, so that each save is read on its own.
+RELOAD_GAP_SECONDS = 0.4
 MINIMAL_CLASS = "NubricMinimal"
 
 
@@ -67,6 +73,16 @@ def counters(pid):
     return {"cpu_ms": cpu_ms(pid), "switches": switches, "wakeups": wakeups}
 
 
+def reload_key_map(folder, count):
+    """Saves the key map beside the copy `count` times: a comment line comes and goes, so that
+    each save changes its bytes and is applied again; the last leaves it as it was."""
+    path = os.path.join(folder, "nubric.ini")
+    for n in range(count):
+        with open(path, "wb") as f:
+            f.write(KEY_MAP + (b"; saved again\r\n" if n % 2 == 0 and n + 1 < count else b""))
+        time.sleep(RELOAD_GAP_SECONDS)
+
+
 def measure(programs, idle_seconds):
     time.sleep(SETTLE_SECONDS)
     before = {name: counters(p.pid) for name, p in programs.items()}
@@ -93,10 +109,12 @@ def main():
     parser.add_argument("--work", required=True)
     parser.add_argument("--out", required=True)
     parser.add_argument("--idle", type=float, default=IDLE_SECONDS)
+    parser.add_argument("--reloads", type=int, default=RELOADS)
     args = parser.parse_args()
     os.makedirs(args.work, exist_ok=True)
     args.work = os.path.abspath(args.work)
-    start_of = starters(os.path.abspath(args.exe), os.path.join(args.work, "keymap-app"))
+    map_folder = os.path.join(args.work, "keymap-app")
+    start_of = starters(os.path.abspath(args.exe), map_folder)
     with labs(args.work, args.helpers, "footprint", 3) as (first, second, third):
         programs = {"minimal": Helper(first, "minimal.exe", MINIMAL_CLASS),
                     "remapper": remapper(first),
@@ -104,7 +122,9 @@ def main():
                     "nubric_map": start_of["nubric_map"](third)}
         for program in programs.values():
             program.ready()
+        reload_key_map(map_folder, args.reloads)
         result = measure(programs, args.idle)
+        result["nubric_map"]["reloads"] = args.reloads
         for program in programs.values():
             program.close()
     with open(args.out, "w") as out:

@@ -73,6 +73,8 @@ def idle_rows(footprint):
     base = footprint["remapper"]
     for run, label in RUNS:
         ours = footprint[run]
+        if ours.get("reloads"):
+            label += ", after %d reloads of it" % ours["reloads"]
         for key, figure, target in IDLE_FIGURES:
             met = None if target is None else ours[key] == 0
             rows.append(("idle %g s%s: %s" % (ours["idle_seconds"], label, figure),

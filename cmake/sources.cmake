@@ -30,6 +30,7 @@ set(NUBRIC_LOGIC_SOURCES
     src/shell/command_line.cpp
     src/shell/launcher.cpp
     src/shell/main_window.cpp
+    src/shell/notice_queue.cpp
     src/shell/options.cpp
     src/shell/program.cpp
     src/trim/memory_trim.cpp

@@ -145,7 +145,7 @@ void CheckEveryLineAccountedFor(const KeyMapText& text, const KeyMapReading& rea
     for (const Button button : kButtons) entries.push_back(reading.map.Entry(mode, button));
   }
   for (int program = 0; program < static_cast<int>(reading.map.ProgramCount()); ++program) {
-    CheckShownText(reading.map.ProgramName(program).View(), 0);
+    CheckShownText(reading.map.ProgramShownName(program).View(), 0);
     for (const Button button : kButtons) {
       entries.push_back(reading.map.Entry(EntryName{RemapMode::Default, button, program}));
     }
@@ -182,7 +182,7 @@ void CheckEveryLineAccountedFor(const KeyMapText& text, const KeyMapReading& rea
     return false;
   };
   enum class Place { BeforeAnySection, InSection, Ignored } place = Place::BeforeAnySection;
-  std::vector<std::string> programs;  // the names, upper case, as messages show them
+  std::vector<std::string> programs;  // the whole names, upper case
   for (std::uint32_t number = 1; number <= lines.size(); ++number) {
     const std::string_view line = Trimmed(lines[number - 1]);
     const LineUse use = uses[number];
@@ -196,11 +196,14 @@ void CheckEveryLineAccountedFor(const KeyMapText& text, const KeyMapReading& rea
       const bool closed = line.size() >= 2 && line.back() == ']';
       const std::string_view name = closed ? Trimmed(line.substr(1, line.size() - 2)) : "";
       bool known = closed && IsModeName(name);
-      if (closed && !known && IsProgramSectionName(name)) {
-        const std::string shown = Upper(ToShownText(name, text.form, FakeAnsiCodePage()).View());
-        known = std::find(programs.begin(), programs.end(), shown) != programs.end();
+      std::size_t units = 0;
+      const FileNameText fileName =
+          ToUtf8(name, text.form, FakeAnsiCodePage(), kMaxFileNameUnits + 1, units);
+      if (closed && !known && IsProgramSectionName(name) && units <= kMaxFileNameUnits) {
+        const std::string whole = Upper(fileName.View());
+        known = std::find(programs.begin(), programs.end(), whole) != programs.end();
         if (!known && programs.size() < kMaxPrograms) {
-          programs.push_back(shown);
+          programs.push_back(whole);
           known = true;
         }
       }
@@ -273,12 +276,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   });
   if (!layout.calls.empty()) Finding("the check sent something");
 
-  const Text message = ProblemsMessage(R"(C:\Users\aki\AppData\Roaming\NUBRIC\nubric.ini)",
-                                       reading.problems, kBuiltIns);
-  if (message.Failed()) Finding("out of memory");
-  if (message.Empty() != reading.problems.Empty()) Finding("a message without problems");
-  if (!IsValidUtf8(message.View()) || message.View().find('\0') != std::string_view::npos) {
-    Finding("the message is no UTF-8 text");
+  for (const bool applied : {true, false}) {
+    const Text message = ProblemsMessage(R"(C:\Users\aki\AppData\Roaming\NUBRIC\nubric.ini)",
+                                         reading.problems, kBuiltIns, applied);
+    if (message.Failed()) Finding("out of memory");
+    if (message.Empty() != reading.problems.Empty()) Finding("a message without problems");
+    if (!IsValidUtf8(message.View()) || message.View().find('\0') != std::string_view::npos) {
+      Finding("the message is no UTF-8 text");
+    }
   }
   return 0;
 }

@@ -90,7 +90,7 @@ int DumpMap(const char* path, RemapMode mode, const char* programName) {
   }
   dump::PrepareOutput();
   if (status != FileStatus::Read) {
-    std::printf("%s\n", keymap::FileFailureMessage(path, status).CStr());
+    std::printf("%s\n", keymap::FileFailureMessage(path, status, true).CStr());
     return 1;
   }
   const keymap::KeyMapReading reading =
@@ -114,7 +114,7 @@ int DumpMap(const char* path, RemapMode mode, const char* programName) {
   }
   if (reading.problems.Empty()) return 0;
   std::printf("\n%s\n",
-              keymap::ProblemsMessage(path, reading.problems, KeyTable::BuiltIn()).CStr());
+              keymap::ProblemsMessage(path, reading.problems, KeyTable::BuiltIn(), true).CStr());
   return 1;
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "keymap/key_map_watch.h"
 #include "platform/form_facts.h"
 
 namespace nubric {
@@ -186,6 +187,11 @@ void FakePlatform::SetRetryTimerEnabled(bool enabled) {
   retryTimerEnabled = enabled;
 }
 
+void FakePlatform::StartKeyMapTimer(std::uint32_t milliseconds) {
+  Record("keymaptimer start " + std::to_string(milliseconds));
+  keyMapTimerDue = tick + milliseconds;
+}
+
 void FakePlatform::ShowError(const char* utf8Text) {
   Record(std::string("errorbox ") + utf8Text);
   if (whileErrorBoxOpen) whileErrorBoxOpen();
@@ -197,15 +203,30 @@ void FakePlatform::PostNotice(const char* utf8Text) {
   notices.emplace_back(utf8Text);
 }
 
+void FakePlatform::EndNotice() {
+  Record("endnotice");
+  ++endedNotices;
+}
+
 FileStatus FakePlatform::ReadFile(const char* path, std::size_t maxBytes, Text& bytes) {
   filesRead.push_back(path);
   const auto it = files.find(path);
   if (it == files.end()) return FileStatus::Missing;
+  if (it->second.lockedReads > 0) {
+    --it->second.lockedReads;
+    return FileStatus::InUse;
+  }
   if (it->second.status != FileStatus::Read) return it->second.status;
   if (it->second.bytes.size() > maxBytes) return FileStatus::TooLarge;
   bytes.Clear();
   bytes.Append(it->second.bytes);
   return FileStatus::Read;
+}
+
+std::uint32_t FakePlatform::FileStamp(const char* path) {
+  const auto it = files.find(path);
+  if (it == files.end()) return 0;
+  return keymap::FileDigest(it->second.status, "", it->second.bytes);
 }
 
 void FakePlatform::WatchFolders(std::span<const Text, kWatchedFolders> folders) {

@@ -102,6 +102,7 @@ class FakePlatform : public FakeKeyboard,
   struct File {
     FileStatus status = FileStatus::Read;
     std::string bytes;
+    int lockedReads = 0;  // the next reads find it in use (another program holds it)
   };
   std::map<std::string, File> files;  // by path; every other path is missing
   keymap::FakeAnsiCodePage codePage;
@@ -123,6 +124,9 @@ class FakePlatform : public FakeKeyboard,
   std::int32_t mainClientHeight;
   bool trimTimerEnabled = false;
   bool retryTimerEnabled = false;
+  // When the key map timer runs out; none while it does not run.
+  std::optional<std::uint32_t> keyMapTimerDue;
+  int endedNotices = 0;                     // EndNotice calls
   std::vector<std::string> watchedFolders;  // as WatchFolders was given them
   FakeBanner toggleBanner;
   FakeBanner memoryBanner;
@@ -157,7 +161,7 @@ class FakePlatform : public FakeKeyboard,
   // --- TrimTimer ---
   void SetTrimTimerEnabled(bool enabled) override;
   void SetRetryTimerEnabled(bool enabled) override;
-  void StartKeyMapTimer() override { Record("keymaptimer start"); }
+  void StartKeyMapTimer(std::uint32_t milliseconds) override;
   // --- Screen ---
   std::int32_t Width() override { return screenWidth; }
   std::int32_t Height() override { return screenHeight; }
@@ -165,10 +169,13 @@ class FakePlatform : public FakeKeyboard,
   void ShowError(const char* utf8Text) override;
   // --- Notices ---
   void PostNotice(const char* utf8Text) override;
+  void EndNotice() override;
   // --- Files ---
   Text UserDataFolder() override { return Text(userDataFolder); }
   Text ProgramFolder() override { return Text(programFolder); }
   FileStatus ReadFile(const char* path, std::size_t maxBytes, Text& bytes) override;
+  // The digest of the file's status and bytes; 0 for none.
+  std::uint32_t FileStamp(const char* path) override;
   // --- FolderWatch ---
   void WatchFolders(std::span<const Text, kWatchedFolders> folders) override;
   // --- ForegroundWindows ---

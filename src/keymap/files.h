@@ -13,10 +13,19 @@ enum class FileStatus : std::uint8_t {
   Read,
   Missing,       // neither the file nor its folder exists
   AccessDenied,  // it exists, but this user may not read it
+  InUse,         // another program has it open without sharing it, or a part of it locked
   IsFolder,      // a folder has the file's name
   TooLarge,      // longer than the reader takes
   Unreadable,    // any other failure
 };
+
+// A failure that may be gone a moment later: a backup tool, a sync client or a virus scanner
+// holds a file that was just saved for a second or two; a file deleted while another program
+// still has it open refuses access until that program closes it.
+constexpr bool IsPassingFailure(FileStatus status) {
+  return status == FileStatus::InUse || status == FileStatus::AccessDenied ||
+         status == FileStatus::Unreadable;
+}
 
 class Files {
  public:
@@ -27,6 +36,10 @@ class Files {
   virtual Text ProgramFolder() = 0;
   // The whole file into bytes when it is at most maxBytes long; Unreadable when memory runs out.
   virtual FileStatus ReadFile(const char* path, std::size_t maxBytes, Text& bytes) = 0;
+  // What the system tells of the file without opening it (a program that holds it does not
+  // stand in the way): a digest of its kind, size, and times of creation and last write, which
+  // a save changes; 0 when there is none ("" names none).
+  virtual std::uint32_t FileStamp(const char* path) = 0;
 
  protected:
   ~Files() = default;

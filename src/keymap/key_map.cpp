@@ -68,12 +68,14 @@ const std::optional<KeyMapEntry>& KeyMap::Entry(const EntryName& name) const {
 
 std::optional<KeyMapEntry>& KeyMap::Entry(const EntryName& name) { return entries_[Index(name)]; }
 
-int KeyMap::Program(const ShownText& name) {
+int KeyMap::Program(const FileNameText& name, const ShownText& shown) {
   for (std::size_t i = 0; i < programCount_; ++i) {
-    if (EqualIgnoringAsciiCase(programNames_[i].View(), name.View())) return static_cast<int>(i);
+    if (EqualIgnoringAsciiCase(programs_[i].name.View(), name.View())) return static_cast<int>(i);
   }
-  if (programCount_ == programNames_.size()) return kNoProgram;
-  programNames_[programCount_] = name;
+  if (programCount_ == programs_.size()) return kNoProgram;
+  ProgramNames& program = programs_[programCount_];
+  program.name = name;
+  program.shown = shown;
   return static_cast<int>(programCount_++);
 }
 

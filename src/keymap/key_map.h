@@ -59,20 +59,27 @@ class KeyMap {
   const std::optional<KeyMapEntry>& Entry(const EntryName& name) const;
   std::optional<KeyMapEntry>& Entry(const EntryName& name);
 
-  // The programs in the order of their first sections, by their names as the file gives them
-  // (UTF-8).
+  // The programs in the order of their first sections, by their whole names as the file gives
+  // them (UTF-8), and those names as messages show them.
   std::size_t ProgramCount() const { return programCount_; }
-  const ShownText& ProgramName(int program) const {
-    return programNames_[static_cast<std::size_t>(program)];
+  const FileNameText& ProgramName(int program) const {
+    return programs_[static_cast<std::size_t>(program)].name;
+  }
+  const ShownText& ProgramShownName(int program) const {
+    return programs_[static_cast<std::size_t>(program)].shown;
   }
   // The program of that name, the ASCII letters in any case, added when it is new; kNoProgram
   // when kMaxPrograms are there already.
-  int Program(const ShownText& name);
+  int Program(const FileNameText& name, const ShownText& shown);
 
  private:
+  struct ProgramNames {
+    FileNameText name;
+    ShownText shown;
+  };
   std::array<std::optional<KeyMapEntry>, (kRemapModes.size() + kMaxPrograms) * kButtons.size()>
       entries_;
-  std::array<ShownText, kMaxPrograms> programNames_;
+  std::array<ProgramNames, kMaxPrograms> programs_;
   std::size_t programCount_ = 0;
 };
 
@@ -89,13 +96,15 @@ enum class ProblemKind : std::uint8_t {
   RangeError,              // the dry run failed: the built-in key string is sent
   TooManyKeyEvents,        // more than kMaxKeyEventsPerPress: the built-in key string is sent
   TooManyPrograms,         // a program past kMaxPrograms: the lines of its section are ignored
+  NameTooLong,             // a program's name longer than a file name: its lines are ignored
 };
 
 struct KeyMapProblem {
   ProblemKind kind = ProblemKind::NotAnEntry;
   std::uint32_t line = 0;
   ShownText lineText{};
-  // UnknownSection, UnknownButton, TooManyPrograms: as written; a program's entry: its program
+  // UnknownSection, UnknownButton, TooManyPrograms, NameTooLong: as written; a program's entry:
+  // its program
   ShownText name{};
   char32_t character = 0;            // CharacterNotInCodePage
   std::uint32_t countingLine = 0;    // RepeatedButton: the line that counts

@@ -78,15 +78,22 @@ class Parser {
     const std::string_view name = TrimBlanks(Slice(content, 1, content.size() - 2));
     const std::optional<RemapMode> mode = FindMode(name);
     program_ = kNoProgram;
+    ProblemKind kind = ProblemKind::UnknownSection;
     if (mode) {
       mode_ = *mode;
     } else if (IsProgramName(name)) {
-      program_ = reading_.map.Program(Shown(name));
+      // A name no file can have matches no program: it takes none of the places of the programs.
+      std::size_t units;
+      const FileNameText fileName =
+          ToUtf8(name, text_.form, codePage_, kMaxFileNameUnits + 1, units);
+      kind = ProblemKind::NameTooLong;
+      if (units <= kMaxFileNameUnits) {
+        kind = ProblemKind::TooManyPrograms;
+        program_ = reading_.map.Program(fileName, Shown(name));
+      }
     }
     if (!mode && program_ == kNoProgram) {
-      KeyMapProblem problem =
-          Problem(IsProgramName(name) ? ProblemKind::TooManyPrograms : ProblemKind::UnknownSection,
-                  number, line);
+      KeyMapProblem problem = Problem(kind, number, line);
       problem.name = Shown(name);
       reading_.problems.Add(problem);
       return;
@@ -159,7 +166,7 @@ class Parser {
                         std::optional<EntryName> entry = std::nullopt) const {
     KeyMapProblem problem{.kind = kind, .line = number, .lineText = Shown(line), .entry = entry};
     if (entry && entry->program != kNoProgram) {
-      problem.name = reading_.map.ProgramName(entry->program);
+      problem.name = reading_.map.ProgramShownName(entry->program);
     }
     return problem;
   }

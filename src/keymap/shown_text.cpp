@@ -9,6 +9,7 @@ constexpr char32_t kTab = 0x09;
 constexpr char32_t kFirstPrintable = 0x20;
 constexpr char32_t kDelete = 0x7F;
 constexpr char32_t kLastC1Control = 0x9F;
+constexpr char32_t kLastOneUnitCharacter = 0xFFFF;
 
 bool IsControl(char32_t codePoint) {
   return (codePoint < kFirstPrintable && codePoint != kTab) ||
@@ -17,11 +18,14 @@ bool IsControl(char32_t codePoint) {
 
 }  // namespace
 
-ShownText ToShownText(std::string_view text, TextForm form, const AnsiCodePage& codePage) {
-  ShownText out;
+// A text longer than the result holds leaves it Failed().
+FileNameText ToUtf8(std::string_view text, TextForm form, const AnsiCodePage& codePage,
+                    std::size_t maxCharacters, std::size_t& units) {
+  FileNameText out;
   std::size_t shown = 0;
+  units = 0;
   while (!text.empty()) {
-    if (shown == kMaxShownCharacters) {
+    if (shown == maxCharacters) {
       out.Append(kEllipsis);
       break;
     }
@@ -38,9 +42,15 @@ ShownText ToShownText(std::string_view text, TextForm form, const AnsiCodePage& 
     }
     out.Append(EncodeUtf8(IsControl(codePoint) ? kReplacementCharacter : codePoint).View());
     ++shown;
+    units += codePoint > kLastOneUnitCharacter ? 2 : 1;
     text.remove_prefix(length < text.size() ? length : text.size());
   }
   return out;
+}
+
+ShownText ToShownText(std::string_view text, TextForm form, const AnsiCodePage& codePage) {
+  std::size_t units;
+  return ShownText(ToUtf8(text, form, codePage, kMaxShownCharacters, units).View());
 }
 
 }  // namespace nubric::keymap

@@ -11,15 +11,13 @@ namespace {
 constexpr std::string_view kFileName = "\\nubric.ini";
 constexpr std::string_view kUserDataSubfolder = "\\NUBRIC";
 
-// A folder that is unknown, or a path that did not fit in memory, has no file.
-KeyMapFile ReadIn(Files& files, Text folder) {
-  KeyMapFile file;
-  if (folder.Empty() || folder.Failed()) return file;
-  file.path = std::move(folder);
-  file.path.Append(kFileName);
-  if (file.path.Failed()) return file;
-  file.status = files.ReadFile(file.path.CStr(), kMaxKeyMapFileBytes, file.bytes);
-  return file;
+// The lookup's places in its order: 0, then 1. "" for one whose folder is unknown, or whose path
+// did not fit in memory: it has no file.
+Text KeyMapPath(Files& files, int place) {
+  Text path = place == 0 ? UserKeyMapFolder(files) : files.ProgramFolder();
+  if (!path.Empty()) path.Append(kFileName);
+  if (path.Failed()) path.Clear();
+  return path;
 }
 
 }  // namespace
@@ -31,10 +29,25 @@ Text UserKeyMapFolder(Files& files) {
 }
 
 KeyMapFile FindKeyMapFile(Files& files) {
-  KeyMapFile file = ReadIn(files, UserKeyMapFolder(files));
-  if (file.status == FileStatus::Missing) file = ReadIn(files, files.ProgramFolder());
-  if (file.status == FileStatus::Missing) file.path.Clear();
+  KeyMapFile file;
+  for (int place = 0; place < 2; ++place) {
+    Text path = KeyMapPath(files, place);
+    if (path.Empty()) continue;
+    file.status = files.ReadFile(path.CStr(), kMaxKeyMapFileBytes, file.bytes);
+    if (file.status == FileStatus::Missing) continue;
+    file.path = std::move(path);
+    break;
+  }
   return file;
+}
+
+std::uint32_t KeyMapStamp(Files& files) {
+  std::uint32_t stamp = 0;
+  for (int place = 0; place < 2; ++place) {
+    const Text path = KeyMapPath(files, place);
+    stamp = stamp * 16777619u ^ files.FileStamp(path.CStr());
+  }
+  return stamp;
 }
 
 void ApplyKeyMap(const KeyMap& keys, RemapMode mode, KeyTable& table) {
@@ -55,16 +68,26 @@ void ApplyKeyMap(const KeyMap& keys, RemapMode mode, KeyTable& table) {
   }
 }
 
+// At start the table is the built-in one already.
 Text LoadUserKeyMap(const KeyMapFile& file, const AnsiCodePage& codePage, KeyboardLayout& layout,
-                    RemapMode mode, KeyMap& keys, KeyTable& table) {
-  table.Reset();
-  if (file.status == FileStatus::Missing) return {};
-  if (file.status != FileStatus::Read) return FileFailureMessage(file.path.View(), file.status);
-  KeyMapReading reading = CheckKeyMap(file.bytes.View(), codePage, layout, mode);
-  if (reading.outOfMemory) return FileFailureMessage(file.path.View(), FileStatus::Unreadable);
-  keys = reading.map;
-  ApplyKeyMap(keys, mode, table);
-  return ProblemsMessage(file.path.View(), reading.problems, KeyTable::BuiltIn());
+                    RemapMode mode, bool atStart, KeyMap& keys, KeyTable& table) {
+  FileStatus status = file.status;
+  if (status == FileStatus::Missing) {
+    table.Reset();
+    return {};
+  }
+  if (status == FileStatus::Read) {
+    const KeyMapReading reading = CheckKeyMap(file.bytes.View(), codePage, layout, mode);
+    if (!reading.outOfMemory) {
+      if (atStart || reading.problems.Empty()) {
+        keys = reading.map;
+        ApplyKeyMap(keys, mode, table);
+      }
+      return ProblemsMessage(file.path.View(), reading.problems, KeyTable::BuiltIn(), atStart);
+    }
+    status = FileStatus::Unreadable;
+  }
+  return FileFailureMessage(file.path.View(), status, atStart);
 }
 
 }  // namespace nubric::keymap

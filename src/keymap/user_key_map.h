@@ -2,6 +2,9 @@
 // key table, at start and whenever it is loaded again.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "keymap/ansi_code_page.h"
 #include "keymap/files.h"
 #include "keymap/key_map.h"
@@ -24,6 +27,10 @@ Text UserKeyMapFolder(Files& files);
 // or not (a folder of that name in the first place hides a file in the second).
 KeyMapFile FindKeyMapFile(Files& files);
 
+// The stamps of both places of the lookup in one: it changes when either file is saved, made or
+// deleted, and stays as it is for every other change in their folders.
+std::uint32_t KeyMapStamp(Files& files);
+
 // The table becomes the built-in one with the map's entries: every entry of the mode that the
 // check let through replaces the table's action, and every program's entries become that
 // program's actions: the key string sent once (the built-in mute sends its key string five times;
@@ -32,12 +39,14 @@ KeyMapFile FindKeyMapFile(Files& files);
 // long as the table is used.
 void ApplyKeyMap(const KeyMap& keys, RemapMode mode, KeyTable& table);
 
-// Checks the file found, keeps its key strings in keys and applies them to the table, in place of
-// whatever an earlier file gave both: without a file every button sends its built-in keys again.
-// Returns the message for the user: every problem, or why the file could not be read; "" when
-// there is nothing to say (no file, or one without problems). Failed() when memory ran out while
-// it was written.
+// Checks the file found and, when it is to apply, keeps its key strings in keys and applies them
+// to the table, in place of whatever an earlier file gave both; without a file every button sends
+// its built-in keys again. At start (atStart) a file applies with the entries that are in order;
+// a file saved later applies only without problems, and one that cannot be read never does: the
+// keys from before stay. Returns the message for the user: every problem, or why the file could
+// not be read; "" when there is nothing to say (no file, or one without problems). Failed() when
+// memory ran out while it was written.
 Text LoadUserKeyMap(const KeyMapFile& file, const AnsiCodePage& codePage, KeyboardLayout& layout,
-                    RemapMode mode, KeyMap& keys, KeyTable& table);
+                    RemapMode mode, bool atStart, KeyMap& keys, KeyTable& table);
 
 }  // namespace nubric::keymap

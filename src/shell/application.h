@@ -25,7 +25,7 @@ class MainFormEvents {
   virtual void WMHotKey(std::uint32_t id, std::uint32_t pressTick) = 0;
   // Something changed in one of the watched folders (FolderWatch).
   virtual void KeyMapChanged() = 0;
-  // The key map timer ran out: the folders have been quiet since it was last started.
+  // The key map timer ran out.
   virtual void KeyMapTimerTimer() = 0;
   // The box of a notice was closed, or the notice was dropped for want of memory; not when the
   // program closes while it is open.
@@ -38,9 +38,6 @@ class MainFormEvents {
 // The timer that tries again to take a button another program holds; it runs only while one is
 // missing.
 inline constexpr std::uint32_t kRetryTimerIntervalMs = 500;
-// How long the key map's folders stay quiet before the file is read again: an editor saves in
-// steps (truncate, write, rename), each a change, a few milliseconds apart.
-inline constexpr std::uint32_t kKeyMapQuietMs = 300;
 
 // The hidden main form, which FormShow shrinks and moves out of sight, and the owner of the
 // retry timer and the key map timer.
@@ -52,9 +49,9 @@ class MainForm {
   virtual void SetTop(std::int32_t top) = 0;
   // The retry timer, every kRetryTimerIntervalMs; enabling it when it is on changes nothing.
   virtual void SetRetryTimerEnabled(bool enabled) = 0;
-  // Starts the key map timer, which runs out once kKeyMapQuietMs from now, or starts it again
-  // from now when it runs.
-  virtual void StartKeyMapTimer() = 0;
+  // Starts the key map timer, which runs out once, milliseconds from now; one that runs is
+  // started again.
+  virtual void StartKeyMapTimer(std::uint32_t milliseconds) = 0;
 
  protected:
   ~MainForm() = default;
@@ -66,6 +63,9 @@ class MainForm {
 class Notices {
  public:
   virtual void PostNotice(const char* utf8Text) = 0;
+  // The box of the notice posted last goes, or, not shown yet, is never shown; either way as a
+  // notice done with (MainFormEvents::NoticeClosed). There is one notice at a time.
+  virtual void EndNotice() = 0;
 
  protected:
   ~Notices() = default;

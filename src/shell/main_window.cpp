@@ -1,5 +1,7 @@
 #include "shell/main_window.h"
 
+#include <utility>
+
 #include "keymap/user_key_map.h"
 #include "platform/form_facts.h"
 #include "shell/options.h"
@@ -12,10 +14,10 @@ MainWindow::MainWindow(const Platform& platform)
       commandLine_(platform.commandLine),
       mainForm_(platform.mainForm),
       trimTimer_(platform.trimTimer),
-      notices_(platform.notices),
       files_(platform.files),
       folderWatch_(platform.folderWatch),
       codePage_(platform.codePage),
+      notices_(platform.notices),
       hotKeys_(platform.hotKeys),
       dispatcher_(platform.keyboard, platform.clock, hotKeys_, keyTable_, platform.toggleBanner,
                   platform.screen, platform.errorBox, platform.foregroundWindows),
@@ -24,15 +26,15 @@ MainWindow::MainWindow(const Platform& platform)
 
 // Runs before the window is first displayed, so it is never seen where the system placed it.
 // The timer starts before any resource monitor, and the mode and the key table are final before
-// the hot keys can bring a message. The key map's folders are watched before the file is read, so
-// that no save in between goes unnoticed. Its message is posted last: it comes up once the main
-// form is shown and activated, with the buttons already working. A message that did not fit in
-// memory is left out; the keys it is about work all the same.
+// the hot keys can bring a message. The key map's folders are watched, and its files' stamp taken,
+// before the file is read, so that no save in between goes unnoticed. Its message is posted
+// last: it comes up once the main form is shown and activated, with the buttons already working.
 void MainWindow::FormShow() {
   const Options options = ReadOptions(commandLine_);
   if (options.memoryTrim) trimTimer_.SetTrimTimerEnabled(true);
   dispatcher_.SetMode(options.mode);
   folderWatch_.WatchFolders(keymap::KeyMapFolders(files_));
+  keyMapWatch_.Changed(keymap::KeyMapStamp(files_), clock_.Tick());
   RefreshKeyMap();
   for (int i = 0; i < options.resourceMonitors; ++i) {
     launcher_.LaunchSystemProgram("resmon.exe", "", WindowShow::Normal);
@@ -42,7 +44,7 @@ void MainWindow::FormShow() {
   mainForm_.SetClientWidth(form_facts::kMainFormHiddenClientSize);
   mainForm_.SetClientHeight(form_facts::kMainFormHiddenClientSize);
   mainForm_.SetTop(form_facts::kMainFormHiddenTop);
-  PostKeyMapMessage();
+  notices_.Start();
 }
 
 // Ends the tablet vendor's button utility, which would take the same buttons, at every
@@ -63,32 +65,34 @@ void MainWindow::FormClose() {
 
 void MainWindow::Timer1Timer() { trim_.Fire(); }
 
-// Each change starts the wait for quiet again: the file is read once the editor has written it
-// whole, never between its truncation and its last write.
-void MainWindow::KeyMapChanged() { mainForm_.StartKeyMapTimer(); }
-
-void MainWindow::KeyMapTimerTimer() {
-  RefreshKeyMap();
-  PostKeyMapMessage();
+// A change of the key map's files starts the wait for quiet again: the file is read once the
+// editor has written it whole, not between its truncation and its last write. Changes of other
+// files neither start nor lengthen the wait.
+void MainWindow::KeyMapChanged() {
+  if (const std::uint32_t wait = keyMapWatch_.Changed(keymap::KeyMapStamp(files_), clock_.Tick())) {
+    mainForm_.StartKeyMapTimer(wait);
+  }
 }
 
-void MainWindow::NoticeClosed() {
-  keyMapWatch_.NoticeClosed();
-  PostKeyMapMessage();
-}
+void MainWindow::KeyMapTimerTimer() { RefreshKeyMap(); }
 
-// The file as the lookup finds it now, for the mode in force, into the dispatcher's table. A file
-// that is as it was when it was read last (a change to another file in the folders, or no file
-// at start) is left alone, and says nothing again.
+void MainWindow::NoticeClosed() { notices_.Closed(); }
+
+// The file as the lookup finds it now, for the mode in force, into the dispatcher's table. A read
+// that failed for a moment is tried again before anything changes. A file that is as it was when
+// it was read last (no file at start, a save that changed nothing) is left alone, and says nothing
+// again; any other makes an open box of the key map's out of date.
 void MainWindow::RefreshKeyMap() {
   const keymap::KeyMapFile file = keymap::FindKeyMapFile(files_);
-  if (!keyMapWatch_.Changed(file)) return;
-  keyMapWatch_.SetMessage(keymap::LoadUserKeyMap(file, codePage_, keyboard_,
-                                                 dispatcher_.State().mode, userKeys_, keyTable_));
-}
-
-void MainWindow::PostKeyMapMessage() {
-  if (const char* message = keyMapWatch_.TakeMessage()) notices_.PostNotice(message);
+  if (keyMapWatch_.RetryRead(file.status, clock_.Tick())) {
+    mainForm_.StartKeyMapTimer(keymap::kKeyMapRetryMs);
+    return;
+  }
+  const keymap::FileFound found = keyMapWatch_.Settle(file);
+  if (found == keymap::FileFound::Unchanged) return;
+  notices_.SetKeyMapMessage(
+      keymap::LoadUserKeyMap(file, codePage_, keyboard_, dispatcher_.State().mode,
+                             found == keymap::FileFound::First, userKeys_, keyTable_));
 }
 
 // A toggle that switched the remapping on has tried the missing buttons again; one still
@@ -114,7 +118,7 @@ void MainWindow::UpdateRetryTimer() {
   mainForm_.SetRetryTimerEnabled(missing);
 }
 
-// One box, whatever the number of buttons. A message that did not fit in memory is left out.
+// One box, whatever the number of buttons.
 void MainWindow::ReportMissingButtons() {
   static constexpr const char* kButtonNames[] = {"volume down", "volume up", "mute", "key 255"};
   std::size_t count = 0;
@@ -133,9 +137,7 @@ void MainWindow::ReportMissingButtons() {
                             : " buttons as its hot keys, so NUBRIC cannot remap them. NUBRIC takes "
                               "them as soon as that program lets them go");
   message.Append("; the other buttons work meanwhile.");
-  if (message.Failed()) return;
-  keyMapWatch_.NoticePosted();
-  notices_.PostNotice(message.CStr());
+  notices_.Add(std::move(message));
 }
 
 }  // namespace nubric

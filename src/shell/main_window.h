@@ -14,6 +14,7 @@
 #include "remap/hot_key_set.h"
 #include "shell/application.h"
 #include "shell/launcher.h"
+#include "shell/notice_queue.h"
 #include "shell/raw_command_line.h"
 #include "trim/memory_trim.h"
 #include "trim/trim_timer.h"
@@ -44,23 +45,22 @@ class MainWindow final : public MainFormEvents {
   void UpdateRetryTimer();
   void ReportMissingButtons();
   void RefreshKeyMap();
-  void PostKeyMapMessage();
 
   Keyboard& keyboard_;
   Clock& clock_;
   CommandLine& commandLine_;
   MainForm& mainForm_;
   TrimTimer& trimTimer_;
-  Notices& notices_;
   Files& files_;
   FolderWatch& folderWatch_;
   const keymap::AnsiCodePage& codePage_;
   // The key strings and program names of the user's key map, and the table of the dispatcher,
   // which points into them: both live as long as the dispatcher. LoadUserKeyMap replaces both
-  // whole, whenever it is called.
+  // whole, whenever it applies a file.
   keymap::KeyMap userKeys_;
   KeyTable keyTable_ = KeyTable::BuiltIn();
   keymap::KeyMapWatch keyMapWatch_;
+  NoticeQueue notices_;
   HotKeySet hotKeys_;
   Dispatcher dispatcher_;
   MemoryTrim trim_;

@@ -38,6 +38,10 @@ class GrowableBuffer : public TextOverflow {
     return true;
   }
   bool Append(Unit unit) { return Append(std::basic_string_view<Unit>(&unit, 1)); }
+  // Zero-terminated: a literal costs its caller one argument, not a length worked out beside it.
+  [[gnu::noinline]] bool Append(const Unit* text) {
+    return Append(std::basic_string_view<Unit>(text));
+  }
   // Makes the buffer size units long, for a system call to fill through Data(); units past the
   // old size are zero.
   bool Resize(std::size_t size) {

@@ -1,5 +1,7 @@
 #include "win32/application.h"
 
+#include <utility>
+
 #include "platform/form_facts.h"
 #include "win32/start_show.h"
 
@@ -129,9 +131,13 @@ void ApplicationWindow::FormActivated(FormWindow& form) {
 void ApplicationWindow::EndRun() {
   if (closing_) return;
   closing_ = true;
+  EndBoxes();
+  ::PostQuitMessage(0);
+}
+
+void ApplicationWindow::EndBoxes() {
   const HWND owner = window_.Get();
   ::EnumThreadWindows(::GetCurrentThreadId(), EndOwnedBox, reinterpret_cast<LPARAM>(&owner));
-  ::PostQuitMessage(0);
 }
 
 // Forms before the window that owns them; the classes outlive both (the destructor runs this
@@ -148,7 +154,11 @@ void ApplicationWindow::DestroyWindows() {
 void ApplicationWindow::ShowError(const char* utf8Text) {
   WideText text(utf8Text);
   text.Append(L'.');
+  ++errorBoxes_;
   ShowBox(text.Get(), MB_OK | MB_ICONERROR);
+  // A notice ended while this box was open inside the notice's modal loop goes now; a notice
+  // posted since, not shown yet, is another.
+  if (--errorBoxes_ == 0 && std::exchange(endNotice_, false)) EndBoxes();
 }
 
 // When a box closes the system activates its owner, and the application passes the keyboard on
@@ -177,8 +187,20 @@ void ApplicationWindow::ShowNotice() {
   if (!notice_.Empty() && !notice_.Failed() && AppendWide(notice_.CStr(), text)) {
     notice_.Clear();
     ShowBox(text.CStr(), MB_OK | MB_ICONWARNING);
+    endNotice_ = false;
   }
   if (!closing_) main_.Events()->NoticeClosed();
+}
+
+// Ended, the box goes as if closed by the user, and ShowNotice goes on from there. MessageBoxW
+// does not tell its window: the notice's box is told from the error box by being the one box of
+// ours open. While an error box is open too, the notice's goes once that one has gone, if it
+// opened inside the notice's modal loop; else (the notice opened inside the error box's) when the
+// user closes it.
+void ApplicationWindow::EndNotice() {
+  notice_.Clear();
+  endNotice_ = errorBoxes_ != 0;
+  if (!endNotice_) EndBoxes();
 }
 
 LRESULT ApplicationWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -56,6 +56,7 @@ class ApplicationWindow final : public nubric::Application,
 
   // --- Notices ---
   void PostNotice(const char* utf8Text) override;
+  void EndNotice() override;
 
   // --- for the forms ---
   // A form became the active window. FormActivate runs only when the main form was not
@@ -90,6 +91,8 @@ class ApplicationWindow final : public nubric::Application,
   void OnClose();
   void DestroyWindows();
   void ShowNotice();
+  // Ends every box of ours, the error box's and the notice's.
+  void EndBoxes();
   // A modal message box owned by the taskbar entry's window, with the application title as
   // caption. Once it is closed, the keyboard goes back to where the user came from
   // (BoxForeground).
@@ -112,6 +115,8 @@ class ApplicationWindow final : public nubric::Application,
   Text notice_;  // UTF-8, posted and not yet shown
   Win32Desktop desktop_;
   BoxForeground boxForeground_;
+  int errorBoxes_ = 0;      // error boxes open
+  bool endNotice_ = false;  // the notice is to go once no error box is open
 };
 
 }  // namespace nubric::win32

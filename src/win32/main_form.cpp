@@ -57,8 +57,8 @@ void MainFormWindow::OnTimer(WPARAM wParam) {
 
 // SetTimer on a timer that runs starts its interval again. It runs out once (OnTimer kills it),
 // and the window's destruction kills it too.
-void MainFormWindow::StartKeyMapTimer() {
-  ::SetTimer(FormWindow::Handle(), kKeyMapTimerId, kKeyMapQuietMs, nullptr);
+void MainFormWindow::StartKeyMapTimer(std::uint32_t milliseconds) {
+  ::SetTimer(FormWindow::Handle(), kKeyMapTimerId, milliseconds, nullptr);
 }
 
 // Closing the main form ends the program once its handler has run.

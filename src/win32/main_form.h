@@ -29,7 +29,7 @@ class MainFormWindow final : public MainForm,
   void SetClientHeight(std::int32_t height) override { FormWindow::SetClientHeight(height); }
   void SetTop(std::int32_t top) override { FormWindow::SetTop(top); }
   void SetRetryTimerEnabled(bool enabled) override { retryTimer_.SetEnabled(enabled); }
-  void StartKeyMapTimer() override;
+  void StartKeyMapTimer(std::uint32_t milliseconds) override;
   // --- TrimTimer ---
   void SetTrimTimerEnabled(bool enabled) override { trimTimer_.SetEnabled(enabled); }
 

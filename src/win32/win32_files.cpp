@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "keymap/key_map_watch.h"
 #include "win32/handles.h"
 
 namespace nubric::win32 {
@@ -31,6 +32,8 @@ FileStatus OpenFailure(const wchar_t* path) {
   switch (::GetLastError()) {
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND: return FileStatus::Missing;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION: return FileStatus::InUse;
     case ERROR_ACCESS_DENIED: {
       const DWORD attributes = ::GetFileAttributesW(path);
       if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
@@ -80,6 +83,19 @@ FileStatus Win32Files::ReadFile(const char* path, std::size_t maxBytes, Text& by
   bytes.Resize(read);
   if (done == FALSE) return FileStatus::Unreadable;
   return read > maxBytes ? FileStatus::TooLarge : FileStatus::Read;
+}
+
+// The time of last access is left out: reading the file changes it.
+std::uint32_t Win32Files::FileStamp(const char* path) {
+  wchar_t widePath[kPathCapacity];
+  WIN32_FILE_ATTRIBUTE_DATA facts;
+  if (!ToWide(path, widePath) ||
+      ::GetFileAttributesExW(widePath, GetFileExInfoStandard, &facts) == FALSE) {
+    return 0;
+  }
+  facts.ftLastAccessTime = {};
+  return keymap::FileDigest(FileStatus::Read, "",
+                            {reinterpret_cast<const char*>(&facts), sizeof facts});
 }
 
 std::uintptr_t Win32ForegroundWindows::WindowInFront() {

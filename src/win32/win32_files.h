@@ -12,6 +12,7 @@ class Win32Files final : public Files {
   Text UserDataFolder() override;
   Text ProgramFolder() override;
   FileStatus ReadFile(const char* path, std::size_t maxBytes, Text& bytes) override;
+  std::uint32_t FileStamp(const char* path) override;
 };
 
 // The window in front and the program file of a window's process: GetForegroundWindow, then

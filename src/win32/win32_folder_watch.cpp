@@ -34,12 +34,13 @@ void Win32FolderWatch::WatchFolders(std::span<const Text, kWatchedFolders> folde
 }
 
 // The notifications are opened anew after each change, so that a folder made since (the user's
-// NUBRIC folder in %APPDATA%) is watched from then on and a deleted one is let go. A change in
-// the moment between two waits is not missed: it comes right after the change that woke the
-// wait, and the file is read only once the folders have been quiet for a while after that one.
+// NUBRIC folder in %APPDATA%) is watched from then on and a deleted one is let go. A change is
+// posted only once they are open again: what changed before is there for the main form to see
+// when it looks, and what changes after wakes the wait again, so no change between two waits is
+// missed, however busy the folders are.
 DWORD WINAPI Win32FolderWatch::Watch(void* watch) {
   const Win32FolderWatch& self = *static_cast<const Win32FolderWatch*>(watch);
-  for (;;) {
+  for (bool changed = false;; changed = true) {
     HANDLE waits[kWatchedFolders + 1] = {self.stop_.Get()};
     DWORD count = 1;
     for (const wchar_t* folder = self.folders_.CStr(); *folder != L'\0';
@@ -47,10 +48,10 @@ DWORD WINAPI Win32FolderWatch::Watch(void* watch) {
       const HANDLE change = ::FindFirstChangeNotificationW(folder, FALSE, kChanges);
       if (change != INVALID_HANDLE_VALUE) waits[count++] = change;
     }
+    if (changed) ::PostMessageW(self.window_, kFolderChangedMessage, 0, 0);
     const DWORD woken = ::WaitForMultipleObjects(count, waits, FALSE, INFINITE);
     for (DWORD i = 1; i < count; ++i) ::FindCloseChangeNotification(waits[i]);
     if (woken == WAIT_OBJECT_0 || woken == WAIT_FAILED) return 0;
-    ::PostMessageW(self.window_, kFolderChangedMessage, 0, 0);
   }
 }
 

@@ -8,7 +8,8 @@
   harness.py screenshots --exe nubric.exe --helpers DIR --work DIR
                                                               pictures of the two banners, to docs/
 
-DIR of the helpers holds keysink.exe, inject.exe, MGSysCtrl.exe (built by the win64 preset). The work
+DIR of the helpers holds keysink.exe, inject.exe, MGSysCtrl.exe, holdfile.exe (built by the win64
+preset). The work
 folder gets the Wine prefixes (fresh each run), the logs, the key logs and the screenshots.
 
 The width of nubric.exe picks the Wine: a 64-bit build runs in a plain 64-bit prefix, a 32-bit one
@@ -112,7 +113,7 @@ def main():
     args.exe = os.path.abspath(args.exe)
     os.makedirs(args.work, exist_ok=True)
     for path in [args.exe] + [os.path.join(args.helpers, h) for h in
-                              ("keysink.exe", "inject.exe", "MGSysCtrl.exe")]:
+                              ("keysink.exe", "inject.exe", "MGSysCtrl.exe", "holdfile.exe")]:
         if not os.path.isfile(path):
             say("missing %s: build the win64 preset first" % path)
             return 2

@@ -4,6 +4,7 @@ received, on the windows, on the processes and on the exit codes."""
 import os
 import shutil
 import subprocess
+import threading
 import time
 
 from form_facts import FACTS
@@ -12,7 +13,7 @@ from program import (APPLICATION_CLASS, APPLICATION_TITLE, BANNER_CLASS, MAIN_CA
                      VK_VOLUME_DOWN, VK_VOLUME_MUTE, VK_VOLUME_UP, Program)
 from shot import shows_banner
 from sink import SINK_CLASS, KeySink, describe, scan_faults
-from winelab import SCREEN, LabError, win_path
+from winelab import SCREEN, LabError, read_line, win_path
 
 DOWN, UP, BACKSPACE = "down 40, up 40", "down 38, up 38", "down 8, up 8"
 SHIFT_RIGHT = "down 16, down 39, up 39, up 16"
@@ -892,41 +893,57 @@ def _box_text(ctx):
     return "\n".join(ctx.injector.call("state", ERROR_BOX_CLASS).lines)
 
 
+KEPT_HEADING = ("The key map file has problems. The keys from before stay until it is saved without "
+                "problems.")
+
+
+def _one_box(ctx, label, seconds=15):
+    """Our one message box, once it has come up and Wine has shown it whole."""
+    expect(ctx.injector.wait(ERROR_BOX_CLASS, "visible", seconds).ok, "no message box %s" % label)
+    time.sleep(0.5)
+    boxes = _our_boxes(ctx)
+    expect(len(boxes) == 1, "%d message boxes %s: %s" % (len(boxes), label, boxes))
+    return boxes[0]
+
+
 def key_map_bad_save(ctx):
-    """A save with a misspelt name gives one box, and the buttons work meanwhile with the file's
-    keys; a second bad save while it is open opens no second box but applies its keys at once,
-    and its box follows once the first is closed. A file saved beside the key map, which leaves
-    it as it was, brings no box back."""
+    """A save with a misspelt name changes nothing: one box names the line and says that the keys
+    from before stay, and they do (the file's good entry is not applied either). A second bad save
+    replaces the box: the first goes by itself and the second's comes, one at a time. Saved
+    without problems, the file applies and the box, out of date, goes by itself. A file saved
+    beside the key map brings no box back."""
     exe = _beside_copy(ctx, "keymap-badsave-app", KEY_MAP)
     beside = os.path.join(os.path.dirname(exe), "nubric.ini")
     ctx.start(exe=exe)
     _save_in_steps(beside, b"[Default]\r\nVolumeDwn = {PGDN}\r\nVolumeUp = {PGUP}\r\n")
-    expect(ctx.injector.wait(ERROR_BOX_CLASS, "visible", 15).ok, "no message box after the save")
-    time.sleep(0.5)
-    boxes = _our_boxes(ctx)
-    expect(len(boxes) == 1, "%d message boxes after the save: %s" % (len(boxes), boxes))
+    first = _one_box(ctx, "after the save")
     whole = _box_text(ctx)
-    expect(NOTICE_HEADING in whole and "VolumeDwn = {PGDN}" in whole,
+    expect(KEPT_HEADING in whole and "VolumeDwn = {PGDN}" in whole,
            "the message box reads %r" % whole)
     ctx.sink.take_foreground()
-    ctx.expect_keys([VK_VOLUME_DOWN], DOWN, "volume down with the box up")
-    ctx.expect_keys([VK_VOLUME_UP], PAGE_UP, "volume up with the box up")
+    ctx.expect_keys([VK_VOLUME_DOWN], PAGE_DOWN, "volume down with the box up: the keys from before")
+    ctx.expect_keys([VK_VOLUME_UP], UP, "volume up with the box up: the bad file's not applied")
 
     _save_in_steps(beside, b"[Default]\r\nVolumeUp = {END}\r\nBotton255 = {HOME}\r\n")
-    time.sleep(APPLY_S)
-    ctx.sink.take_foreground()
-    ctx.expect_keys([VK_VOLUME_UP], END, "volume up after a second save, the box still up")
-    boxes = _our_boxes(ctx)
-    expect(len(boxes) == 1, "%d message boxes after the second save: %s" % (len(boxes), boxes))
-    expect("VolumeDwn" in _box_text(ctx), "the first box changed its text")
-    _dismiss_box(ctx, move_to_sink=False)
-    expect(ctx.injector.wait(ERROR_BOX_CLASS, "visible", 15).ok, "no box for the second save")
-    time.sleep(0.5)
-    boxes = _our_boxes(ctx)
+    expect(_box_gone(ctx, first.hwnd, APPLY_S + BOX_HIDE_S + 5),
+           "the first box stayed up after a second bad save")
+    _one_box(ctx, "after the second save")
     whole = _box_text(ctx)
-    expect(len(boxes) == 1 and "Botton255 = {HOME}" in whole and "VolumeDwn" not in whole,
-           "%d boxes after the first was closed, reading %r" % (len(boxes), whole))
-    _dismiss_box(ctx, move_to_sink=False)
+    expect("Botton255 = {HOME}" in whole and "VolumeDwn" not in whole,
+           "the second box reads %r" % whole)
+    ctx.sink.take_foreground()
+    ctx.expect_keys([VK_VOLUME_UP], UP, "volume up after the second bad save")
+
+    second = _our_boxes(ctx)[0]
+    started = time.monotonic()
+    _save_in_steps(beside, b"[Default]\r\nVolumeUp = {END}\r\n")
+    expect(_box_gone(ctx, second.hwnd, APPLY_S + BOX_HIDE_S + 5),
+           "the box stayed up after the file was saved without problems")
+    gone = time.monotonic() - started
+    time.sleep(BOX_HIDE_S)
+    expect(not _our_boxes(ctx), "a box after the good save: %s" % _our_boxes(ctx))
+    ctx.sink.take_foreground()
+    ctx.expect_keys([VK_VOLUME_UP], END, "volume up once saved without problems")
 
     with open(os.path.join(os.path.dirname(exe), "notes.txt"), "wb") as f:
         f.write(b"not a key map\r\n")
@@ -935,8 +952,120 @@ def key_map_bad_save(ctx):
     ctx.sink.take_foreground()
     ctx.expect_keys([VK_VOLUME_UP], END, "volume up after another file was saved")
     ctx.close_program()
-    return ("one box naming line 2, 0xAE -> Down and 0xAF -> Page Up meanwhile; a second bad "
-            "save -> 0xAF -> End at once, its box after the first; another file -> no box")
+    return ("one box naming line 2, 0xAE -> Page Down and 0xAF -> Up meanwhile; a second bad save "
+            "-> its box in place of the first, 0xAF -> Up; saved without problems -> the box gone "
+            "by itself %.1fs after the save, 0xAF -> End; another file -> no box" % gone)
+
+
+HOLD_MS = 2500
+
+
+def key_map_saved_while_held(ctx):
+    """nubric.ini saved while another program holds it open without sharing it for 2.5 s, as a
+    backup tool or a virus scanner does (holdfile.exe opens it with share mode 0; the write comes
+    from Linux, under that lock): the keys from before stay while it is held, no box comes up, and
+    the new keys apply once it is let go."""
+    exe = _beside_copy(ctx, "keymap-held-app", KEY_MAP)
+    beside = os.path.join(os.path.dirname(exe), "nubric.ini")
+    ctx.start(exe=exe)
+    holder = ctx.lab.prefix.start(ctx.lab.helper("holdfile.exe"), [win_path(beside), str(HOLD_MS)],
+                                  pipes=True, log_name="holdfile.log")
+    try:
+        line, rest = read_line(holder.stdout.fileno(), b"", time.monotonic() + 30)
+        expect(line == "held", "holdfile.exe did not get the file: %r" % line)
+        held = time.monotonic()
+        with open(beside, "wb") as f:
+            f.write(b"[Default]\r\nVolumeDown = {HOME}\r\n")
+        time.sleep(1.0)
+        ctx.sink.take_foreground()
+        ctx.expect_keys([VK_VOLUME_DOWN], PAGE_DOWN,
+                        "volume down while the file is held: the keys from before")
+        pressed = time.monotonic() - held
+        line, _ = read_line(holder.stdout.fileno(), rest, time.monotonic() + 30)
+        expect(line == "let go", "holdfile.exe wrote %r" % line)
+        expect(pressed < HOLD_MS / 1000.0, "the press came %.1fs after the file was held, after "
+               "it was let go" % pressed)
+        time.sleep(APPLY_S)
+        ctx.sink.take_foreground()
+        ctx.expect_keys([VK_VOLUME_DOWN], HOME, "volume down after the file was let go")
+        expect(not _our_boxes(ctx), "a message box: %s" % _our_boxes(ctx))
+    finally:
+        if holder.poll() is None:
+            holder.kill()
+        holder.wait()
+    ctx.close_program()
+    return ("held %.1fs, saved under the lock: 0xAE -> Page Down %.1fs into the hold, Home after "
+            "it; no box" % (HOLD_MS / 1000.0, pressed))
+
+
+def key_map_saved_in_busy_folder(ctx):
+    """Another file beside the exe written every 100 ms, as in a downloads folder or %APPDATA%: a
+    save of the key map applies within a second all the same, while the writer goes on."""
+    exe = _beside_copy(ctx, "keymap-busy-app", KEY_MAP)
+    folder = os.path.dirname(exe)
+    ctx.start(exe=exe)
+    stop = threading.Event()
+    written = []
+
+    def write():
+        while not stop.is_set():
+            with open(os.path.join(folder, "busy.log"), "ab") as f:
+                f.write(b"%d\r\n" % len(written))
+            written.append(time.monotonic())
+            stop.wait(0.1)
+
+    writer = threading.Thread(target=write, daemon=True)
+    writer.start()
+    try:
+        time.sleep(1.0)
+        _save_in_steps(os.path.join(folder, "nubric.ini"), b"[Default]\r\nVolumeDown = {HOME}\r\n")
+        time.sleep(APPLY_S)
+        ctx.sink.take_foreground()
+        ctx.expect_keys([VK_VOLUME_DOWN], HOME, "volume down %.1fs after the save, another file "
+                        "written every 100 ms" % APPLY_S)
+        expect(writer.is_alive(), "the writer stopped")
+    finally:
+        stop.set()
+        writer.join()
+    expect(not _our_boxes(ctx), "a message box: %s" % _our_boxes(ctx))
+    ctx.close_program()
+    return ("0xAE -> Home %.1fs after the save while busy.log was written every 100 ms (%d writes)"
+            % (APPLY_S, len(written)))
+
+
+def key_map_saved_in_two_steps(ctx):
+    """A save in two steps 800 ms apart: the first half, read on its own, ends in the middle of a
+    button's name and changes nothing (its box may come up meanwhile); the whole file applies,
+    and no box is left."""
+    exe = _beside_copy(ctx, "keymap-twostep-app", KEY_MAP)
+    beside = os.path.join(os.path.dirname(exe), "nubric.ini")
+    whole = b"[Default]\r\nVolumeDown = {HOME}\r\nVolumeUp = {END}\r\n"
+    cut = whole.index(b"VolumeUp") + len(b"Volu")
+    ctx.start(exe=exe)
+    seen = False
+    with open(beside, "wb") as f:
+        f.write(whole[:cut])
+        f.flush()
+        pause_end = time.monotonic() + 0.8
+        while time.monotonic() < pause_end:
+            seen = seen or bool(_our_boxes(ctx))
+            time.sleep(0.05)
+        f.write(whole[cut:])
+    time.sleep(APPLY_S)
+    deadline = time.monotonic() + BOX_HIDE_S + 5
+    while _our_boxes(ctx) and time.monotonic() < deadline:
+        seen = True
+        time.sleep(0.1)
+    expect(not _our_boxes(ctx), "a box was left after the whole file was saved: %r" %
+           _box_text(ctx))
+    if seen:
+        time.sleep(BOX_HIDE_S)  # until Wine has hidden the box and its owner's activation is over
+    ctx.sink.take_foreground()
+    ctx.expect_keys([VK_VOLUME_DOWN], HOME, "volume down after the second step")
+    ctx.expect_keys([VK_VOLUME_UP], END, "volume up after the second step")
+    ctx.close_program()
+    return ("first half, 800 ms, the rest: 0xAE -> Home, 0xAF -> End; the half's box %s; none left"
+            % ("came up and went by itself" if seen else "never came up"))
 
 
 MAIN_SCENARIOS = [
@@ -963,6 +1092,9 @@ MAIN_SCENARIOS = [
     ("focus after the key map notice", focus_after_notice),
     ("key map saved while running", key_map_saved_while_running),
     ("key map saved with problems while running", key_map_bad_save),
+    ("key map saved while another program holds it", key_map_saved_while_held),
+    ("key map saved in a busy folder", key_map_saved_in_busy_folder),
+    ("key map saved in two steps with a pause", key_map_saved_in_two_steps),
     ("focus after the error box", focus_after_error_box),
     ("focus back to the window the user left", focus_back_to_reader),
     ("a button MGSysCtrl.exe held at start", button_freed_by_taskkill),
@@ -976,7 +1108,8 @@ NEEDS_RUNNING = {startup_windows, default_keys, repeat_filter, toggle_gesture,
 STARTS_PROGRAM = {taskkill_ends_decoy, instances_together, mode_a, mode_b, resource_monitor,
                   minimized_start, one_error_box, key_map_beside_exe, key_map_utf8_bom,
                   key_map_bad_name, keys_per_program, alt_gr_key_map, focus_after_notice,
-                  key_map_saved_while_running, key_map_bad_save,
+                  key_map_saved_while_running, key_map_bad_save, key_map_saved_while_held,
+                  key_map_saved_in_busy_folder, key_map_saved_in_two_steps,
                   focus_after_error_box, focus_back_to_reader, button_freed_by_taskkill,
                   button_held_by_another_program}
 

@@ -67,6 +67,8 @@ inline std::string Described(const KeyMapProblem& problem) {
              std::to_string(problem.keyEvents) + " key events";
     case ProblemKind::TooManyPrograms:
       return out + "too many programs: \"" + std::string(problem.name.View()) + "\"";
+    case ProblemKind::NameTooLong:
+      return out + "a name too long for a file: \"" + std::string(problem.name.View()) + "\"";
   }
   return out + "?";
 }

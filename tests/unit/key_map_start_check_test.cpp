@@ -113,7 +113,7 @@ TEST(KeyMapStartCheckMessage, EveryKindOfProblem) {
   DryRunMode(reading, RemapMode::OptionA, LayoutWithoutQ{&tried});
 
   const std::string path(kPath);
-  EXPECT_EQ(ProblemsMessage(kPath, reading.problems, kBuiltIns).View(),
+  EXPECT_EQ(ProblemsMessage(kPath, reading.problems, kBuiltIns, true).View(),
             kHeading + "\n" + path +
                 ", line 1:\n"
                 "    Mute = a\n"
@@ -177,7 +177,7 @@ TEST(KeyMapStartCheckMessage, AnUnclosedSectionAndKeysTooLong) {
       "Mute = " +
       std::string(300, 'a') + "\n");
   const std::string path(kPath);
-  EXPECT_EQ(ProblemsMessage(kPath, reading.problems, kBuiltIns).View(),
+  EXPECT_EQ(ProblemsMessage(kPath, reading.problems, kBuiltIns, true).View(),
             kHeading + "\n" + path +
                 ", line 1:\n"
                 "    [B\n"
@@ -198,35 +198,72 @@ TEST(KeyMapStartCheckMessage, AnUnclosedSectionAndKeysTooLong) {
 TEST(KeyMapStartCheckMessage, CountOfProblemsNotShown) {
   std::string file = "[A]\n";
   for (int i = 0; i < 9; ++i) file += "bad\n";
-  const std::string message(ProblemsMessage(kPath, Read(file).problems, kBuiltIns).View());
+  const std::string message(ProblemsMessage(kPath, Read(file).problems, kBuiltIns, true).View());
   EXPECT_NE(message.find(", line 9:\n"), std::string::npos);
   EXPECT_EQ(message.find(", line 10:\n"), std::string::npos);
   EXPECT_NE(message.find("\n\n1 more problem is not shown.\n\n"), std::string::npos);
 }
 
 TEST(KeyMapStartCheckMessage, NoneWithoutProblems) {
-  EXPECT_EQ(ProblemsMessage(kPath, Read("[A]\nMute = m\n").problems, kBuiltIns).View(), "");
+  for (const bool applied : {true, false}) {
+    EXPECT_EQ(ProblemsMessage(kPath, Read("[A]\nMute = m\n").problems, kBuiltIns, applied).View(),
+              "");
+  }
+}
+
+// A file saved while the program runs applies whole or not at all: its message names each
+// problem, says nothing of what is used instead, and that the keys from before stay.
+TEST(KeyMapStartCheckMessage, AFileNotAppliedKeepsTheKeysFromBefore) {
+  const KeyMapReading reading = Read("[Default]\nVolumeDwn = {PGDN}\n");
+  const std::string path(kPath);
+  EXPECT_EQ(ProblemsMessage(kPath, reading.problems, kBuiltIns, false).View(),
+            "The key map file has problems. The keys from before stay until it is saved without "
+            "problems.\n"
+            "\n" +
+                path +
+                ", line 2:\n"
+                "    VolumeDwn = {PGDN}\n"
+                "Unknown button \"VolumeDwn\": the buttons are VolumeDown, VolumeUp, Mute and "
+                "Button255.\n");
+}
+
+// Sections are matched on the whole file name; one that no file can have is reported as such.
+TEST(KeyMapStartCheckMessage, AProgramNameLongerThanAFileName) {
+  const std::string name = std::string(252, 'n') + ".exe";
+  const KeyMapReading reading = Read("[" + name + "]\nMute = x\n");
+  EXPECT_EQ(reading.map.ProgramCount(), 0u);
+  const std::string message(ProblemsMessage(kPath, reading.problems, kBuiltIns, true).View());
+  EXPECT_NE(message.find(", line 1:\n    [" + std::string(79, 'n') +
+                         "…\n"
+                         "\"[" +
+                         std::string(80, 'n') +
+                         "…]\" is too long for a file name.\n"
+                         "The lines of this section are ignored.\n"),
+            std::string::npos)
+      << message;
+  EXPECT_EQ(message.find("line 2"), std::string::npos) << "the section's lines are ignored";
 }
 
 TEST(KeyMapStartCheckMessage, AFileThatCannotBeRead) {
-  const std::string path(kPath);
+  const std::string heading = "The key map file cannot be read:\n" + std::string(kPath) + "\n";
+  const std::string builtIn = "NUBRIC runs with its built-in keys.";
+  const std::string before = "The keys from before stay until it is saved again.";
   const struct {
     FileStatus failure;
+    bool atStart;
     std::string message;
   } cases[] = {
-      {FileStatus::AccessDenied, "The key map file cannot be read:\n" + path +
-                                     "\nAccess is denied.\nNUBRIC runs with its built-in keys."},
-      {FileStatus::IsFolder, "The key map file cannot be read:\n" + path +
-                                 "\nIt is a folder.\nNUBRIC runs with its built-in keys."},
-      {FileStatus::TooLarge,
-       "The key map file cannot be read:\n" + path +
-           "\nIt is larger than 64 KiB.\nNUBRIC runs with its built-in keys."},
-      {FileStatus::Unreadable,
-       "The key map file cannot be read:\n" + path + "\nNUBRIC runs with its built-in keys."},
+      {FileStatus::AccessDenied, true, heading + "Access is denied.\n" + builtIn},
+      {FileStatus::InUse, true, heading + "Another program has it open.\n" + builtIn},
+      {FileStatus::IsFolder, true, heading + "It is a folder.\n" + builtIn},
+      {FileStatus::TooLarge, true, heading + "It is larger than 64 KiB.\n" + builtIn},
+      {FileStatus::Unreadable, true, heading + builtIn},
+      {FileStatus::InUse, false, heading + "Another program has it open.\n" + before},
+      {FileStatus::Unreadable, false, heading + before},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.failure));
-    EXPECT_EQ(FileFailureMessage(kPath, c.failure).View(), c.message);
+    EXPECT_EQ(FileFailureMessage(kPath, c.failure, c.atStart).View(), c.message);
   }
 }
 

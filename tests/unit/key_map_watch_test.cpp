@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "fake/fake_platform.h"
+#include "keymap/key_map_start_check.h"
 #include "main_window_on_fake.h"
 #include "shell/program.h"
 
@@ -19,30 +21,49 @@ const std::string kUserFile = kUserFolder + "\\nubric.ini";
 const std::string kProgramFile = "C:\\Program Files\\NUBRIC\\nubric.ini";
 
 const std::string kPageDown = "[Default]\nVolumeDown = {PGDN}\n";
+const std::string kHome = "[Default]\nVolumeDown = {HOME}\n";
 const std::string kBadName = "[Default]\nVolumeDwn = {PGDN}\n";
+
+const std::string kDown = "down 40, up 40";
+const std::string kPgDn = "down 34, up 34";
+const std::string kHomeKey = "down 36, up 36";
+const std::string kFiveDowns =
+    "down 40, up 40, down 40, up 40, down 40, up 40, down 40, up 40, down 40, up 40";
+
+// Long enough for everything a save brings: its quiet period and the reads tried again.
+constexpr std::uint32_t kSettleMs = 6000;
+
+using Files = std::map<std::string, FakePlatform::File>;
 
 // The main window, started with the files given, while the program runs.
 struct Running : MainWindowOnFake {
-  explicit Running(std::map<std::string, FakePlatform::File> files,
-                   const char* commandLine = "nubric.exe") {
+  explicit Running(Files files, const char* commandLine = "nubric.exe") {
     fake.files = std::move(files);
     fake.commandLine = commandLine;
     window.FormShow();
   }
-  // An editor's save: each step is one change in the folders, and the folders are quiet after
-  // the last one.
-  void Save(const std::string& path, const std::vector<std::string>& steps) {
-    for (const std::string& bytes : steps) {
-      fake.files[path] = {FileStatus::Read, bytes};
-      window.KeyMapChanged();
-    }
-    window.KeyMapTimerTimer();
+  // One step of a save: the file at path now holds bytes, and the folders report a change.
+  void Write(const std::string& path, const std::string& bytes) {
+    FakePlatform::File& file = fake.files[path];
+    file.status = FileStatus::Read;
+    file.bytes = bytes;
+    window.KeyMapChanged();
+  }
+  // A save in one step, and the time it takes to apply.
+  void Save(const std::string& path, const std::string& bytes) {
+    Write(path, bytes);
+    Advance(kSettleMs);
   }
   void Delete(const std::string& path) {
     fake.files.erase(path);
     window.KeyMapChanged();
-    window.KeyMapTimerTimer();
+    Advance(kSettleMs);
   }
+  // The keys of the button in the table now: a press would let time pass.
+  const char* KeysOf(Button button) {
+    return window.HotKeyDispatcher().Table().Action(RemapMode::Default, button).keys;
+  }
+  const char* VolumeDownKeys() { return KeysOf(Button::VolumeDown); }
 };
 
 TEST(KeyMapWatch, WatchesBothPlacesOfTheLookupAndTheFolderTheUsersOneIsMadeIn) {
@@ -52,10 +73,8 @@ TEST(KeyMapWatch, WatchesBothPlacesOfTheLookupAndTheFolderTheUsersOneIsMadeIn) {
                                       "C:\\Users\\aki\\AppData\\Roaming"}));
 }
 
-// Each change is a save, after which the folders were quiet; what the next press sends then, and
-// the notices posted since start.
+// Each change is a save; what the next press sends then, and the notices posted since start.
 TEST(KeyMapWatch, ASavedFileAppliesAtTheNextPress) {
-  using Files = std::map<std::string, FakePlatform::File>;
   const struct {
     const char* what;
     Files atStart;
@@ -67,73 +86,70 @@ TEST(KeyMapWatch, ASavedFileAppliesAtTheNextPress) {
   } cases[] = {
       {"made beside the program",
        {},
-       [](Running& r) { r.Save(kProgramFile, {kPageDown}); },
+       [](Running& r) { r.Save(kProgramFile, kPageDown); },
        "nubric.exe",
-       "down 34, up 34",
-       "down 40, up 40, down 40, up 40, down 40, up 40, down 40, up 40, down 40, up 40",
+       kPgDn,
+       kFiveDowns,
        0},
       {"edited: the old entries all go",
        {{kProgramFile, {FileStatus::Read, "[Default]\nVolumeDown = {PGDN}\nMute = {UP}\n"}}},
-       [](Running& r) { r.Save(kProgramFile, {"[Default]\nVolumeDown = {END}\n"}); },
+       [](Running& r) { r.Save(kProgramFile, "[Default]\nVolumeDown = {END}\n"); },
        "nubric.exe",
        "down 35, up 35",
-       "down 40, up 40, down 40, up 40, down 40, up 40, down 40, up 40, down 40, up 40",
+       kFiveDowns,
        0},
       {"deleted: the built-in keys",
        {{kProgramFile, {FileStatus::Read, "[Default]\nVolumeDown = {PGDN}\nMute = {UP}\n"}}},
        [](Running& r) { r.Delete(kProgramFile); },
        "nubric.exe",
-       "down 40, up 40",
-       "down 40, up 40, down 40, up 40, down 40, up 40, down 40, up 40, down 40, up 40",
+       kDown,
+       kFiveDowns,
        0},
       {"made in %APPDATA%\\NUBRIC: takes over from the one beside the program",
        {{kProgramFile, {FileStatus::Read, kPageDown}}},
-       [](Running& r) { r.Save(kUserFile, {"[Default]\nVolumeDown = {HOME}\n"}); },
+       [](Running& r) { r.Save(kUserFile, kHome); },
        "nubric.exe",
-       "down 36, up 36",
-       "down 40, up 40, down 40, up 40, down 40, up 40, down 40, up 40, down 40, up 40",
+       kHomeKey,
+       kFiveDowns,
        0},
       {"the user's deleted: the one beside the program again",
-       {{kProgramFile, {FileStatus::Read, kPageDown}},
-        {kUserFile, {FileStatus::Read, "[Default]\nVolumeDown = {HOME}\n"}}},
+       {{kProgramFile, {FileStatus::Read, kPageDown}}, {kUserFile, {FileStatus::Read, kHome}}},
        [](Running& r) { r.Delete(kUserFile); },
        "nubric.exe",
-       "down 34, up 34",
-       "down 40, up 40, down 40, up 40, down 40, up 40, down 40, up 40, down 40, up 40",
+       kPgDn,
+       kFiveDowns,
        0},
       {"the mode in force takes its section",
        {},
-       [](Running& r) { r.Save(kProgramFile, {"[Default]\nMute = {UP}\n[A]\nMute = {END}\n"}); },
+       [](Running& r) { r.Save(kProgramFile, "[Default]\nMute = {UP}\n[A]\nMute = {END}\n"); },
        "nubric.exe -a",
-       "down 40, up 40",
+       kDown,
        "down 35, up 35",
        0},
-      {"half-written, then whole: the half is never read",
-       {},
-       [](Running& r) {
-         r.Save(kProgramFile, {"", "[Default]\nVolumeDw", kPageDown});
-       },
+      {"saved with a problem: its box, and the keys from before, its good entries too",
+       {{kProgramFile, {FileStatus::Read, kPageDown}}},
+       [](Running& r) { r.Save(kProgramFile, kBadName + "Mute = {UP}\n"); },
        "nubric.exe",
-       "down 34, up 34",
-       "down 40, up 40, down 40, up 40, down 40, up 40, down 40, up 40, down 40, up 40",
-       0},
-      {"saved with a problem: its box, and its other entries apply",
-       {},
-       [](Running& r) { r.Save(kProgramFile, {kBadName + "Mute = {UP}\n"}); },
-       "nubric.exe",
-       "down 40, up 40",
-       "down 38, up 38",
+       kPgDn,
+       kFiveDowns,
        1},
-      {"saved unreadable: its box, and the built-in keys",
+      {"saved unreadable: its box once the reads have failed for a while, the keys from before",
        {{kProgramFile, {FileStatus::Read, kPageDown}}},
        [](Running& r) {
-         r.fake.files[kProgramFile].status = FileStatus::AccessDenied;
+         r.fake.files[kProgramFile] = {FileStatus::AccessDenied, ""};
          r.window.KeyMapChanged();
-         r.window.KeyMapTimerTimer();
+         r.Advance(kSettleMs);
        },
        "nubric.exe",
-       "down 40, up 40",
-       "down 40, up 40, down 40, up 40, down 40, up 40, down 40, up 40, down 40, up 40",
+       kPgDn,
+       kFiveDowns,
+       1},
+      {"saved too large: its box, the keys from before",
+       {{kProgramFile, {FileStatus::Read, kPageDown}}},
+       [](Running& r) { r.Save(kProgramFile, std::string(keymap::kMaxKeyMapFileBytes + 1, ';')); },
+       "nubric.exe",
+       kPgDn,
+       kFiveDowns,
        1},
   };
   for (const auto& c : cases) {
@@ -143,54 +159,171 @@ TEST(KeyMapWatch, ASavedFileAppliesAtTheNextPress) {
     EXPECT_EQ(running.Press(Button::VolumeDown), c.volumeDown);
     EXPECT_EQ(running.Press(Button::Mute), c.mute);
     EXPECT_EQ(running.fake.notices.size(), c.notices);
+    EXPECT_FALSE(running.fake.keyMapTimerDue) << "no timer once it is settled";
   }
 }
 
-// The file is read once, when the quiet period runs out: every change before it only starts the
-// timer again.
-TEST(KeyMapWatch, EachChangeStartsTheQuietPeriodAgainAndOnlyItsEndReads) {
+// The file is read once the lookup's files have been as they are for the quiet period: every
+// change of the file before its end starts it again, and nothing is read meanwhile.
+TEST(KeyMapWatch, EachChangeOfTheFileStartsTheQuietPeriodAgain) {
   Running running({});
   running.fake.ClearLog();
   running.fake.filesRead.clear();
-  running.fake.files[kProgramFile] = {FileStatus::Read, ""};
-  running.window.KeyMapChanged();
-  running.fake.files[kProgramFile] = {FileStatus::Read, kBadName};
-  running.window.KeyMapChanged();
-  EXPECT_EQ(running.fake.Log(), "keymaptimer start, keymaptimer start");
+  running.Write(kProgramFile, "");
+  running.Advance(200);
+  running.Write(kProgramFile, kBadName);
+  running.Advance(299);
+  EXPECT_EQ(running.fake.Log(), "keymaptimer start 300, keymaptimer start 300");
   EXPECT_TRUE(running.fake.filesRead.empty());
-  running.fake.files[kProgramFile] = {FileStatus::Read, kPageDown};
-  running.window.KeyMapTimerTimer();
+  running.fake.files[kProgramFile].bytes = kPageDown;  // its last step, in the same moment
+  running.Advance(1);
   EXPECT_EQ(running.fake.filesRead, (std::vector<std::string>{kUserFile, kProgramFile}));
   EXPECT_TRUE(running.fake.notices.empty()) << "the half with a problem was never checked";
-  EXPECT_EQ(running.Press(Button::VolumeDown), "down 34, up 34");
+  EXPECT_STREQ(running.VolumeDownKeys(), "{PGDN}");
 }
 
-// A change in the folders that leaves the file as it was applied says nothing again: the start's
-// box is not shown a second time for a file saved beside the key map.
-TEST(KeyMapWatch, AChangeThatLeavesTheFileAsItWasDoesNothing) {
-  for (const std::string& file : {std::string(), kBadName}) {
-    SCOPED_TRACE(file);
-    Running running({});
-    if (!file.empty()) running.Save(kProgramFile, {file});
-    running.window.NoticeClosed();
-    const std::size_t notices = running.fake.notices.size();
-    running.fake.ClearLog();
-    running.window.KeyMapChanged();
-    running.window.KeyMapTimerTimer();
-    EXPECT_EQ(running.fake.notices.size(), notices);
-    EXPECT_EQ(running.fake.Log(), "keymaptimer start");
+// A folder where another file is written every 100 ms (the program's folder, %APPDATA%): the
+// key map's save is read once, the quiet period after its own change, and never again.
+TEST(KeyMapWatch, OtherFilesChangingAllTheTimeNeitherHoldTheSaveBackNorReadItAgain) {
+  Running running({{kProgramFile, {FileStatus::Read, kHome}}});
+  running.fake.filesRead.clear();
+  running.fake.ClearLog();
+  running.Advance(50);
+  running.Write(kProgramFile, kPageDown);
+  std::uint32_t appliedAfter = 0;
+  for (std::uint32_t after = 100; after <= 3000; after += 100) {
+    running.Advance(100);
+    running.window.KeyMapChanged();  // another file written
+    if (appliedAfter == 0 && std::string(running.VolumeDownKeys()) == "{PGDN}") {
+      appliedAfter = after;
+    }
   }
+  EXPECT_EQ(appliedAfter, 300u);
+  EXPECT_EQ(running.fake.filesRead, (std::vector<std::string>{kUserFile, kProgramFile}));
+  EXPECT_EQ(running.fake.Log(), "keymaptimer start 300");
+  EXPECT_FALSE(running.fake.keyMapTimerDue);
 }
 
-// At most one key map box: saves while it is open apply at once, and only the newest one's
-// message follows once it is closed.
-TEST(KeyMapWatch, WhileItsBoxIsOpenOnlyTheNewestMessageWaits) {
+// A file written a piece every 100 ms: read 1 s after the first change since the last read,
+// however long the writer goes on, and once more the quiet period after its last piece.
+TEST(KeyMapWatch, AFileThatKeepsChangingIsReadASecondAfterItsFirstChange) {
+  Running running({{kProgramFile, {FileStatus::Read, kHome}}});
+  running.fake.filesRead.clear();
+  std::string file = "[Default]\n";
+  std::vector<std::uint32_t> readAt;
+  for (std::uint32_t at = 0; at < 4000; ++at) {
+    if (at % 100 == 0 && at < 2500) {
+      file += at < 2400 ? "; piece\n" : "VolumeDown = {PGDN}\n";
+      running.Write(kProgramFile, file);
+    }
+    const std::size_t reads = running.fake.filesRead.size();
+    running.Advance(1);
+    if (running.fake.filesRead.size() != reads) readAt.push_back(at + 1);
+  }
+  EXPECT_EQ(readAt, (std::vector<std::uint32_t>{1000, 2000, 2700}));
+  EXPECT_STREQ(running.VolumeDownKeys(), "{PGDN}");
+}
+
+// Another program holds the saved file for three reads: the keys from before stay meanwhile, the
+// file is read again every 250 ms, and the fourth read applies it without a box.
+TEST(KeyMapWatch, AFileLockedForThreeReadsIsReadAgainUntilItCanBe) {
+  Running running({{kProgramFile, {FileStatus::Read, kPageDown}}});
+  running.fake.files[kProgramFile].lockedReads = 3;
+  running.fake.ClearLog();
+  running.Write(kProgramFile, kHome);
+  for (int read = 1; read <= 3; ++read) {
+    running.Advance(read == 1 ? 300 : 250);
+    EXPECT_STREQ(running.VolumeDownKeys(), "{PGDN}") << "after read " << read;
+  }
+  running.Advance(250);
+  EXPECT_STREQ(running.VolumeDownKeys(), "{HOME}");
+  EXPECT_EQ(running.fake.Log(),
+            "keymaptimer start 300, keymaptimer start 250, keymaptimer start 250, "
+            "keymaptimer start 250");
+  EXPECT_TRUE(running.fake.notices.empty());
+  EXPECT_FALSE(running.fake.keyMapTimerDue);
+}
+
+// Held for good: after 5 s of reads one box says so, the keys from before stay, and the reads
+// stop; nothing runs until the next change.
+TEST(KeyMapWatch, AFileLockedForLongerIsOneBoxAndTheKeysFromBefore) {
+  Running running({{kProgramFile, {FileStatus::Read, kPageDown}}});
+  running.fake.files[kProgramFile].lockedReads = 1000;
+  running.Write(kProgramFile, kHome);
+  running.Advance(300 + keymap::kKeyMapRetryForMs - 1);
+  EXPECT_TRUE(running.fake.notices.empty());
+  running.Advance(kSettleMs);
+  ASSERT_EQ(running.fake.notices.size(), 1u);
+  EXPECT_EQ(running.fake.notices[0], "The key map file cannot be read:\n" + kProgramFile +
+                                         "\nAnother program has it open.\n"
+                                         "The keys from before stay until it is saved again.");
+  EXPECT_STREQ(running.VolumeDownKeys(), "{PGDN}");
+  EXPECT_FALSE(running.fake.keyMapTimerDue);
+
+  running.fake.files[kProgramFile].lockedReads = 0;  // let go, and saved again
+  running.window.NoticeClosed();
+  running.Save(kProgramFile, kHome + "\n");
+  EXPECT_STREQ(running.VolumeDownKeys(), "{HOME}");
+  EXPECT_EQ(running.fake.notices.size(), 1u);
+}
+
+// At start a file that cannot be read for a moment is read again before the built-in keys are
+// settled on; read, it applies as at start: its entries that are in order, and its one box.
+TEST(KeyMapWatch, AtStartAFileLockedForAMomentIsReadAgain) {
+  Running locked({{kProgramFile, {FileStatus::Read, kBadName + "Mute = {UP}\n", 3}}});
+  EXPECT_STREQ(locked.KeysOf(Button::Mute), "{DOWN}") << "the built-in keys meanwhile";
+  EXPECT_TRUE(locked.fake.notices.empty());
+  locked.Advance(kSettleMs);
+  EXPECT_EQ(locked.Press(Button::Mute), "down 38, up 38");
+  ASSERT_EQ(locked.fake.notices.size(), 1u);
+  EXPECT_EQ(locked.fake.notices[0].find(
+                "The key map file has problems. NUBRIC runs anyway; each problem says what is "
+                "used instead.\n"),
+            0u);
+
+  Running held({{kProgramFile, {FileStatus::Read, kPageDown, 1000}}});
+  held.Advance(kSettleMs);
+  ASSERT_EQ(held.fake.notices.size(), 1u);
+  EXPECT_EQ(held.fake.notices[0], "The key map file cannot be read:\n" + kProgramFile +
+                                      "\nAnother program has it open.\n"
+                                      "NUBRIC runs with its built-in keys.");
+  EXPECT_EQ(held.Press(Button::VolumeDown), kDown);
+  EXPECT_FALSE(held.fake.keyMapTimerDue);
+}
+
+// A save in two steps 800 ms apart: the first half is read on its own and has a problem, which
+// changes nothing but shows its box; the whole file applies, and that box, out of date, goes.
+TEST(KeyMapWatch, AHalfWrittenFileChangesNothingAndItsBoxGoesOnceTheWholeApplies) {
+  Running running({{kProgramFile, {FileStatus::Read, kPageDown}}});
+  running.fake.ClearLog();
+  running.Write(kProgramFile, "[Default]\nVolumeDown = {HOME}\nMu");
+  running.Advance(800);
+  ASSERT_EQ(running.fake.notices.size(), 1u);
+  EXPECT_NE(running.fake.notices[0].find(
+                "The key map file has problems. The keys from before stay until it is saved "
+                "without problems.\n"),
+            std::string::npos);
+  EXPECT_NE(running.fake.notices[0].find("line 3:\n    Mu\n"), std::string::npos);
+  EXPECT_STREQ(running.VolumeDownKeys(), "{PGDN}");
+
+  running.Write(kProgramFile, "[Default]\nVolumeDown = {HOME}\nMute = {UP}\n");
+  running.Advance(kSettleMs);
+  EXPECT_STREQ(running.VolumeDownKeys(), "{HOME}");
+  EXPECT_EQ(running.fake.endedNotices, 1);
+  running.window.NoticeClosed();
+  EXPECT_EQ(running.fake.notices.size(), 1u) << "nothing to say about the whole file";
+}
+
+// One key map box at a time: a newer problem closes the box of the older one and follows it.
+TEST(KeyMapWatch, ANewerProblemReplacesTheOlderOnesBox) {
   Running running({{kProgramFile, {FileStatus::Read, kBadName}}});
   ASSERT_EQ(running.fake.notices.size(), 1u);
-  running.Save(kProgramFile, {"[Default]\nVolumeUp = {END}\nMoot = x\n"});
-  running.Save(kProgramFile, {"[Default]\nVolumeUp = {HOME}\nBotton255 = x\n"});
-  EXPECT_EQ(running.fake.notices.size(), 1u) << "no second box while the first is open";
-  EXPECT_EQ(running.Press(Button::VolumeUp), "down 36, up 36") << "the newest keys at once";
+  running.Save(kProgramFile, "[Default]\nVolumeUp = {END}\nMoot = x\n");
+  EXPECT_EQ(running.fake.endedNotices, 1);
+  EXPECT_EQ(running.fake.notices.size(), 1u) << "the next waits until the box has gone";
+  running.Save(kProgramFile, "[Default]\nVolumeUp = {HOME}\nBotton255 = x\n");
+  EXPECT_EQ(running.fake.endedNotices, 2);
+  EXPECT_EQ(running.Press(Button::VolumeUp), "down 38, up 38") << "neither applied";
 
   running.window.NoticeClosed();
   ASSERT_EQ(running.fake.notices.size(), 2u);
@@ -198,17 +331,30 @@ TEST(KeyMapWatch, WhileItsBoxIsOpenOnlyTheNewestMessageWaits) {
   EXPECT_EQ(running.fake.notices[1].find("Moot"), std::string::npos);
   running.window.NoticeClosed();
   EXPECT_EQ(running.fake.notices.size(), 2u);
-
-  // Saved without problems while the box is open: nothing waits any more.
-  running.Save(kProgramFile, {kBadName + "VolumeUp = {END}\n"});
-  EXPECT_EQ(running.fake.notices.size(), 3u);
-  running.Save(kProgramFile, {kPageDown});
-  running.window.NoticeClosed();
-  EXPECT_EQ(running.fake.notices.size(), 3u);
+  EXPECT_EQ(running.fake.endedNotices, 2);
 }
 
-// Through the program's own loop: the box at start is closed, then a bad save shows its box.
-TEST(KeyMapWatch, ABadSaveAfterTheStartsBoxWasClosedShowsItsOwn) {
+// A change in the folders that leaves the lookup's files as they were does nothing at all: no
+// timer, no read, the start's box not shown a second time.
+TEST(KeyMapWatch, AChangeThatLeavesTheFileAsItWasDoesNothing) {
+  for (const std::string& file : {std::string(), kBadName}) {
+    SCOPED_TRACE(file);
+    Running running(file.empty() ? Files{} : Files{{kProgramFile, {FileStatus::Read, file}}});
+    running.window.NoticeClosed();
+    const std::size_t notices = running.fake.notices.size();
+    running.fake.ClearLog();
+    running.fake.filesRead.clear();
+    running.window.KeyMapChanged();
+    running.Advance(kSettleMs);
+    EXPECT_EQ(running.fake.notices.size(), notices);
+    EXPECT_EQ(running.fake.Log(), "");
+    EXPECT_TRUE(running.fake.filesRead.empty());
+  }
+}
+
+// Through the program's own loop: the box at start is open when a bad save comes; it is closed
+// for it, and the save's box follows.
+TEST(KeyMapWatch, ABadSaveWhileTheStartsBoxIsOpenReplacesIt) {
   FakePlatform fake;
   fake.files[kProgramFile] = {FileStatus::Read, kBadName};
   bool saved = false;
@@ -220,26 +366,79 @@ TEST(KeyMapWatch, ABadSaveAfterTheStartsBoxWasClosedShowsItsOwn) {
     fake.mainFormEvents->KeyMapTimerTimer();
   };
   RunProgram(fake.Bundle());
+  EXPECT_EQ(fake.Log({"notice", "endnotice"})
+                .find("notice The key map file has problems. NUBRIC "
+                      "runs anyway"),
+            0u);
   EXPECT_EQ(fake.Count("notice"), 2u);
+  EXPECT_EQ(fake.Count("endnotice"), 1u);
   EXPECT_NE(fake.Log({"notice"}).find("Moot = x"), std::string::npos);
 }
 
-// The digest tells apart what the lookup may find.
-TEST(KeyMapWatch, AnyChangeOfStatusPathOrBytesIsAChange) {
+// When the file is read after a change: at the end of the quiet period, but never later than
+// kKeyMapLatestMs after the first change since the last read; no change of the stamp, no wait.
+TEST(KeyMapWatchRules, HowLongAChangeWaits) {
+  const struct {
+    std::uint32_t stamp;
+    std::uint32_t now;
+    std::uint32_t wait;
+  } changes[] = {
+      {0, 0, 0},       // no file, as before the first change
+      {7, 1000, 300},  // the file saved: the first change
+      {7, 1100, 0},    // another file
+      {8, 1200, 300},  // the file again: the quiet period starts again
+      {9, 1750, 250},  // what is left of the second since the first change
+      {10, 1999, 1},   // at its very end
+      {11, 2100, 1},   // past it (the timer came late): read at once
+  };
+  keymap::KeyMapWatch watch;
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.now);
+    EXPECT_EQ(watch.Changed(c.stamp, c.now), c.wait);
+  }
+  EXPECT_FALSE(watch.RetryRead(FileStatus::Read, 2110));
+  EXPECT_EQ(watch.Changed(12, 5000), 300u) << "the read ended that save: a new first change";
+}
+
+// A failure that passes is read again until kKeyMapRetryForMs after the first one of its run;
+// another failure, or a read, ends the run.
+TEST(KeyMapWatchRules, WhichReadsAreTriedAgain) {
+  const struct {
+    FileStatus status;
+    std::uint32_t now;
+    bool again;
+  } reads[] = {
+      {FileStatus::InUse, 1000, true},      {FileStatus::AccessDenied, 1250, true},
+      {FileStatus::Unreadable, 5999, true}, {FileStatus::InUse, 6000, false},
+      {FileStatus::InUse, 9000, true},      {FileStatus::Read, 9250, false},
+      {FileStatus::IsFolder, 9500, false},  {FileStatus::TooLarge, 9750, false},
+      {FileStatus::Missing, 10000, false},  {FileStatus::InUse, 20000, true},
+  };
+  keymap::KeyMapWatch watch;
+  for (const auto& r : reads) {
+    SCOPED_TRACE(r.now);
+    EXPECT_EQ(watch.RetryRead(r.status, r.now), r.again);
+  }
+}
+
+// The digest tells apart what the lookup may find; the first file found since start is applied as
+// at start, every later one as a save.
+TEST(KeyMapWatchRules, AnyChangeOfStatusPathOrBytesIsAnotherFile) {
+  using keymap::FileFound;
   const struct {
     FileStatus status;
     const char* path;
     const char* bytes;
-    bool changed;
+    FileFound found;
   } founds[] = {
-      {FileStatus::Missing, "", "", false},  // no file at start, as before the first look
-      {FileStatus::Read, "C:\\a\\nubric.ini", "[A]\n", true},
-      {FileStatus::Read, "C:\\a\\nubric.ini", "[A]\n", false},
-      {FileStatus::Read, "C:\\b\\nubric.ini", "[A]\n", true},  // moved, the same bytes
-      {FileStatus::Read, "C:\\b\\nubric.ini", "[B]\n", true},
-      {FileStatus::AccessDenied, "C:\\b\\nubric.ini", "", true},
-      {FileStatus::IsFolder, "C:\\b\\nubric.ini", "", true},
-      {FileStatus::Missing, "", "", true},
+      {FileStatus::Missing, "", "", FileFound::Unchanged},  // no file at start
+      {FileStatus::Read, "C:\\a\\nubric.ini", "[A]\n", FileFound::Later},
+      {FileStatus::Read, "C:\\a\\nubric.ini", "[A]\n", FileFound::Unchanged},
+      {FileStatus::Read, "C:\\b\\nubric.ini", "[A]\n", FileFound::Later},  // moved
+      {FileStatus::Read, "C:\\b\\nubric.ini", "[B]\n", FileFound::Later},
+      {FileStatus::AccessDenied, "C:\\b\\nubric.ini", "", FileFound::Later},
+      {FileStatus::IsFolder, "C:\\b\\nubric.ini", "", FileFound::Later},
+      {FileStatus::Missing, "", "", FileFound::Later},
   };
   keymap::KeyMapWatch watch;
   for (const auto& found : founds) {
@@ -248,8 +447,13 @@ TEST(KeyMapWatch, AnyChangeOfStatusPathOrBytesIsAChange) {
     file.status = found.status;
     file.path.Append(found.path);
     file.bytes.Append(found.bytes);
-    EXPECT_EQ(watch.Changed(file), found.changed);
+    EXPECT_EQ(watch.Settle(file), found.found);
   }
+  keymap::KeyMapWatch atStart;
+  keymap::KeyMapFile file;
+  file.path.Append("C:\\a\\nubric.ini");
+  file.status = FileStatus::InUse;
+  EXPECT_EQ(atStart.Settle(file), FileFound::First);
 }
 
 }  // namespace

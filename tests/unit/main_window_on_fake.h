@@ -1,6 +1,8 @@
 // The main window on a recording fake of the platform, for tests of what a press sends.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "fake/fake_platform.h"
@@ -15,6 +17,17 @@ struct MainWindowOnFake {
     fake.tick += 10000;
     window.WMHotKey(window.HotKeys().Id(button), fake.tick);
     return fake.Keys();
+  }
+
+  // Time passes: the key map timer runs out whenever it is due.
+  void Advance(std::uint32_t milliseconds) {
+    const std::uint32_t end = fake.tick + milliseconds;
+    while (fake.keyMapTimerDue && *fake.keyMapTimerDue <= end) {
+      fake.tick = std::max(fake.tick, *fake.keyMapTimerDue);
+      fake.keyMapTimerDue.reset();
+      window.KeyMapTimerTimer();
+    }
+    fake.tick = end;
   }
 
   FakePlatform fake;

@@ -98,6 +98,71 @@ TEST(ProgramSections, AtMostSoManyPrograms) {
   EXPECT_TRUE(reading.map.Entry(keymap::EntryName{RemapMode::Default, Button::VolumeUp, 0}));
 }
 
+// A program is its whole file name: two names that share their first 81 characters are two
+// programs, each with its own keys; a name longer than a file name can be is reported on its
+// line and takes none of the places of the programs.
+TEST(ProgramSections, AProgramIsItsWholeName) {
+  const std::string shared(80, 'p');
+  const std::string longName = std::string(252, 'q') + ".exe";
+  std::string file = "[" + shared + "1.exe]\nMute = x\n[" + shared + "2.exe]\nMute = y\n[" +
+                     longName + "]\nMute = z\n";
+  for (std::size_t i = 2; i + 1 < kMaxPrograms; ++i) {
+    file += "[p" + std::to_string(i) + ".exe]\nMute = w\n";
+  }
+  file += "[" + std::string(251, 'r') + ".exe]\nMute = v\n";  // 255 characters: the last place
+  const keymap::FakeAnsiCodePage codePage;
+  const keymap::KeyMapReading reading = keymap::ReadKeyMap(file, codePage);
+  ASSERT_EQ(reading.map.ProgramCount(), kMaxPrograms);
+  EXPECT_EQ(reading.map.ProgramName(0).View(), shared + "1.exe");
+  EXPECT_EQ(reading.map.ProgramName(1).View(), shared + "2.exe");
+  EXPECT_EQ(reading.map.ProgramName(kMaxPrograms - 1).View(), std::string(251, 'r') + ".exe");
+  EXPECT_EQ(reading.map.ProgramShownName(0).View(), shared + "…");
+  ASSERT_EQ(reading.problems.Count(), 1u);
+  EXPECT_EQ(reading.problems.Kept()[0].kind, keymap::ProblemKind::NameTooLong);
+  EXPECT_EQ(reading.problems.Kept()[0].line, 5u);
+
+  KeyTable table = KeyTable::BuiltIn();
+  keymap::ApplyKeyMap(reading.map, RemapMode::Default, table);
+  EXPECT_STREQ(
+      table.Action(RemapMode::Default, Button::Mute, table.FindProgram(shared + "1.EXE")).keys,
+      "x");
+  EXPECT_STREQ(
+      table.Action(RemapMode::Default, Button::Mute, table.FindProgram(shared + "2.exe")).keys,
+      "y");
+  EXPECT_EQ(table.FindProgram(shared + "…"), kNoProgram);
+}
+
+// The whole name counts in UTF-16 units, as the system counts a file name: 255 at most, a
+// character beyond the first 65,536 two of them.
+TEST(ProgramSections, ANamesLengthInUtf16Units) {
+  const std::string emoji = "\xF0\x9F\x98\x80";  // U+1F600: two units
+  const struct {
+    std::string name;
+    bool program;
+  } cases[] = {
+      {std::string(251, 'a') + ".exe", true},
+      {std::string(252, 'a') + ".exe", false},
+      {emoji + std::string(249, 'a') + ".exe", true},
+      {emoji + std::string(250, 'a') + ".exe", false},
+      {[] {
+         std::string name;
+         for (int i = 0; i < 251; ++i) name += "\xE3\x81\x82";  // あ: one unit, three bytes
+         return name + ".exe";
+       }(),
+       true},
+  };
+  const keymap::FakeAnsiCodePage codePage;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name.size());
+    const keymap::KeyMapReading reading =
+        keymap::ReadKeyMap("[" + c.name + "]\nMute = x\n", codePage);
+    EXPECT_EQ(reading.map.ProgramCount(), c.program ? 1u : 0u);
+    if (c.program) {
+      EXPECT_EQ(reading.map.ProgramName(0).View(), c.name);
+    }
+  }
+}
+
 TEST(ProgramKeyTable, AProgramsActionComesBeforeTheModesAndTheModesBeforeTheBuiltIn) {
   KeyTable table = KeyTable::BuiltIn();
   table.ReplaceAction(RemapMode::Default, Button::VolumeUp, KeyAction{"{PGUP}", 1});
@@ -349,12 +414,12 @@ TEST(KeysPerProgram, LoadingAgainReplacesTheWholeMap) {
   keymap::KeyMap keys;
   KeyTable table = KeyTable::BuiltIn();
   EXPECT_TRUE(keymap::LoadUserKeyMap(keymap::FindKeyMapFile(fake), fake.codePage, fake,
-                                     RemapMode::Default, keys, table)
+                                     RemapMode::Default, true, keys, table)
                   .Empty());
   EXPECT_EQ(table.ProgramCount(), 2u);
   fake.files[kProgramFile] = {FileStatus::Read, "[paint.exe]\nButton255 = ^z\n"};
   keymap::LoadUserKeyMap(keymap::FindKeyMapFile(fake), fake.codePage, fake, RemapMode::Default,
-                         keys, table);
+                         false, keys, table);
   EXPECT_EQ(table.ProgramCount(), 1u);
   EXPECT_EQ(table.FindProgram("reader.exe"), kNoProgram);
   EXPECT_FALSE(table.AnyProgramAction(Button::VolumeDown));
@@ -364,7 +429,7 @@ TEST(KeysPerProgram, LoadingAgainReplacesTheWholeMap) {
   EXPECT_STREQ(table.Action(RemapMode::Default, Button::VolumeUp).keys, "{UP}");
   fake.files.clear();
   keymap::LoadUserKeyMap(keymap::FindKeyMapFile(fake), fake.codePage, fake, RemapMode::Default,
-                         keys, table);
+                         false, keys, table);
   EXPECT_EQ(table.ProgramCount(), 0u);
   EXPECT_FALSE(table.AnyProgramAction(Button::Key255));
 }

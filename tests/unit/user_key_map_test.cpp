@@ -8,6 +8,7 @@
 
 #include "fake/fake_platform.h"
 #include "keymap/key_map_start_check.h"
+#include "keymap/key_map_watch.h"
 #include "main_window_on_fake.h"
 #include "shell/main_window.h"
 #include "shell/program.h"
@@ -120,16 +121,35 @@ TEST(KeyMapAtStart, NoFileLeavesTheBuiltInTableAndFormShowAsItWas) {
             "down 40, up 40, down 40, up 40, down 40, up 40, down 40, up 40, down 40, up 40");
 }
 
+// One notice and the built-in keys: at once for a file that cannot be read for good (a folder
+// of that name), after 5 s of reads every 250 ms for a failure that may pass.
 TEST(KeyMapAtStart, AnUnreadableFileIsOneNoticeAndTheBuiltInKeys) {
-  for (const FileStatus status :
-       {FileStatus::AccessDenied, FileStatus::IsFolder, FileStatus::Unreadable}) {
-    SCOPED_TRACE(static_cast<int>(status));
+  const struct {
+    FileStatus status;
+    bool atOnce;
+  } cases[] = {
+      {FileStatus::IsFolder, true},
+      {FileStatus::AccessDenied, false},
+      {FileStatus::InUse, false},
+      {FileStatus::Unreadable, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.status));
     StartedWithFile started("");
-    started.fake.files[kUserFile] = {status, ""};
+    started.fake.files[kUserFile] = {c.status, ""};
     started.Show();
-    EXPECT_EQ(started.shownLog,
-              kRegisterAll + ", " + kOutOfSight + ", notice " +
-                  std::string(keymap::FileFailureMessage(kUserFile, status).View()));
+    const std::string notice =
+        "notice " + std::string(keymap::FileFailureMessage(kUserFile, c.status, true).View());
+    if (c.atOnce) {
+      EXPECT_EQ(started.shownLog, kRegisterAll + ", " + kOutOfSight + ", " + notice);
+    } else {
+      EXPECT_EQ(started.shownLog, "keymaptimer start 250, " + kRegisterAll + ", " + kOutOfSight);
+    }
+    started.Advance(keymap::kKeyMapRetryForMs - 1);
+    EXPECT_EQ(started.fake.Count("notice"), c.atOnce ? 1u : 0u);
+    started.Advance(1000);
+    EXPECT_EQ(started.fake.Log({"notice"}), notice);
+    EXPECT_FALSE(started.fake.keyMapTimerDue);
     ExpectBuiltInTable(started.Table());
   }
 }
@@ -199,7 +219,7 @@ TEST(KeyMapAtStart, ProblemsAndDryRunFailuresInOneNoticeAfterTheHotKeys) {
       keymap::CheckKeyMap(file, started.fake.codePage, layout, RemapMode::Default);
   ASSERT_EQ(reading.problems.Count(), 2u);  // the unknown button; ^q on this layout
   const std::string notice(
-      keymap::ProblemsMessage(kProgramFile, reading.problems, KeyTable::BuiltIn()).View());
+      keymap::ProblemsMessage(kProgramFile, reading.problems, KeyTable::BuiltIn(), true).View());
   EXPECT_EQ(started.shownLog, kRegisterAll + ", " + kOutOfSight + ", notice " + notice);
   EXPECT_NE(notice.find(kProgramFile + ", line 2:\n    VolumeDwn = {PGDN}\n"), std::string::npos);
   EXPECT_NE(notice.find(kProgramFile + ", line 4:\n    Button255 = ^q\n"), std::string::npos);

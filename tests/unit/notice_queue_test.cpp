@@ -1,0 +1,65 @@
+#include "shell/notice_queue.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <utility>
+
+#include "fake/fake_platform.h"
+
+namespace nubric {
+namespace {
+
+// One box at a time, each step with the notices it posts or ends.
+TEST(NoticeQueue, OneBoxAtATime) {
+  FakePlatform fake;
+  NoticeQueue queue(fake);
+  queue.SetKeyMapMessage(Text("map 1"));
+  EXPECT_EQ(fake.Log(), "") << "nothing before the program is up";
+  queue.Start();
+  EXPECT_EQ(fake.Log(), "notice map 1");
+
+  const struct {
+    const char* what;
+    std::function<void()> step;
+    const char* log;
+  } steps[] = {
+      {"the buttons' message waits behind the key map's box", [&] { queue.Add(Text("buttons")); },
+       ""},
+      {"a newer key map message ends the box of the older",
+       [&] { queue.SetKeyMapMessage(Text("map 2")); }, "endnotice"},
+      {"and replaces it while that box goes", [&] { queue.SetKeyMapMessage(Text("map 3")); },
+       "endnotice"},
+      {"the newest key map message first", [&] { queue.Closed(); }, "notice map 3"},
+      {"a file without problems ends its box", [&] { queue.SetKeyMapMessage(Text()); },
+       "endnotice"},
+      {"then the buttons' turn", [&] { queue.Closed(); }, "notice buttons"},
+      {"a key map message waits behind another box", [&] { queue.SetKeyMapMessage(Text("map 4")); },
+       ""},
+      {"and comes once it has gone", [&] { queue.Closed(); }, "notice map 4"},
+      {"nothing more", [&] { queue.Closed(); }, ""},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.what);
+    fake.ClearLog();
+    s.step();
+    EXPECT_EQ(fake.Log(), s.log);
+  }
+}
+
+TEST(NoticeQueue, AMessageThatDidNotFitInMemoryIsLeftOut) {
+  FakePlatform fake;
+  NoticeQueue queue(fake);
+  queue.Start();
+  Text failed("the start of it");
+  failed.Append(std::string_view(failed.CStr(), SIZE_MAX / 2));
+  ASSERT_TRUE(failed.Failed());
+  queue.SetKeyMapMessage(std::move(failed));
+  queue.Add(Text("buttons"));
+  EXPECT_EQ(fake.Log(), "notice buttons");
+}
+
+}  // namespace
+}  // namespace nubric
