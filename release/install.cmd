@@ -67,13 +67,14 @@ call :end_nubric
 if errorlevel 1 goto failed
 
 rem Each file goes in under a name of its own first, so that a copy that fails half-way leaves
-rem the files of the installed NUBRIC as they were.
+rem the files of the installed NUBRIC as they were. "folder\*" exists only for a folder (under
+rem Wine "folder\" exists for a file of that name too).
 set "made="
-if not exist "%dest%\" (
+if not exist "%dest%\*" (
   mkdir "%dest%" 2>nul
   set "made=1"
 )
-if not exist "%dest%\" (
+if not exist "%dest%\*" (
   echo.%T_NO_FOLDER%
   echo.  "%dest%"
   goto failed

@@ -46,13 +46,14 @@ if errorlevel 1 (
   echo.%T_UNREGISTERED%
 )
 
-if not exist "%dest%\" (
+rem "folder\*" exists only for a folder (under Wine "folder\" exists for a file of that name too).
+if not exist "%dest%\*" (
   echo.%T_NO_FOLDER%
   echo.  "%dest%"
   goto removed
 )
 rd /s /q "%dest%" >nul 2>&1
-if exist "%dest%\" (
+if exist "%dest%\*" (
   echo.%T_REMOVE_FAILED%
   echo.  "%dest%"
   goto failed

@@ -7,6 +7,10 @@
                                                               the focused application received
   harness.py screenshots --exe nubric.exe --helpers DIR --work DIR
                                                               pictures of the two banners, to docs/
+  harness.py install --exe nubric.exe --dump keystring-dump.exe --helpers DIR --work DIR [--failures]
+                                                              install.cmd and uninstall.cmd of the
+                                                              release zip made of those two, with a
+                                                              sign-in between (tests/e2e/install.py)
 
 DIR of the helpers holds keysink.exe, inject.exe, MGSysCtrl.exe (built by the win64 preset). The work
 folder gets the Wine prefixes (fresh each run), the logs, the key logs and the screenshots.
@@ -29,6 +33,7 @@ import traceback
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import demo  # noqa: E402
+import install  # noqa: E402
 import scenarios  # noqa: E402
 import screenshots  # noqa: E402
 from winelab import Lab, LabError, Wine32, pe_bits  # noqa: E402
@@ -101,15 +106,20 @@ def run_suite(args):
 def main():
     parser = argparse.ArgumentParser(description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("mode", choices=["test", "demo", "screenshots"])
+    parser.add_argument("mode", choices=["test", "demo", "screenshots", "install"])
     parser.add_argument("--exe", required=True, help="nubric.exe to run")
     parser.add_argument("--helpers", required=True, help="folder of the helper programs")
     parser.add_argument("--work", required=True, help="folder for prefixes, logs and pictures")
     parser.add_argument("--decoy", help="the MGSysCtrl.exe to end, as wide as nubric.exe "
                         "(default: the one among the helpers)")
+    parser.add_argument("--dump", help="keystring-dump.exe for the release zip (install)")
+    parser.add_argument("--failures", action="store_true",
+                        help="install: also the steps that must fail and leave nothing behind")
     parser.add_argument("--keep", action="store_true", help="keep the Wine prefixes afterwards")
     args = parser.parse_args()
     args.exe = os.path.abspath(args.exe)
+    if args.mode == "install" and not args.dump:
+        parser.error("install needs --dump")
     os.makedirs(args.work, exist_ok=True)
     for path in [args.exe] + [os.path.join(args.helpers, h) for h in
                               ("keysink.exe", "inject.exe", "MGSysCtrl.exe")]:
@@ -130,7 +140,8 @@ def main():
                             args.wine32.describe() if args.wine32 else "64-bit Wine"))
     # A stop by ctest's timeout or ^C still tears the labs down.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
-    modes = {"test": run_suite, "demo": demo.run, "screenshots": screenshots.run}
+    modes = {"test": run_suite, "demo": demo.run, "screenshots": screenshots.run,
+             "install": install.run}
     return modes[args.mode](args)
 
 
