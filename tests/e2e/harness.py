@@ -7,10 +7,11 @@
                                                               the focused application received
   harness.py screenshots --exe nubric.exe --helpers DIR --work DIR
                                                               pictures of the two banners, to docs/
-  harness.py install --exe nubric.exe --dump keystring-dump.exe --helpers DIR --work DIR [--failures]
+  harness.py install --exe nubric.exe --dump keystring-dump.exe --helpers DIR --work DIR
                                                               install.cmd and uninstall.cmd of the
                                                               release zip made of those two, with a
-                                                              sign-in between (tests/e2e/install.py)
+                                                              sign-in between (tests/e2e/install.py);
+                                                              --failures: the steps that must fail
 
 DIR of the helpers holds keysink.exe, inject.exe, MGSysCtrl.exe (built by the win64 preset). The work
 folder gets the Wine prefixes (fresh each run), the logs, the key logs and the screenshots.
@@ -103,6 +104,28 @@ def run_suite(args):
     return 0 if results and passed == len(results) else 1
 
 
+def run_install(args):
+    started = time.monotonic()
+    results = []
+    inst = None
+    try:
+        inst = install.open_lab(args)
+        for name, step in install.STEPS + (install.FAILURES if args.failures else []):
+            ok, line = outcome(name, step, inst)
+            results.append(ok)
+            say(line)
+    except Exception:
+        say("FAIL lab: %s" % traceback.format_exc().strip().replace("\n", " | "))
+        results.append(False)
+    finally:
+        if inst:
+            inst.lab.close(remove_prefix=not args.keep)
+    passed = sum(results)
+    say("run time %.0fs" % (time.monotonic() - started))
+    say("%d passed, %d failed" % (passed, len(results) - passed))
+    return 0 if results and passed == len(results) else 1
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
@@ -141,7 +164,7 @@ def main():
     # A stop by ctest's timeout or ^C still tears the labs down.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     modes = {"test": run_suite, "demo": demo.run, "screenshots": screenshots.run,
-             "install": install.run}
+             "install": run_install}
     return modes[args.mode](args)
 
 

@@ -25,7 +25,6 @@ import shutil
 import subprocess
 import sys
 import time
-import traceback
 import zipfile
 
 from program import MAIN_CLASS, OFFSCREEN_TOP, VK_255, Program
@@ -204,8 +203,8 @@ def install_japanese(inst):
     inst.expect_installed("-A")
     inst.nubric_up()
     inst.press_255(CTRL_C, "after the install")
-    return "exit 0, told in Japanese; Run value %s; the four files as in the zip; 0xFF -> Ctrl+C" % (
-        inst.run_value())
+    return ("exit 0, told in Japanese; Run value %s; the four files as in the zip; "
+            "0xFF -> Ctrl+C" % inst.run_value())
 
 
 def sign_in_again(inst):
@@ -255,8 +254,8 @@ def uninstall_japanese(inst):
     with open(inst.key_map, newline="") as f:
         expect(f.read() == KEY_MAP, "the key map changed")
     inst.press_255(unremapped(VK_255), "after the uninstall")
-    return ("NUBRIC closed with exit code 0; Run value and folder gone; the key map kept and named; "
-            "0xFF reaches the sink as itself")
+    return ("NUBRIC closed with exit code 0; Run value and folder gone; the key map kept and "
+            "named; 0xFF reaches the sink as itself")
 
 
 def unknown_option(inst):
@@ -333,34 +332,17 @@ def unpack(args):
     return folder, {name: files[name] for name in INSTALLED}
 
 
-def run(args):
-    started = time.monotonic()
-    results = []
-    lab = None
+def open_lab(args):
+    """The zip unpacked, the lab of the Japanese user, the key sink in front; returns the
+    Installation (its lab is the caller's to close)."""
+    folder, zip_files = unpack(args)
+    locale_root = japanese_locale(args.work)
+    lab = Lab(args.work, args.helpers, "install", wine32=args.wine32,
+              env={"USER": USER, "LOCPATH": locale_root})
     try:
-        folder, zip_files = unpack(args)
-        locale_root = japanese_locale(args.work)
-        lab = Lab(args.work, args.helpers, "install", wine32=args.wine32,
-                  env={"USER": USER, "LOCPATH": locale_root})
         inst = Installation(lab, folder, zip_files)
         inst.start_sink()
-        for name, step in STEPS + (FAILURES if args.failures else []):
-            try:
-                results.append(True)
-                print("PASS %s: %s" % (name, step(inst)), flush=True)
-            except Fail as fail:
-                results[-1] = False
-                print("FAIL %s: %s" % (name, fail), flush=True)
-            except Exception as error:
-                results[-1] = False
-                print("FAIL %s: %s: %s" % (name, type(error).__name__, error), flush=True)
-    except Exception:
-        print("FAIL lab: %s" % traceback.format_exc().strip().replace("\n", " | "), flush=True)
-        results.append(False)
-    finally:
-        if lab:
-            lab.close(remove_prefix=not args.keep)
-    passed = sum(results)
-    print("run time %.0fs" % (time.monotonic() - started))
-    print("%d passed, %d failed" % (passed, len(results) - passed))
-    return 0 if results and passed == len(results) else 1
+    except BaseException:
+        lab.close(remove_prefix=not args.keep)
+        raise
+    return inst
