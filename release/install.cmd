@@ -79,14 +79,16 @@ if not exist "%dest%\*" (
   echo.  "%dest%"
   goto failed
 )
-set "failed="
-for %%f in (%files%) do (copy /y "%here%%%f" "%dest%\%%f.new" >nul 2>&1 & if errorlevel 1 set "failed=%%f")
-if not defined failed for %%f in (%files%) do (
-  move /y "%dest%\%%f.new" "%dest%\%%f" >nul 2>&1 & if errorlevel 1 set "failed=%%f"
+set "copy_failed="
+for %%f in (%files%) do (
+  copy /y "%here%%%f" "%dest%\%%f.new" >nul 2>&1 & if errorlevel 1 set "copy_failed=%%f"
+)
+if not defined copy_failed for %%f in (%files%) do (
+  move /y "%dest%\%%f.new" "%dest%\%%f" >nul 2>&1 & if errorlevel 1 set "copy_failed=%%f"
 )
 for %%f in (%files%) do if exist "%dest%\%%f.new" del /f /q "%dest%\%%f.new" 2>nul
-if defined failed (
-  echo.%T_COPY_FAILED% %failed%
+if defined copy_failed (
+  echo.%T_COPY_FAILED% %copy_failed%
   echo.  "%dest%"
   goto undo
 )
@@ -192,12 +194,12 @@ endlocal & exit /b 0
 :texts_en
 set "T_USAGE=Usage: install.cmd [options], e.g. install.cmd -A -M. Options: -A, -B, -M, -R, at most four."
 set "T_BAD_OPTION=Unknown option:"
-set "T_TOO_MANY=NUBRIC reads at most four options."
+set "T_TOO_MANY=At most four options can be given."
 set "T_NO_LOCALAPPDATA=LOCALAPPDATA is not set, so the folder for your programs is unknown."
 set "T_MISSING=This file is missing beside install.cmd:"
 set "T_UNZIP=Extract the whole zip file, then run install.cmd in the extracted folder."
 set "T_ENDING=Closing the running NUBRIC..."
-set "T_END_FAILED=NUBRIC did not close within 20 seconds. Close it with Close window on its taskbar button, then run install.cmd again. Nothing was changed."
+set "T_END_FAILED=NUBRIC did not close within 20 seconds. Right-click its taskbar button, choose Close window, then run install.cmd again. Nothing was changed."
 set "T_NO_FOLDER=Could not create the folder:"
 set "T_COPY_FAILED=Could not copy this file to the folder below:"
 set "T_REGISTER_FAILED=Could not register NUBRIC to start when you sign in, under:"
@@ -214,7 +216,7 @@ exit /b 0
 :texts_ja
 set "T_USAGE=使い方: install.cmd [オプション]  例: install.cmd -A -M  オプションは -A、-B、-M、-R の 4 つまでです。"
 set "T_BAD_OPTION=不明なオプションです:"
-set "T_TOO_MANY=NUBRIC が読むオプションは 4 つまでです。"
+set "T_TOO_MANY=指定できるオプションは 4 つまでです。"
 set "T_NO_LOCALAPPDATA=環境変数 LOCALAPPDATA が設定されていないため、インストール先のフォルダーがわかりません。"
 set "T_MISSING=install.cmd と同じフォルダーに次のファイルがありません:"
 set "T_UNZIP=zip ファイルをすべて展開してから、展開したフォルダーの install.cmd を実行してください。"
@@ -223,12 +225,12 @@ set "T_END_FAILED=NUBRIC が 20 秒たっても終了しませんでした。タ
 set "T_NO_FOLDER=次のフォルダーを作成できませんでした:"
 set "T_COPY_FAILED=次のファイルを下のフォルダーにコピーできませんでした:"
 set "T_REGISTER_FAILED=サインイン時に NUBRIC が起動するように登録できませんでした。登録先:"
-set "T_NOT_INSTALLED=NUBRIC はインストールされず、今は実行されていません。サインイン時の起動の設定は以前のままです。"
+set "T_NOT_INSTALLED=NUBRIC はインストールされませんでした。NUBRIC は現在実行されていません。サインイン時の起動の設定は変更していません。"
 set "T_INSTALLED=NUBRIC を次のフォルダーにインストールしました:"
 set "T_STARTS=サインインすると NUBRIC が起動します。"
 set "T_STARTS_WITH=サインインすると NUBRIC が次のオプションで起動します:"
 set "T_SHORTCUT=注意: 下のスタートアップ フォルダーにも NUBRIC へのショートカットがあります。削除してください。残しておくと、NUBRIC がそのショートカットのオプションで起動することがあります。"
-set "T_START_FAILED=NUBRIC を今は起動できませんでした。次にサインインしたときに起動します。"
+set "T_START_FAILED=NUBRIC を起動できませんでした。次回のサインイン時に起動します。"
 set "T_RUNNING=NUBRIC を起動しました。"
 set "T_KEY_MAP=キーを自分で割り当てるときは、次のファイルに書きます。書き方は README.ja.md を参照してください:"
 exit /b 0

@@ -127,7 +127,7 @@ endlocal & exit /b 0
 set "T_USAGE=Usage: uninstall.cmd, without options."
 set "T_NO_LOCALAPPDATA=LOCALAPPDATA is not set, so the folder for your programs is unknown."
 set "T_ENDING=Closing the running NUBRIC..."
-set "T_END_FAILED=NUBRIC did not close within 20 seconds. Close it with Close window on its taskbar button, then run uninstall.cmd again. Nothing was changed."
+set "T_END_FAILED=NUBRIC did not close within 20 seconds. Right-click its taskbar button, choose Close window, then run uninstall.cmd again. Nothing was changed."
 set "T_NOT_REGISTERED=NUBRIC was not registered to start when you sign in."
 set "T_UNREGISTER_FAILED=Could not remove the start of NUBRIC when you sign in, under:"
 set "T_UNREGISTERED=NUBRIC no longer starts when you sign in."
