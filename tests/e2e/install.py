@@ -16,8 +16,9 @@ the English one.
      Run value and NUBRIC change to mode B, which now reads the user's key map;
   4. uninstall.cmd, in Japanese: NUBRIC closes with exit code 0, the Run value and the folder are
      gone, the key map is kept and named, the buttons are the system's again.
-With --failures, steps that must fail and leave nothing registered: an unknown option, a file
-where the folder is to go, a nubric.exe that does not close.
+With --failures, steps that must fail and leave nothing registered that was not before: an
+unknown option, a file where the folder is to go, a nubric.exe that does not close, an update
+whose copy fails.
 """
 
 import os
@@ -177,7 +178,9 @@ class Installation:
         return pids
 
     def close_nubric(self, timeout=30):
-        if self.lab.injector.count(MAIN_CLASS):
+        """WM_CLOSE to the running NUBRIC, once it is up; returns when its process has ended."""
+        if self.nubric_processes():
+            self.nubric_up()
             self.lab.injector.close(MAIN_CLASS)
         deadline = time.monotonic() + timeout
         while self.nubric_processes() and time.monotonic() < deadline:
@@ -306,6 +309,36 @@ def nubric_that_does_not_close(inst):
     return "exit 1 after %.0fs, told so; nothing installed" % took
 
 
+def update_with_a_file_in_use(inst):
+    """An update whose copy fails (a program runs from keystring-dump.exe of the installation, so
+    the new file cannot take its place) leaves the installation before it registered and whole."""
+    code, output = inst.run("install.cmd", ["-A"], ENGLISH)
+    expect(code == 0, "the first install: exit code %s: %s" % (code, output.strip()))
+    inst.close_nubric()
+    in_use = os.path.join(inst.folder, "keystring-dump.exe")
+    shutil.copy(inst.lab.helper("inject.exe"), in_use)
+    proc = inst.lab.prefix.start(in_use, ["serve"], pipes=True, log_name="in-use.log")
+    try:
+        code, output = inst.run("install.cmd", ["-B"], ENGLISH)
+        expect(code == 1, "exit code %s" % code)
+        for said in ("Could not copy this file to the folder below: keystring-dump.exe",
+                     "NUBRIC was not installed and is not running now."):
+            expect(said in output, "the output lacks %r: %s" % (said, output.strip()))
+        value = inst.run_value()
+        expect(value == inst.expected_run_value("-A"), "the Run value is %r" % value)
+        with open(os.path.join(inst.folder, "nubric.exe"), "rb") as f:
+            expect(f.read() == inst.zip_files["nubric.exe"], "nubric.exe changed")
+        left = [n for n in os.listdir(inst.folder) if n.endswith(".new")]
+        expect(not left, "files left behind: %s" % left)
+    finally:
+        proc.kill()
+        proc.wait()
+    code, output = inst.run("uninstall.cmd", [], ENGLISH)
+    expect(code == 0, "the uninstall afterwards: exit code %s: %s" % (code, output.strip()))
+    inst.expect_nothing_installed("after the uninstall")
+    return "exit 1, the file named; the Run value of the install before (-A) and its exe kept"
+
+
 STEPS = [
     ("install.cmd -A in Japanese", install_japanese),
     ("a new sign-in runs NUBRIC", sign_in_again),
@@ -316,6 +349,7 @@ FAILURES = [
     ("install.cmd with an unknown option", unknown_option),
     ("install.cmd where a file takes the folder's place", folder_taken_by_a_file),
     ("install.cmd while a nubric.exe does not close", nubric_that_does_not_close),
+    ("install.cmd over an installation with a file in use", update_with_a_file_in_use),
 ]
 
 
