@@ -30,7 +30,7 @@ import zipfile
 
 from program import MAIN_CLASS, OFFSCREEN_TOP, VK_255, Program
 from scenarios import CTRL_C, Fail, expect, unremapped
-from sink import KeySink, describe
+from sink import SINK_CLASS, KeySink, describe
 from winelab import Lab, LabError, win_path
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
@@ -117,9 +117,12 @@ class Installation:
         return '"%s\\nubric.exe" %s' % (self.windows_folder, options)
 
     def start_sink(self):
+        """The key sink, brought to the foreground: a NUBRIC that a sign-in starts at the same
+        time takes the foreground when its window is shown (Wine has no window manager here)."""
         self.sink = KeySink(self.lab)
-        if not self.lab.injector.wait("NubricKeySink", "foreground", 30).ok:
-            raise LabError("the key sink did not come up in the foreground")
+        if not self.lab.injector.wait(SINK_CLASS, "exists", 30).ok:
+            raise LabError("the key sink did not come up")
+        self.sink.take_foreground()
 
     def nubric_up(self, timeout=60):
         """NUBRIC's Form1, once FormShow has put it out of sight and it is shown."""
@@ -214,8 +217,8 @@ def sign_in_again(inst):
     inst.lab.end_session()
     code = inst.lab.prefix.run_builtin(["wineboot"], extra_env=JAPANESE)
     expect(code == 0, "wineboot exit code %s" % code)
-    inst.start_sink()
     form = inst.nubric_up()
+    inst.start_sink()
     inst.press_255(CTRL_C, "after the sign-in")
     return "wineserver -k, wineboot: the Run value started NUBRIC (pid %d); 0xFF -> Ctrl+C" % (
         form.pid)
