@@ -7,6 +7,11 @@
                                                               the focused application received
   harness.py screenshots --exe nubric.exe --helpers DIR --work DIR
                                                               pictures of the two banners, to docs/
+  harness.py install --exe nubric.exe --dump keystring-dump.exe --helpers DIR --work DIR
+                                                              install.cmd and uninstall.cmd of the
+                                                              release zip made of those two, with a
+                                                              sign-in between (tests/e2e/install.py);
+                                                              --failures: the steps that must fail
 
 DIR of the helpers holds keysink.exe, inject.exe, MGSysCtrl.exe, holdfile.exe (built by the win64
 preset). The work
@@ -30,6 +35,7 @@ import traceback
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import demo  # noqa: E402
+import install  # noqa: E402
 import scenarios  # noqa: E402
 import screenshots  # noqa: E402
 from winelab import Lab, LabError, Wine32, pe_bits  # noqa: E402
@@ -99,18 +105,45 @@ def run_suite(args):
     return 0 if results and passed == len(results) else 1
 
 
+def run_install(args):
+    started = time.monotonic()
+    results = []
+    inst = None
+    try:
+        inst = install.open_lab(args)
+        for name, step in install.STEPS + (install.FAILURES if args.failures else []):
+            ok, line = outcome(name, step, inst)
+            results.append(ok)
+            say(line)
+    except Exception:
+        say("FAIL lab: %s" % traceback.format_exc().strip().replace("\n", " | "))
+        results.append(False)
+    finally:
+        if inst:
+            inst.lab.close(remove_prefix=not args.keep)
+    passed = sum(results)
+    say("run time %.0fs" % (time.monotonic() - started))
+    say("%d passed, %d failed" % (passed, len(results) - passed))
+    return 0 if results and passed == len(results) else 1
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("mode", choices=["test", "demo", "screenshots"])
+    parser.add_argument("mode", choices=["test", "demo", "screenshots", "install"])
     parser.add_argument("--exe", required=True, help="nubric.exe to run")
     parser.add_argument("--helpers", required=True, help="folder of the helper programs")
     parser.add_argument("--work", required=True, help="folder for prefixes, logs and pictures")
     parser.add_argument("--decoy", help="the MGSysCtrl.exe to end, as wide as nubric.exe "
                         "(default: the one among the helpers)")
+    parser.add_argument("--dump", help="keystring-dump.exe for the release zip (install)")
+    parser.add_argument("--failures", action="store_true",
+                        help="install: also the steps that must fail and leave nothing behind")
     parser.add_argument("--keep", action="store_true", help="keep the Wine prefixes afterwards")
     args = parser.parse_args()
     args.exe = os.path.abspath(args.exe)
+    if args.mode == "install" and not args.dump:
+        parser.error("install needs --dump")
     os.makedirs(args.work, exist_ok=True)
     for path in [args.exe] + [os.path.join(args.helpers, h) for h in
                               ("keysink.exe", "inject.exe", "MGSysCtrl.exe", "holdfile.exe")]:
@@ -131,7 +164,8 @@ def main():
                             args.wine32.describe() if args.wine32 else "64-bit Wine"))
     # A stop by ctest's timeout or ^C still tears the labs down.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
-    modes = {"test": run_suite, "demo": demo.run, "screenshots": screenshots.run}
+    modes = {"test": run_suite, "demo": demo.run, "screenshots": screenshots.run,
+             "install": run_install}
     return modes[args.mode](args)
 
 

@@ -141,13 +141,15 @@ class Display:
 
 
 class Prefix:
-    """A Wine prefix of our own, and the Windows processes started in it."""
+    """A Wine prefix of our own, and the Windows processes started in it. `base_env` goes to every
+    process of the prefix, its making included (USER names the prefix's user)."""
 
-    def __init__(self, path, display, log_dir, wine32=None):
+    def __init__(self, path, display, log_dir, wine32=None, base_env=None):
         self.path = os.path.abspath(path)
         self.display = display
         self.log_dir = log_dir
         self.wine32 = wine32
+        self.base_env = dict(base_env or {})
         self.procs = []
 
     def env(self, extra=None):
@@ -156,6 +158,7 @@ class Prefix:
                    DISPLAY=self.display.name)
         if self.wine32:
             env.update(self.wine32.env)
+        env.update(self.base_env)
         env.update(extra or {})
         return env
 
@@ -181,7 +184,7 @@ class Prefix:
         """A copy of this (idle) prefix: its own wineserver, so its own mutexes and hot keys."""
         shutil.rmtree(path, ignore_errors=True)
         subprocess.run(["cp", "-a", self.path, path], check=True, timeout=300)
-        return Prefix(path, display, log_dir, self.wine32)
+        return Prefix(path, display, log_dir, self.wine32, self.base_env)
 
     def start(self, exe, args=(), cwd=None, extra_env=None, pipes=False, log_name=None):
         """Starts a Windows program; `wine64 prog.exe` turns into that program's own process."""
@@ -193,6 +196,22 @@ class Prefix:
                 stdout=subprocess.PIPE if pipes else log, stderr=log)
         self.procs.append(proc)
         return proc
+
+    def run_builtin(self, argv, extra_env=None, timeout=120):
+        """Runs one of Wine's own 64-bit programs (`start`, `reg`, `wineboot`) to its end; returns
+        its exit code."""
+        loader = self.wine32.loaders[64] if self.wine32 else WINE
+        with open(os.path.join(self.log_dir, "builtin.log"), "ab") as log:
+            return subprocess.run([loader, *argv], cwd=self.log_dir, env=self.env(extra_env),
+                                  stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+                                  timeout=timeout, check=False).returncode
+
+    def end_session(self):
+        """wineserver -k: every Windows process of the prefix ends at once, as at a sign-out."""
+        subprocess.run([WINESERVER, "-k"], env=self.env(), stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, timeout=60, check=False)
+        subprocess.run([WINESERVER, "-w"], env=self.env(), stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, timeout=60, check=False)
 
     def shutdown(self):
         subprocess.run([WINESERVER, "-k"], env=self.env(), stdout=subprocess.DEVNULL,
@@ -306,9 +325,10 @@ class Injector:
 class Lab:
     """A display, a prefix and an injector, torn down together. `wine32` (a Wine32) makes the
     prefix a WoW64 one in which 32-bit programs run; a clone of `source` is what its source is.
-    `decoy` is the MGSysCtrl.exe to start, by default the one among the helpers."""
+    `decoy` is the MGSysCtrl.exe to start, by default the one among the helpers. `env` goes to every
+    process of the lab's prefix (see Prefix)."""
 
-    def __init__(self, work_dir, helpers, name, source=None, wine32=None, decoy=None):
+    def __init__(self, work_dir, helpers, name, source=None, wine32=None, decoy=None, env=None):
         self.work_dir = os.path.abspath(work_dir)
         self.helpers = os.path.abspath(helpers)
         self.decoy = os.path.abspath(decoy or self.helper("MGSysCtrl.exe"))
@@ -322,7 +342,7 @@ class Lab:
             self.display = Display(os.path.join(self.log_dir, "xvfb.log"))
             prefix_path = os.path.join(self.work_dir, name + "-prefix")
             if source is None:
-                self.prefix = Prefix(prefix_path, self.display, self.log_dir, wine32)
+                self.prefix = Prefix(prefix_path, self.display, self.log_dir, wine32, env)
                 self.prefix.create()
             else:
                 self.prefix = source.clone(prefix_path, self.display, self.log_dir)
@@ -336,6 +356,11 @@ class Lab:
         if self._injector is None:
             self._injector = Injector(self.prefix, self.helpers)
         return self._injector
+
+    def end_session(self):
+        """Ends every Windows process of the lab, the injector's too (the next use starts one)."""
+        self.prefix.end_session()
+        self._injector = None
 
     def helper(self, name):
         return os.path.join(self.helpers, name)
