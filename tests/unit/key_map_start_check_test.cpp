@@ -113,7 +113,7 @@ TEST(KeyMapStartCheckMessage, EveryKindOfProblem) {
   DryRunMode(reading, RemapMode::OptionA, LayoutWithoutQ{&tried});
 
   const std::string path(kPath);
-  EXPECT_EQ(ProblemsMessage(kPath, reading.problems, kBuiltIns, true).View(),
+  EXPECT_EQ(ProblemsMessage(kPath, reading.problems, kBuiltIns, true, kEnglishTexts).View(),
             kHeading + "\n" + path +
                 ", line 1:\n"
                 "    Mute = a\n"
@@ -177,7 +177,7 @@ TEST(KeyMapStartCheckMessage, AnUnclosedSectionAndKeysTooLong) {
       "Mute = " +
       std::string(300, 'a') + "\n");
   const std::string path(kPath);
-  EXPECT_EQ(ProblemsMessage(kPath, reading.problems, kBuiltIns, true).View(),
+  EXPECT_EQ(ProblemsMessage(kPath, reading.problems, kBuiltIns, true, kEnglishTexts).View(),
             kHeading + "\n" + path +
                 ", line 1:\n"
                 "    [B\n"
@@ -198,7 +198,8 @@ TEST(KeyMapStartCheckMessage, AnUnclosedSectionAndKeysTooLong) {
 TEST(KeyMapStartCheckMessage, CountOfProblemsNotShown) {
   std::string file = "[A]\n";
   for (int i = 0; i < 9; ++i) file += "bad\n";
-  const std::string message(ProblemsMessage(kPath, Read(file).problems, kBuiltIns, true).View());
+  const std::string message(
+      ProblemsMessage(kPath, Read(file).problems, kBuiltIns, true, kEnglishTexts).View());
   EXPECT_NE(message.find(", line 9:\n"), std::string::npos);
   EXPECT_EQ(message.find(", line 10:\n"), std::string::npos);
   EXPECT_NE(message.find("\n\n1 more problem is not shown.\n\n"), std::string::npos);
@@ -206,8 +207,10 @@ TEST(KeyMapStartCheckMessage, CountOfProblemsNotShown) {
 
 TEST(KeyMapStartCheckMessage, NoneWithoutProblems) {
   for (const bool applied : {true, false}) {
-    EXPECT_EQ(ProblemsMessage(kPath, Read("[A]\nMute = m\n").problems, kBuiltIns, applied).View(),
-              "");
+    EXPECT_EQ(
+        ProblemsMessage(kPath, Read("[A]\nMute = m\n").problems, kBuiltIns, applied, kEnglishTexts)
+            .View(),
+        "");
   }
 }
 
@@ -216,7 +219,7 @@ TEST(KeyMapStartCheckMessage, NoneWithoutProblems) {
 TEST(KeyMapStartCheckMessage, AFileNotAppliedKeepsTheKeysFromBefore) {
   const KeyMapReading reading = Read("[Default]\nVolumeDwn = {PGDN}\n");
   const std::string path(kPath);
-  EXPECT_EQ(ProblemsMessage(kPath, reading.problems, kBuiltIns, false).View(),
+  EXPECT_EQ(ProblemsMessage(kPath, reading.problems, kBuiltIns, false, kEnglishTexts).View(),
             "The key map file has problems. The keys from before stay until it is saved without "
             "problems.\n"
             "\n" +
@@ -232,7 +235,8 @@ TEST(KeyMapStartCheckMessage, AProgramNameLongerThanAFileName) {
   const std::string name = std::string(252, 'n') + ".exe";
   const KeyMapReading reading = Read("[" + name + "]\nMute = x\n");
   EXPECT_EQ(reading.map.ProgramCount(), 0u);
-  const std::string message(ProblemsMessage(kPath, reading.problems, kBuiltIns, true).View());
+  const std::string message(
+      ProblemsMessage(kPath, reading.problems, kBuiltIns, true, kEnglishTexts).View());
   EXPECT_NE(message.find(", line 1:\n    [" + std::string(79, 'n') +
                          "…\n"
                          "\"[" +
@@ -263,7 +267,7 @@ TEST(KeyMapStartCheckMessage, AFileThatCannotBeRead) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.failure));
-    EXPECT_EQ(FileFailureMessage(kPath, c.failure, c.atStart).View(), c.message);
+    EXPECT_EQ(FileFailureMessage(kPath, c.failure, c.atStart, kEnglishTexts).View(), c.message);
   }
 }
 

@@ -139,7 +139,8 @@ TEST(KeyMapAtStart, AnUnreadableFileIsOneNoticeAndTheBuiltInKeys) {
     started.fake.files[kUserFile] = {c.status, ""};
     started.Show();
     const std::string notice =
-        "notice " + std::string(keymap::FileFailureMessage(kUserFile, c.status, true).View());
+        "notice " +
+        std::string(keymap::FileFailureMessage(kUserFile, c.status, true, kEnglishTexts).View());
     if (c.atOnce) {
       EXPECT_EQ(started.shownLog, kRegisterAll + ", " + kOutOfSight + ", " + notice);
     } else {
@@ -218,8 +219,9 @@ TEST(KeyMapAtStart, ProblemsAndDryRunFailuresInOneNoticeAfterTheHotKeys) {
   const keymap::KeyMapReading reading =
       keymap::CheckKeyMap(file, started.fake.codePage, layout, RemapMode::Default);
   ASSERT_EQ(reading.problems.Count(), 2u);  // the unknown button; ^q on this layout
-  const std::string notice(
-      keymap::ProblemsMessage(kProgramFile, reading.problems, KeyTable::BuiltIn(), true).View());
+  const std::string notice(keymap::ProblemsMessage(kProgramFile, reading.problems,
+                                                   KeyTable::BuiltIn(), true, kEnglishTexts)
+                               .View());
   EXPECT_EQ(started.shownLog, kRegisterAll + ", " + kOutOfSight + ", notice " + notice);
   EXPECT_NE(notice.find(kProgramFile + ", line 2:\n    VolumeDwn = {PGDN}\n"), std::string::npos);
   EXPECT_NE(notice.find(kProgramFile + ", line 4:\n    Button255 = ^q\n"), std::string::npos);
