@@ -252,23 +252,56 @@ TEST(KeyMapStartCheckMessage, AFileThatCannotBeRead) {
   const std::string heading = "The key map file cannot be read:\n" + std::string(kPath) + "\n";
   const std::string builtIn = "NUBRIC runs with its built-in keys.";
   const std::string before = "The keys from before stay until it is saved again.";
+  const std::string japanese =
+      "キー割り当てファイルを読み込めません:\n" + std::string(kPath) + "\n";
   const struct {
     FileStatus failure;
     bool atStart;
+    const Texts& texts;
     std::string message;
   } cases[] = {
-      {FileStatus::AccessDenied, true, heading + "Access is denied.\n" + builtIn},
-      {FileStatus::InUse, true, heading + "Another program has it open.\n" + builtIn},
-      {FileStatus::IsFolder, true, heading + "It is a folder.\n" + builtIn},
-      {FileStatus::TooLarge, true, heading + "It is larger than 64 KiB.\n" + builtIn},
-      {FileStatus::Unreadable, true, heading + builtIn},
-      {FileStatus::InUse, false, heading + "Another program has it open.\n" + before},
-      {FileStatus::Unreadable, false, heading + before},
+      {FileStatus::AccessDenied, true, kEnglishTexts, heading + "Access is denied.\n" + builtIn},
+      {FileStatus::InUse, true, kEnglishTexts,
+       heading + "Another program has it open.\n" + builtIn},
+      {FileStatus::IsFolder, true, kEnglishTexts, heading + "It is a folder.\n" + builtIn},
+      {FileStatus::TooLarge, true, kEnglishTexts,
+       heading + "It is larger than 64 KiB.\n" + builtIn},
+      {FileStatus::Unreadable, true, kEnglishTexts, heading + builtIn},
+      {FileStatus::InUse, false, kEnglishTexts,
+       heading + "Another program has it open.\n" + before},
+      {FileStatus::Unreadable, false, kEnglishTexts, heading + before},
+      {FileStatus::AccessDenied, true, kJapaneseTexts,
+       japanese + "アクセスが拒否されました。\nNUBRIC は組み込みのキーで動作します。"},
+      {FileStatus::InUse, false, kJapaneseTexts,
+       japanese + "ほかのプログラムがファイルを開いています。\nもう一度保存されるまで、前のキーを"
+                  "そのまま使います。"},
+      {FileStatus::IsFolder, true, kJapaneseTexts,
+       japanese + "これはフォルダーです。\nNUBRIC は組み込みのキーで動作します。"},
+      {FileStatus::TooLarge, false, kJapaneseTexts,
+       japanese + "ファイルが 64 KB より大きくなっています。\nもう一度保存されるまで、前のキーを"
+                  "そのまま使います。"},
+      {FileStatus::Unreadable, true, kJapaneseTexts,
+       japanese + "NUBRIC は組み込みのキーで動作します。"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.failure));
-    EXPECT_EQ(FileFailureMessage(kPath, c.failure, c.atStart, kEnglishTexts).View(), c.message);
+    EXPECT_EQ(FileFailureMessage(kPath, c.failure, c.atStart, c.texts).View(), c.message);
   }
+}
+
+// A save with a problem, for a Japanese user: the heading says that the keys from before stay,
+// and each problem only what is wrong.
+TEST(KeyMapStartCheckMessage, AFileNotAppliedInJapanese) {
+  const KeyMapReading reading = Read("[Default]\nVolumeDwn = {PGDN}\n");
+  EXPECT_EQ(ProblemsMessage(kPath, reading.problems, kBuiltIns, false, kJapaneseTexts).View(),
+            "キー割り当てファイルに問題があります。問題のないファイルが保存されるまで、前のキーを"
+            "そのまま使います。\n"
+            "\n" +
+                std::string(kPath) +
+                " の 2 行目:\n"
+                "    VolumeDwn = {PGDN}\n"
+                "知らないボタン「VolumeDwn」です。ボタンは VolumeDown、VolumeUp、Mute、Button255 "
+                "です。\n");
 }
 
 }  // namespace
