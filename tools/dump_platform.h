@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "keymap/ansi_code_page.h"
@@ -16,6 +17,8 @@ namespace nubric::dump {
 KeyboardLayout& Layout();
 const keymap::AnsiCodePage& CodePage();
 const UiLanguage& UserInterfaceLanguage();
+// The path of the command line as the messages show it: UTF-8.
+std::string Utf8Path(const char* path);
 // Writes UTF-8 text to stdout or stderr as the reader there can read it.
 void Write(std::FILE* stream, std::string_view utf8);
 

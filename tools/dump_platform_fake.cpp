@@ -27,6 +27,8 @@ const UiLanguage& UserInterfaceLanguage() {
   return english;
 }
 
+std::string Utf8Path(const char* path) { return path; }
+
 void Write(std::FILE* stream, std::string_view utf8) {
   std::fwrite(utf8.data(), 1, utf8.size(), stream);
 }

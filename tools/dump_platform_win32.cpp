@@ -25,6 +25,21 @@ const UiLanguage& UserInterfaceLanguage() {
   return language;
 }
 
+// The command line gives the path in the ANSI code page (932 on a Japanese system).
+std::string Utf8Path(const char* path) {
+  const int units = ::MultiByteToWideChar(CP_ACP, 0, path, -1, nullptr, 0);
+  if (units <= 0) return path;
+  std::wstring wide(static_cast<std::size_t>(units), L'\0');
+  ::MultiByteToWideChar(CP_ACP, 0, path, -1, wide.data(), units);
+  const int bytes =
+      ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), -1, nullptr, 0, nullptr, nullptr);
+  if (bytes <= 0) return path;
+  std::string utf8(static_cast<std::size_t>(bytes), '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), -1, utf8.data(), bytes, nullptr, nullptr);
+  utf8.pop_back();  // the NUL the conversion counts
+  return utf8;
+}
+
 // A console shows UTF-16 whatever its code page (932 on a Japanese system, where UTF-8 bytes
 // would come out garbled); a file or a pipe gets the UTF-8 as it is.
 void Write(std::FILE* stream, std::string_view utf8) {

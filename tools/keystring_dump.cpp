@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "keymap/key_map.h"
@@ -104,12 +105,13 @@ int DumpMap(const char* path, RemapMode mode, const char* programName) {
   Text bytes;
   const FileStatus status = ReadWhole(path, bytes);
   if (status == FileStatus::Missing) {
-    Print(stderr, Texts().noSuchFile, path);
+    Print(stderr, Texts().noSuchFile, dump::Utf8Path(path).c_str());
     return 2;
   }
   const nubric::Texts& texts = TextsFor(dump::UserInterfaceLanguage().UserLanguage());
+  const std::string shownPath = dump::Utf8Path(path);
   if (status != FileStatus::Read) {
-    dump::Write(stdout, keymap::FileFailureMessage(path, status, true, texts).View());
+    dump::Write(stdout, keymap::FileFailureMessage(shownPath, status, true, texts).View());
     dump::Write(stdout, "\n");
     return 1;
   }
@@ -134,9 +136,9 @@ int DumpMap(const char* path, RemapMode mode, const char* programName) {
   }
   if (reading.problems.Empty()) return 0;
   dump::Write(stdout, "\n");
-  dump::Write(
-      stdout,
-      keymap::ProblemsMessage(path, reading.problems, KeyTable::BuiltIn(), true, texts).View());
+  dump::Write(stdout,
+              keymap::ProblemsMessage(shownPath, reading.problems, KeyTable::BuiltIn(), true, texts)
+                  .View());
   dump::Write(stdout, "\n");
   return 1;
 }

@@ -43,9 +43,10 @@ def unremapped(vk):
 class Context:
     """What the scenarios of the main lab share: the lab, the sink, the program running now."""
 
-    def __init__(self, lab, exe):
+    def __init__(self, lab, exe, dump=None):
         self.lab = lab
         self.exe = exe
+        self.dump = dump
         self.injector = lab.injector
         self.sink = None
         self.program = None
@@ -510,6 +511,43 @@ def key_map_bad_name(ctx):
 
 def key_map_bad_name_japanese(ctx):
     return _key_map_bad_name(ctx, "Japanese")
+
+
+# What keystring-dump prints for KEY_MAP_BAD_NAME in the user's language: the folder of the file
+# (the Japanese user's has a Japanese name, as the command line gives it in code page 932), the
+# heading of the button whose entry is ignored, and the message's problem with its file and line.
+DUMP_TEXTS = {
+    "English": ("dump-bad", "# VolumeDown (built-in)\n", "%s, line 2:\n",
+                'Unknown button "VolumeDwn"'),
+    "Japanese": ("山田 太郎", "# VolumeDown（組み込みのキー）\n", "%s の 2 行目:\n",
+                 "知らないボタン「VolumeDwn」"),
+}
+
+
+def keystring_dump_languages(ctx):
+    """keystring-dump.exe --map with a misspelt name, its output into a pipe: UTF-8 text in the
+    user's language naming the file, the same key events in both, exit status 1."""
+    expect(ctx.dump, "no keystring-dump.exe given (--dump)")
+    events = {}
+    for language, (folder, heading, line, problem) in DUMP_TEXTS.items():
+        folder = os.path.join(ctx.lab.work_dir, folder)
+        os.makedirs(folder, exist_ok=True)
+        key_map = os.path.join(folder, "nubric.ini")
+        with open(key_map, "wb") as f:
+            f.write(KEY_MAP_BAD_NAME)
+        proc = ctx.lab.prefix.start(ctx.dump, ["--map", win_path(key_map)], pipes=True,
+                                    extra_env=ui_locale(ctx, language), log_name="dump.log")
+        out, _ = proc.communicate(timeout=120)
+        text = out.decode("utf-8", errors="replace").replace("\r\n", "\n")
+        expect(proc.returncode == 1, "%s: exit status %s" % (language, proc.returncode))
+        expect(all(t in text for t in (heading, line % win_path(key_map), problem)) and
+               "\ufffd" not in text, "%s: keystring-dump printed %r" % (language, text))
+        events[language] = [line for line in text.splitlines()
+                            if line.startswith(("down ", "up "))]
+    expect(events["English"] == events["Japanese"] and events["English"],
+           "the key events differ: %s" % events)
+    return "exit status 1; headings and message in English and in Japanese (UTF-8, the path " \
+        "from code page 932), %d key events each" % len(events["English"])
 
 
 BOX_HIDE_S = 3.0  # Wine without a window manager takes 2 s to hide a dialog
@@ -1108,6 +1146,7 @@ MAIN_SCENARIOS = [
     ("key map saved as UTF-8 with BOM", key_map_utf8_bom),
     ("key map with a bad name", key_map_bad_name),
     ("key map with a bad name, for a Japanese user", key_map_bad_name_japanese),
+    ("keystring-dump in the user's language", keystring_dump_languages),
     ("keys per program", keys_per_program),
     ("AltGr characters in a key map", alt_gr_key_map),
     ("focus after the key map notice", focus_after_notice),
