@@ -137,7 +137,8 @@ def main():
     parser.add_argument("--work", required=True, help="folder for prefixes, logs and pictures")
     parser.add_argument("--decoy", help="the MGSysCtrl.exe to end, as wide as nubric.exe "
                         "(default: the one among the helpers)")
-    parser.add_argument("--dump", help="keystring-dump.exe to test (test) and for the release zip (install)")
+    parser.add_argument("--dump", help="keystring-dump.exe to test (test) and for the release "
+                        "zip (install)")
     parser.add_argument("--failures", action="store_true",
                         help="install: also the steps that must fail and leave nothing behind")
     parser.add_argument("--keep", action="store_true", help="keep the Wine prefixes afterwards")

@@ -417,7 +417,8 @@ KEY_MAP_BAD_NAME = b"[Default]\r\nVolumeDwn = {PGDN}\r\n"
 # names, the misspelt name.
 BAD_NAME_TEXTS = {
     "English": ("The key map file has problems.", ", line 2:", 'Unknown button "VolumeDwn"'),
-    "Japanese": ("キー割り当てファイルに問題があります。", " の 2 行目:", "知らないボタン「VolumeDwn」"),
+    "Japanese": ("キー割り当てファイルに問題があります。", " の 2 行目:",
+                 "知らないボタン「VolumeDwn」"),
 }
 
 
@@ -474,7 +475,8 @@ def ui_locale(ctx, language):
 def _key_map_bad_name(ctx, language):
     """A file with an unknown button name: one message box at start, captioned with the
     application title, in the user's language, that names the line and the name; the buttons
-    already work while it is up, with their built-in keys; closed with the box up, the program ends at once with exit code 0."""
+    already work while it is up, with their built-in keys; closed with the box up, the program
+    ends at once with exit code 0."""
     exe = _beside_copy(ctx, "keymap-bad-app", KEY_MAP_BAD_NAME)
     heading, line, name = BAD_NAME_TEXTS[language]
     ctx.program = Program(ctx.lab, exe, extra_env=ui_locale(ctx, language))
@@ -1167,11 +1169,11 @@ NEEDS_RUNNING = {startup_windows, default_keys, repeat_filter, toggle_gesture,
 # Scenarios that start a program of their own: one left running by a failure is ended first.
 STARTS_PROGRAM = {taskkill_ends_decoy, instances_together, mode_a, mode_b, resource_monitor,
                   minimized_start, one_error_box, key_map_beside_exe, key_map_utf8_bom,
-                  key_map_bad_name, key_map_bad_name_japanese, keys_per_program, alt_gr_key_map, focus_after_notice,
-                  key_map_saved_while_running, key_map_bad_save, key_map_saved_while_held,
-                  key_map_saved_in_busy_folder, key_map_saved_in_two_steps,
-                  focus_after_error_box, focus_back_to_reader, button_freed_by_taskkill,
-                  button_held_by_another_program}
+                  key_map_bad_name, key_map_bad_name_japanese, keys_per_program, alt_gr_key_map,
+                  focus_after_notice, key_map_saved_while_running, key_map_bad_save,
+                  key_map_saved_while_held, key_map_saved_in_busy_folder,
+                  key_map_saved_in_two_steps, focus_after_error_box, focus_back_to_reader,
+                  button_freed_by_taskkill, button_held_by_another_program}
 
 
 def memory_trim(lab, exe):
