@@ -21,7 +21,7 @@ import tempfile
 import side_by_side
 
 FILL_RATIO_LIMIT = 1.1
-SHIPPED_LIMIT_BYTES = 40 * 1024
+SHIPPED_LIMIT_BYTES = 44 * 1024
 RSS_RATIO_LIMIT = 1.2
 SYSTEM_DLLS = re.compile(r"^(KERNEL32|USER32|GDI32|ADVAPI32|COMCTL32|SHELL32|msvcrt|"
                          r"api-ms-win-crt-[a-z0-9-]+)\.dll$", re.IGNORECASE)

@@ -7,7 +7,8 @@ set(NUBRIC_KEYSTRING_SOURCES
     src/keystring/repeat_count.cpp
     src/keystring/send_key_string.cpp)
 
-# The user's key map file: decoding, parsing, the start-up check's dry run and messages.
+# The user's key map file: decoding, parsing, the start-up check's dry run and messages; the
+# program's own texts in each language.
 set(NUBRIC_KEYMAP_SOURCES
     src/keymap/key_map.cpp
     src/keymap/key_map_parser.cpp
@@ -16,7 +17,9 @@ set(NUBRIC_KEYMAP_SOURCES
     src/keymap/key_map_watch.cpp
     src/keymap/shown_text.cpp
     src/keymap/unicode_text.cpp
-    src/keymap/user_key_map.cpp)
+    src/keymap/user_key_map.cpp
+    src/language/english.cpp
+    src/language/japanese.cpp)
 
 # The rest of the platform-free logic: the hot-key set and dispatcher, the application shell,
 # the memory trim.

@@ -278,7 +278,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   for (const bool applied : {true, false}) {
     const Text message = ProblemsMessage(R"(C:\Users\aki\AppData\Roaming\NUBRIC\nubric.ini)",
-                                         reading.problems, kBuiltIns, applied);
+                                         reading.problems, kBuiltIns, applied, kEnglishTexts);
     if (message.Failed()) Finding("out of memory");
     if (message.Empty() != reading.problems.Empty()) Finding("a message without problems");
     if (!IsValidUtf8(message.View()) || message.View().find('\0') != std::string_view::npos) {

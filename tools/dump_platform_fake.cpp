@@ -3,6 +3,14 @@
 #include "tools/dump_platform.h"
 
 namespace nubric::dump {
+namespace {
+
+class English final : public UiLanguage {
+ public:
+  Language UserLanguage() const override { return Language::English; }
+};
+
+}  // namespace
 
 KeyboardLayout& Layout() {
   static FakeKeyboard usLayout;
@@ -14,6 +22,15 @@ const keymap::AnsiCodePage& CodePage() {
   return cp932;
 }
 
-void PrepareOutput() {}
+const UiLanguage& UserInterfaceLanguage() {
+  static const English english;
+  return english;
+}
+
+std::string Utf8Path(const char* path) { return path; }
+
+void Write(std::FILE* stream, std::string_view utf8) {
+  std::fwrite(utf8.data(), 1, utf8.size(), stream);
+}
 
 }  // namespace nubric::dump

@@ -9,15 +9,19 @@
 //   down N / up N   press / release of virtual-key code N
 //   char L T        a double-byte character posted as two WM_CHAR (lead and trail byte)
 //   error: TEXT     the range error, after what was sent before it (exit status 1)
+// The headings, the messages and "error:" are in the user's language.
 // --map: the key map file as the program checks it at start in that mode (default: no option):
 // for each button "# NAME (line N)" or "# NAME (built-in)" and the actions of one press while a
 // window of the program NAME.exe is in front (default: a program the file does not name), then
 // the message the program would show; exit status 1 when there is one.
+#include <algorithm>
 #include <cerrno>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "keymap/key_map.h"
@@ -27,9 +31,27 @@
 #include "keystring/silent_keyboard.h"
 #include "remap/key_table.h"
 #include "tools/dump_platform.h"
+#include "tools/dump_texts.h"
 
 namespace nubric {
 namespace {
+
+const dump::DumpTexts& Texts() {
+  return dump::DumpTextsFor(dump::UserInterfaceLanguage().UserLanguage());
+}
+
+// A line of the dump, through the platform's output; longer ones are cut.
+[[gnu::format(printf, 2, 3)]] void Print(std::FILE* stream, const char* format, ...) {
+  char line[1024];
+  std::va_list arguments;
+  va_start(arguments, format);
+  const int length = std::vsnprintf(line, sizeof line, format, arguments);
+  va_end(arguments);
+  if (length > 0) {
+    dump::Write(stream, std::string_view(
+                            line, std::min(static_cast<std::size_t>(length), sizeof line - 1)));
+  }
+}
 
 // Prints instead of sending; the layout's answers come from the platform. A double-byte
 // character is printed as if its application were always reachable.
@@ -38,23 +60,21 @@ class PrintingKeyboard final : public SilentKeyboard {
   using SilentKeyboard::SilentKeyboard;
 
   void SendKeyEvent(const KeyEvent& event) override {
-    std::printf("%s %u\n", event.release ? "up" : "down", static_cast<unsigned>(event.vk));
+    Print(stdout, "%s %u\n", event.release ? "up" : "down", static_cast<unsigned>(event.vk));
   }
   void TypeDoubleByteCharacter(std::uint8_t lead, std::uint8_t trail) override {
-    std::printf("char %u %u\n", static_cast<unsigned>(lead), static_cast<unsigned>(trail));
+    Print(stdout, "char %u %u\n", static_cast<unsigned>(lead), static_cast<unsigned>(trail));
   }
 };
 
 int Usage() {
-  std::fprintf(stderr,
-               "usage: keystring-dump KEYS\n"
-               "       keystring-dump --map FILE [--mode A|B] [--program NAME.exe]\n");
+  dump::Write(stderr, Texts().usage);
   return 2;
 }
 
 bool Send(PrintingKeyboard& keyboard, const KeyAction& action) {
   if (SendKeyAction(keyboard, action) == SendResult::Sent) return true;
-  std::printf("error: %s\n", kRangeErrorText);
+  Print(stdout, Texts().error, kRangeErrorText);
   return false;
 }
 
@@ -85,12 +105,14 @@ int DumpMap(const char* path, RemapMode mode, const char* programName) {
   Text bytes;
   const FileStatus status = ReadWhole(path, bytes);
   if (status == FileStatus::Missing) {
-    std::fprintf(stderr, "keystring-dump: %s: no such file\n", path);
+    Print(stderr, Texts().noSuchFile, dump::Utf8Path(path).c_str());
     return 2;
   }
-  dump::PrepareOutput();
+  const nubric::Texts& texts = TextsFor(dump::UserInterfaceLanguage().UserLanguage());
+  const std::string shownPath = dump::Utf8Path(path);
   if (status != FileStatus::Read) {
-    std::printf("%s\n", keymap::FileFailureMessage(path, status, true).CStr());
+    dump::Write(stdout, keymap::FileFailureMessage(shownPath, status, true, texts).View());
+    dump::Write(stdout, "\n");
     return 1;
   }
   const keymap::KeyMapReading reading =
@@ -106,15 +128,18 @@ int DumpMap(const char* path, RemapMode mode, const char* programName) {
     const auto& own = reading.map.Entry(keymap::EntryName{mode, button, program});
     const auto& entry = program != kNoProgram && own ? own : reading.map.Entry(mode, button);
     if (entry) {
-      std::printf("# %.*s (line %u)\n", length, name.data(), static_cast<unsigned>(entry->line));
+      Print(stdout, Texts().lineHeading, length, name.data(), static_cast<unsigned>(entry->line));
     } else {
-      std::printf("# %.*s (built-in)\n", length, name.data());
+      Print(stdout, Texts().builtInHeading, length, name.data());
     }
     Send(keyboard, table.Action(mode, button, program));
   }
   if (reading.problems.Empty()) return 0;
-  std::printf("\n%s\n",
-              keymap::ProblemsMessage(path, reading.problems, KeyTable::BuiltIn(), true).CStr());
+  dump::Write(stdout, "\n");
+  dump::Write(stdout,
+              keymap::ProblemsMessage(shownPath, reading.problems, KeyTable::BuiltIn(), true, texts)
+                  .View());
+  dump::Write(stdout, "\n");
   return 1;
 }
 

@@ -60,7 +60,8 @@ Platform FakePlatform::Bundle() {
           .files = *this,
           .folderWatch = *this,
           .foregroundWindows = *this,
-          .codePage = codePage};
+          .codePage = codePage,
+          .uiLanguage = *this};
 }
 
 void FakePlatform::Sleep(std::uint32_t milliseconds) {

@@ -17,6 +17,7 @@
 #include "fake/fake_keyboard.h"
 #include "keymap/files.h"
 #include "keymap/folder_watch.h"
+#include "language/ui_language.h"
 #include "platform/form_facts.h"
 #include "platform/forms.h"
 #include "platform/platform.h"
@@ -69,7 +70,8 @@ class FakePlatform : public FakeKeyboard,
                      public Notices,
                      public Files,
                      public FolderWatch,
-                     public ForegroundWindows {
+                     public ForegroundWindows,
+                     public UiLanguage {
  public:
   FakePlatform();
   FakePlatform(const FakePlatform&) = delete;
@@ -110,6 +112,7 @@ class FakePlatform : public FakeKeyboard,
   // one cannot be asked (gone, or its process refuses).
   std::uintptr_t windowInFront = 0;
   std::map<std::uintptr_t, std::string> programOfWindow;
+  Language language = Language::English;  // the user's UI language
 
   // --- state a test may inspect ---
   std::string applicationTitle;
@@ -181,6 +184,8 @@ class FakePlatform : public FakeKeyboard,
   // --- ForegroundWindows ---
   std::uintptr_t WindowInFront() override;
   Text ProgramFileName(std::uintptr_t window) override;
+  // --- UiLanguage ---
+  Language UserLanguage() const override { return language; }
 
  private:
   std::uint32_t nextProcessId_ = 4000;

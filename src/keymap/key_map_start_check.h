@@ -10,6 +10,7 @@
 #include "keymap/files.h"
 #include "keymap/key_map.h"
 #include "keystring/keyboard.h"
+#include "language/texts.h"
 #include "remap/key_table.h"
 #include "text/growable_buffer.h"
 
@@ -55,17 +56,18 @@ void DryRunMode(KeyMapReading& reading, RemapMode mode,
 KeyMapReading CheckKeyMap(std::string_view fileBytes, const AnsiCodePage& codePage,
                           KeyboardLayout& layout, RemapMode mode);
 
-// Every kept problem with the file's path and its line, then the number of the others; "" when
-// there is none. For a file applied with its problems (applied: at start), each problem also says
-// what is used instead: builtIns names what a rejected entry sends. A file not applied (saved
-// later) says that the keys from before stay.
+// Every kept problem with the file's path and its line, then the number of the others, in the
+// texts' language; "" when there is none. For a file applied with its problems (applied: at start),
+// each problem also says what is used instead: builtIns names what a rejected entry sends. A file
+// not applied (saved later) says that the keys from before stay.
 Text ProblemsMessage(std::string_view path, const KeyMapProblems& problems,
-                     const KeyTable& builtIns, bool applied);
+                     const KeyTable& builtIns, bool applied, const Texts& texts);
 
 // The reader stops here: a key map of a few lines is far smaller.
 inline constexpr std::size_t kMaxKeyMapFileBytes = 64 * 1024;
 // Why a file that exists gives no key map (any status but Read and Missing), and what the buttons
 // send instead: at start their built-in key strings, later the keys from before.
-Text FileFailureMessage(std::string_view path, FileStatus failure, bool atStart);
+Text FileFailureMessage(std::string_view path, FileStatus failure, bool atStart,
+                        const Texts& texts);
 
 }  // namespace nubric::keymap

@@ -70,7 +70,8 @@ void ApplyKeyMap(const KeyMap& keys, RemapMode mode, KeyTable& table) {
 
 // At start the table is the built-in one already.
 Text LoadUserKeyMap(const KeyMapFile& file, const AnsiCodePage& codePage, KeyboardLayout& layout,
-                    RemapMode mode, bool atStart, KeyMap& keys, KeyTable& table) {
+                    RemapMode mode, bool atStart, const Texts& texts, KeyMap& keys,
+                    KeyTable& table) {
   FileStatus status = file.status;
   if (status == FileStatus::Missing) {
     table.Reset();
@@ -83,11 +84,12 @@ Text LoadUserKeyMap(const KeyMapFile& file, const AnsiCodePage& codePage, Keyboa
         keys = reading.map;
         ApplyKeyMap(keys, mode, table);
       }
-      return ProblemsMessage(file.path.View(), reading.problems, KeyTable::BuiltIn(), atStart);
+      return ProblemsMessage(file.path.View(), reading.problems, KeyTable::BuiltIn(), atStart,
+                             texts);
     }
     status = FileStatus::Unreadable;
   }
-  return FileFailureMessage(file.path.View(), status, atStart);
+  return FileFailureMessage(file.path.View(), status, atStart, texts);
 }
 
 }  // namespace nubric::keymap

@@ -9,6 +9,7 @@
 #include "keymap/files.h"
 #include "keymap/key_map.h"
 #include "keystring/keyboard.h"
+#include "language/texts.h"
 #include "remap/key_table.h"
 #include "text/growable_buffer.h"
 
@@ -43,10 +44,11 @@ void ApplyKeyMap(const KeyMap& keys, RemapMode mode, KeyTable& table);
 // to the table, in place of whatever an earlier file gave both; without a file every button sends
 // its built-in keys again. At start (atStart) a file applies with the entries that are in order;
 // a file saved later applies only without problems, and one that cannot be read never does: the
-// keys from before stay. Returns the message for the user: every problem, or why the file could
-// not be read; "" when there is nothing to say (no file, or one without problems). Failed() when
-// memory ran out while it was written.
+// keys from before stay. Returns the message for the user, in the texts' language: every problem,
+// or why the file could not be read; "" when there is nothing to say (no file, or one without
+// problems). Failed() when memory ran out while it was written.
 Text LoadUserKeyMap(const KeyMapFile& file, const AnsiCodePage& codePage, KeyboardLayout& layout,
-                    RemapMode mode, bool atStart, KeyMap& keys, KeyTable& table);
+                    RemapMode mode, bool atStart, const Texts& texts, KeyMap& keys,
+                    KeyTable& table);
 
 }  // namespace nubric::keymap

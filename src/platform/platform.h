@@ -22,6 +22,7 @@ class Processes;
 class Screen;
 class SingleInstance;
 class TrimTimer;
+class UiLanguage;
 namespace keymap {
 class AnsiCodePage;
 }  // namespace keymap
@@ -46,6 +47,7 @@ struct Platform {
   FolderWatch& folderWatch;
   ForegroundWindows& foregroundWindows;
   const keymap::AnsiCodePage& codePage;
+  const UiLanguage& uiLanguage;
 };
 
 }  // namespace nubric

@@ -17,6 +17,7 @@ MainWindow::MainWindow(const Platform& platform)
       files_(platform.files),
       folderWatch_(platform.folderWatch),
       codePage_(platform.codePage),
+      texts_(TextsFor(platform.uiLanguage.UserLanguage())),
       notices_(platform.notices),
       hotKeys_(platform.hotKeys),
       dispatcher_(platform.keyboard, platform.clock, hotKeys_, keyTable_, platform.toggleBanner,
@@ -92,7 +93,7 @@ void MainWindow::RefreshKeyMap() {
   if (found == keymap::FileFound::Unchanged) return;
   notices_.SetKeyMapMessage(
       keymap::LoadUserKeyMap(file, codePage_, keyboard_, dispatcher_.State().mode,
-                             found == keymap::FileFound::First, userKeys_, keyTable_));
+                             found == keymap::FileFound::First, texts_, userKeys_, keyTable_));
 }
 
 // A toggle that switched the remapping on has tried the missing buttons again; one still
@@ -120,23 +121,18 @@ void MainWindow::UpdateRetryTimer() {
 
 // One box, whatever the number of buttons.
 void MainWindow::ReportMissingButtons() {
-  static constexpr const char* kButtonNames[] = {"volume down", "volume up", "mute", "key 255"};
   std::size_t count = 0;
   for (const Button button : kButtons) count += hotKeys_.Missing(button) ? 1 : 0;
   Text message;
-  message.Append("Another program holds the ");
+  message.Append(texts_.heldBefore);
   std::size_t named = 0;
   for (const Button button : kButtons) {
     if (!hotKeys_.Missing(button)) continue;
-    if (named != 0) message.Append(named + 1 == count ? " and " : ", ");
-    message.Append(kButtonNames[IndexOf(button)]);
+    if (named != 0) message.Append(named + 1 == count ? texts_.heldAnd : texts_.heldComma);
+    message.Append(texts_.buttons[IndexOf(button)]);
     ++named;
   }
-  message.Append(count == 1 ? " button as its hot key, so NUBRIC cannot remap it. NUBRIC takes it"
-                              " as soon as that program lets it go"
-                            : " buttons as its hot keys, so NUBRIC cannot remap them. NUBRIC takes "
-                              "them as soon as that program lets them go");
-  message.Append("; the other buttons work meanwhile.");
+  message.Append(count == 1 ? texts_.heldOne : texts_.heldMany);
   notices_.Add(std::move(message));
 }
 

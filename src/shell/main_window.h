@@ -9,6 +9,7 @@
 #include "keymap/folder_watch.h"
 #include "keymap/key_map.h"
 #include "keymap/key_map_watch.h"
+#include "language/texts.h"
 #include "platform/platform.h"
 #include "remap/dispatcher.h"
 #include "remap/hot_key_set.h"
@@ -54,6 +55,8 @@ class MainWindow final : public MainFormEvents {
   Files& files_;
   FolderWatch& folderWatch_;
   const keymap::AnsiCodePage& codePage_;
+  // The user's language, as it was at start.
+  const Texts& texts_;
   // The key strings and program names of the user's key map, and the table of the dispatcher,
   // which points into them: both live as long as the dispatcher. LoadUserKeyMap replaces both
   // whole, whenever it applies a file.

@@ -14,6 +14,7 @@
 #include "win32/win32_folder_watch.h"
 #include "win32/win32_keyboard.h"
 #include "win32/win32_system.h"
+#include "win32/win32_ui_language.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ int RunWithWin32Backend(HINSTANCE instance, int showCommand) {
   nubric::win32::Win32Files files;
   nubric::win32::Win32ForegroundWindows foregroundWindows;
   const nubric::win32::Win32AnsiCodePage codePage;
+  const nubric::win32::Win32UiLanguage uiLanguage;
   nubric::win32::ApplicationWindow application(instance, showCommand);
   // Declared after the application: its thread ends before the windows go.
   nubric::win32::Win32FolderWatch folderWatch(application.Main());
@@ -52,7 +54,8 @@ int RunWithWin32Backend(HINSTANCE instance, int showCommand) {
                              .files = files,
                              .folderWatch = folderWatch,
                              .foregroundWindows = foregroundWindows,
-                             .codePage = codePage});
+                             .codePage = codePage,
+                             .uiLanguage = uiLanguage});
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """End-to-end tests of nubric.exe under Wine, and the demo that `make run` shows.
 
-  harness.py test --exe nubric.exe --helpers DIR --work DIR   the suite: one line per scenario, then
+  harness.py test --exe nubric.exe --dump keystring-dump.exe --helpers DIR --work DIR
+                                                              the suite: one line per scenario, then
                                                               "N passed, N failed"; exit 1 on a failure
   harness.py demo --exe nubric.exe --helpers DIR --work DIR   presses each button once and tells what
                                                               the focused application received
@@ -74,7 +75,7 @@ def run_suite(args):
         except Exception as error:
             memory_result.append((False, "FAIL option -M memory trim: lab: %s" % error))
 
-        ctx = scenarios.Context(main_lab, args.exe)
+        ctx = scenarios.Context(main_lab, args.exe, args.dump)
         ctx.start_sink()
         for name, scenario in scenarios.MAIN_SCENARIOS:
             running = ctx.program is not None and ctx.program.running()
@@ -136,7 +137,8 @@ def main():
     parser.add_argument("--work", required=True, help="folder for prefixes, logs and pictures")
     parser.add_argument("--decoy", help="the MGSysCtrl.exe to end, as wide as nubric.exe "
                         "(default: the one among the helpers)")
-    parser.add_argument("--dump", help="keystring-dump.exe for the release zip (install)")
+    parser.add_argument("--dump", help="keystring-dump.exe to test (test) and for the release "
+                        "zip (install)")
     parser.add_argument("--failures", action="store_true",
                         help="install: also the steps that must fail and leave nothing behind")
     parser.add_argument("--keep", action="store_true", help="keep the Wine prefixes afterwards")

@@ -31,7 +31,7 @@ import zipfile
 from program import MAIN_CLASS, OFFSCREEN_TOP, VK_255, Program
 from scenarios import CTRL_C, Fail, expect, unremapped
 from sink import SINK_CLASS, KeySink, describe
-from winelab import Lab, LabError, win_path
+from winelab import ENGLISH, JAPANESE, Lab, LabError, japanese_locale, win_path
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
 import dist  # noqa: E402
@@ -39,28 +39,10 @@ import dist  # noqa: E402
 USER = "山田 太郎"
 UNPACK_FOLDER = "ダウンロード した ファイル"
 RUN_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Run"
-JAPANESE = {"LANG": "ja_JP.UTF-8", "LC_ALL": "ja_JP.UTF-8"}
-ENGLISH = {"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"}
 CONSOLE_CODE_PAGE = {"ja_JP.UTF-8": "cp932", "C.UTF-8": "cp437"}
 INSTALLED = ("README.md", "README.ja.md", "keystring-dump.exe", "nubric.exe")
 PAGE_DOWN = "down 34, up 34"
 KEY_MAP = "[B]\r\nButton255 = {PGDN}\r\n"
-
-
-def japanese_locale(work_dir):
-    """LOCPATH of a ja_JP.UTF-8 of our own: Wine takes a Japanese Windows locale only from a
-    locale the C library can load, and without one it also reads non-ASCII file names wrongly."""
-    root = os.path.join(work_dir, "locale")
-    if not os.path.isfile(os.path.join(root, "ja_JP.UTF-8", "LC_CTYPE")):
-        os.makedirs(root, exist_ok=True)
-        made = subprocess.run(["localedef", "-i", "ja_JP", "-f", "UTF-8",
-                               os.path.join(root, "ja_JP.UTF-8")],
-                              capture_output=True, text=True, timeout=120, check=False)
-        if made.returncode not in (0, 1) or not os.path.isfile(
-                os.path.join(root, "ja_JP.UTF-8", "LC_CTYPE")):
-            raise LabError("localedef could not make ja_JP.UTF-8 (the locales package?): %s" %
-                           (made.stderr.strip() or made.returncode))
-    return root
 
 
 class Installation:

@@ -13,7 +13,7 @@ from program import (APPLICATION_CLASS, APPLICATION_TITLE, BANNER_CLASS, MAIN_CA
                      VK_VOLUME_DOWN, VK_VOLUME_MUTE, VK_VOLUME_UP, Program)
 from shot import shows_banner
 from sink import SINK_CLASS, KeySink, describe, scan_faults
-from winelab import SCREEN, LabError, read_line, win_path
+from winelab import ENGLISH, JAPANESE, SCREEN, LabError, japanese_locale, read_line, win_path
 
 DOWN, UP, BACKSPACE = "down 40, up 40", "down 38, up 38", "down 8, up 8"
 SHIFT_RIGHT = "down 16, down 39, up 39, up 16"
@@ -43,9 +43,10 @@ def unremapped(vk):
 class Context:
     """What the scenarios of the main lab share: the lab, the sink, the program running now."""
 
-    def __init__(self, lab, exe):
+    def __init__(self, lab, exe, dump=None):
         self.lab = lab
         self.exe = exe
+        self.dump = dump
         self.injector = lab.injector
         self.sink = None
         self.program = None
@@ -412,7 +413,13 @@ CTRL_Z = "down 17, down 90, up 90, up 17"
 UTF8_BOM = b"\xef\xbb\xbf"
 KEY_MAP = b"; mine\r\n[Default]\r\nVolumeDown = {PGDN}\r\n[A]\r\nButton255 = ^z\r\n"
 KEY_MAP_BAD_NAME = b"[Default]\r\nVolumeDwn = {PGDN}\r\n"
-NOTICE_HEADING = "The key map file has problems."
+# What the box about KEY_MAP_BAD_NAME says in the user's language: its heading, the line it
+# names, the misspelt name.
+BAD_NAME_TEXTS = {
+    "English": ("The key map file has problems.", ", line 2:", 'Unknown button "VolumeDwn"'),
+    "Japanese": ("キー割り当てファイルに問題があります。", " の 2 行目:",
+                 "知らないボタン「VolumeDwn」"),
+}
 
 
 def _beside_copy(ctx, folder, key_map):
@@ -459,12 +466,20 @@ def key_map_utf8_bom(ctx):
                                                                       "keymap-bom-app")
 
 
-def key_map_bad_name(ctx):
+def ui_locale(ctx, language):
+    """The environment of a Windows session in `language` ("English" or "Japanese")."""
+    return dict(JAPANESE if language == "Japanese" else ENGLISH,
+                LOCPATH=japanese_locale(ctx.lab.work_dir))
+
+
+def _key_map_bad_name(ctx, language):
     """A file with an unknown button name: one message box at start, captioned with the
-    application title, that names the line; the buttons already work while it is up, with their
-    built-in keys; closed with the box up, the program ends at once with exit code 0."""
+    application title, in the user's language, that names the line and the name; the buttons
+    already work while it is up, with their built-in keys; closed with the box up, the program
+    ends at once with exit code 0."""
     exe = _beside_copy(ctx, "keymap-bad-app", KEY_MAP_BAD_NAME)
-    ctx.program = Program(ctx.lab, exe)
+    heading, line, name = BAD_NAME_TEXTS[language]
+    ctx.program = Program(ctx.lab, exe, extra_env=ui_locale(ctx, language))
     ctx.program.wait_ready()
     expect(ctx.injector.wait(ERROR_BOX_CLASS, "visible", 30).ok, "no message box came up")
     time.sleep(1.0)
@@ -472,12 +487,12 @@ def key_map_bad_name(ctx):
     expect(len(boxes) == 1, "%d message boxes at start: %s" % (len(boxes), boxes))
     box = boxes[0]
     texts = [w.title for w in box.children]
-    expect(box.title == APPLICATION_TITLE and any(t.startswith(NOTICE_HEADING) for t in texts),
+    expect(box.title == APPLICATION_TITLE and any(t.startswith(heading) for t in texts),
            "the message box reads %r: %s" % (box.title, texts))
     # Texts of several lines come through the injector line by line.
     whole = "\n".join(ctx.injector.call("state", ERROR_BOX_CLASS).lines)
-    expect("line 2:" in whole and "VolumeDwn = {PGDN}" in whole,
-           "the message does not name the line: %r" % whole)
+    expect(all(t in whole for t in (line, "VolumeDwn = {PGDN}", name)),
+           "the message does not name the line and the name: %r" % whole)
     ctx.sink.take_foreground()
     ctx.expect_keys([VK_VOLUME_DOWN], DOWN, "volume down with the message up")
     ctx.expect_keys([VK_VOLUME_UP], UP, "volume up with the message up")
@@ -488,8 +503,53 @@ def key_map_bad_name(ctx):
     expect(not _our_boxes(ctx), "a message box is left after the exit")
     ctx.sink.take_foreground()
     ctx.expect_keys([VK_VOLUME_DOWN], unremapped(VK_VOLUME_DOWN), "volume down after the exit")
-    return ("one box %r naming line 2; 0xAE -> Down, 0xAF -> Up while it is up; exit code 0 "
-            "%.1fs after WM_CLOSE; 0xAE unremapped" % (box.title, took))
+    return ("one box %r in %s naming line 2 and VolumeDwn; 0xAE -> Down, 0xAF -> Up while it is "
+            "up; exit code 0 %.1fs after WM_CLOSE; 0xAE unremapped" % (box.title, language, took))
+
+
+def key_map_bad_name(ctx):
+    return _key_map_bad_name(ctx, "English")
+
+
+def key_map_bad_name_japanese(ctx):
+    return _key_map_bad_name(ctx, "Japanese")
+
+
+# What keystring-dump prints for KEY_MAP_BAD_NAME in the user's language: the folder of the file
+# (the Japanese user's has a Japanese name, as the command line gives it in code page 932), the
+# heading of the button whose entry is ignored, and the message's problem with its file and line.
+DUMP_TEXTS = {
+    "English": ("dump-bad", "# VolumeDown (built-in)\n", "%s, line 2:\n",
+                'Unknown button "VolumeDwn"'),
+    "Japanese": ("山田 太郎", "# VolumeDown（組み込みのキー）\n", "%s の 2 行目:\n",
+                 "知らないボタン「VolumeDwn」"),
+}
+
+
+def keystring_dump_languages(ctx):
+    """keystring-dump.exe --map with a misspelt name, its output into a pipe: UTF-8 text in the
+    user's language naming the file, the same key events in both, exit status 1."""
+    expect(ctx.dump, "no keystring-dump.exe given (--dump)")
+    events = {}
+    for language, (folder, heading, line, problem) in DUMP_TEXTS.items():
+        folder = os.path.join(ctx.lab.work_dir, folder)
+        os.makedirs(folder, exist_ok=True)
+        key_map = os.path.join(folder, "nubric.ini")
+        with open(key_map, "wb") as f:
+            f.write(KEY_MAP_BAD_NAME)
+        proc = ctx.lab.prefix.start(ctx.dump, ["--map", win_path(key_map)], pipes=True,
+                                    extra_env=ui_locale(ctx, language), log_name="dump.log")
+        out, _ = proc.communicate(timeout=120)
+        text = out.decode("utf-8", errors="replace").replace("\r\n", "\n")
+        expect(proc.returncode == 1, "%s: exit status %s" % (language, proc.returncode))
+        expect(all(t in text for t in (heading, line % win_path(key_map), problem)) and
+               "\ufffd" not in text, "%s: keystring-dump printed %r" % (language, text))
+        events[language] = [line for line in text.splitlines()
+                            if line.startswith(("down ", "up "))]
+    expect(events["English"] == events["Japanese"] and events["English"],
+           "the key events differ: %s" % events)
+    return "exit status 1; headings and message in English and in Japanese (UTF-8, the path " \
+        "from code page 932), %d key events each" % len(events["English"])
 
 
 BOX_HIDE_S = 3.0  # Wine without a window manager takes 2 s to hide a dialog
@@ -1087,6 +1147,8 @@ MAIN_SCENARIOS = [
     ("key map beside the exe", key_map_beside_exe),
     ("key map saved as UTF-8 with BOM", key_map_utf8_bom),
     ("key map with a bad name", key_map_bad_name),
+    ("key map with a bad name, for a Japanese user", key_map_bad_name_japanese),
+    ("keystring-dump in the user's language", keystring_dump_languages),
     ("keys per program", keys_per_program),
     ("AltGr characters in a key map", alt_gr_key_map),
     ("focus after the key map notice", focus_after_notice),
@@ -1107,11 +1169,11 @@ NEEDS_RUNNING = {startup_windows, default_keys, repeat_filter, toggle_gesture,
 # Scenarios that start a program of their own: one left running by a failure is ended first.
 STARTS_PROGRAM = {taskkill_ends_decoy, instances_together, mode_a, mode_b, resource_monitor,
                   minimized_start, one_error_box, key_map_beside_exe, key_map_utf8_bom,
-                  key_map_bad_name, keys_per_program, alt_gr_key_map, focus_after_notice,
-                  key_map_saved_while_running, key_map_bad_save, key_map_saved_while_held,
-                  key_map_saved_in_busy_folder, key_map_saved_in_two_steps,
-                  focus_after_error_box, focus_back_to_reader, button_freed_by_taskkill,
-                  button_held_by_another_program}
+                  key_map_bad_name, key_map_bad_name_japanese, keys_per_program, alt_gr_key_map,
+                  focus_after_notice, key_map_saved_while_running, key_map_bad_save,
+                  key_map_saved_while_held, key_map_saved_in_busy_folder,
+                  key_map_saved_in_two_steps, focus_after_error_box, focus_back_to_reader,
+                  button_freed_by_taskkill, button_held_by_another_program}
 
 
 def memory_trim(lab, exe):

@@ -30,6 +30,27 @@ class LabError(Exception):
     """A step of the set-up or of a scenario that did not happen in time."""
 
 
+# The locales of a Japanese and an English Windows session, with the LOCPATH of japanese_locale.
+JAPANESE = {"LANG": "ja_JP.UTF-8", "LC_ALL": "ja_JP.UTF-8"}
+ENGLISH = {"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"}
+
+
+def japanese_locale(work_dir):
+    """LOCPATH of a ja_JP.UTF-8 of our own: Wine takes a Japanese Windows locale only from a
+    locale the C library can load, and without one it also reads non-ASCII file names wrongly."""
+    root = os.path.join(work_dir, "locale")
+    if not os.path.isfile(os.path.join(root, "ja_JP.UTF-8", "LC_CTYPE")):
+        os.makedirs(root, exist_ok=True)
+        made = subprocess.run(["localedef", "-i", "ja_JP", "-f", "UTF-8",
+                               os.path.join(root, "ja_JP.UTF-8")],
+                              capture_output=True, text=True, timeout=120, check=False)
+        if made.returncode not in (0, 1) or not os.path.isfile(
+                os.path.join(root, "ja_JP.UTF-8", "LC_CTYPE")):
+            raise LabError("localedef could not make ja_JP.UTF-8 (the locales package?): %s" %
+                           (made.stderr.strip() or made.returncode))
+    return root
+
+
 def win_path(path):
     """The Windows name of a host path: Wine maps the host's root to drive Z:."""
     return "Z:" + os.path.abspath(path).replace("/", "\\")

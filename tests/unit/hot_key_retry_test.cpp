@@ -18,7 +18,8 @@ constexpr std::uint32_t kRetryMs = kRetryTimerIntervalMs;
 constexpr std::uint32_t kReportAfterMs = 10000;
 
 struct Started {
-  explicit Started(std::set<std::uint32_t> heldElsewhere) {
+  explicit Started(std::set<std::uint32_t> heldElsewhere, Language language = Language::English)
+      : window(InLanguage(fake, language)) {
     fake.hotKeys.heldElsewhere = std::move(heldElsewhere);
     fake.tick = kStartTick;
     window.FormShow();
@@ -45,8 +46,13 @@ struct Started {
     return fake.Keys();
   }
 
+  static Platform InLanguage(FakePlatform& fake, Language language) {
+    fake.language = language;
+    return fake.Bundle();
+  }
+
   FakePlatform fake;
-  MainWindow window{fake.Bundle()};
+  MainWindow window;
 };
 
 TEST(HotKeyRetry, WithAllFourButtonsHeldNoTimerRuns) {
@@ -119,6 +125,29 @@ TEST(HotKeyRetry, SeveralButtonsAreNamedInOneBox) {
             "Another program holds the volume down, mute and key 255 buttons as its hot keys, so "
             "NUBRIC cannot remap them. NUBRIC takes them as soon as that program lets them go; "
             "the other buttons work meanwhile.");
+}
+
+// A Japanese user reads the box in Japanese, the buttons under their Japanese names.
+TEST(HotKeyRetry, TheBoxIsInJapaneseForAJapaneseUser) {
+  const struct {
+    std::set<std::uint32_t> held;
+    std::string notice;
+  } cases[] = {
+      {{0xAF},
+       "ほかのプログラムが「音量アップ」のボタンをホットキーとして使っているため、NUBRIC はこの"
+       "ボタンを置き換えられません。そのプログラムがボタンを放すとすぐに、NUBRIC が受け取ります。"
+       "それまでの間も、ほかのボタンは使えます。"},
+      {{0xAE, 0xAD, 0xFF},
+       "ほかのプログラムが「音量ダウン」「ミュート」「キー 255」のボタンをホットキーとして使って"
+       "いるため、NUBRIC はこれらのボタンを置き換えられません。そのプログラムがボタンを放すとすぐ"
+       "に、NUBRIC が受け取ります。それまでの間も、ほかのボタンは使えます。"},
+  };
+  for (const auto& c : cases) {
+    Started started(c.held, Language::Japanese);
+    started.RunTimerUntil(kReportAfterMs);
+    ASSERT_EQ(started.fake.notices.size(), 1u);
+    EXPECT_EQ(started.fake.notices.front(), c.notice);
+  }
 }
 
 // Taken in between and lost again at a later toggle: the timer retries, but the start went well,

@@ -113,7 +113,7 @@ TEST(KeyMapStartCheckMessage, EveryKindOfProblem) {
   DryRunMode(reading, RemapMode::OptionA, LayoutWithoutQ{&tried});
 
   const std::string path(kPath);
-  EXPECT_EQ(ProblemsMessage(kPath, reading.problems, kBuiltIns, true).View(),
+  EXPECT_EQ(ProblemsMessage(kPath, reading.problems, kBuiltIns, true, kEnglishTexts).View(),
             kHeading + "\n" + path +
                 ", line 1:\n"
                 "    Mute = a\n"
@@ -177,7 +177,7 @@ TEST(KeyMapStartCheckMessage, AnUnclosedSectionAndKeysTooLong) {
       "Mute = " +
       std::string(300, 'a') + "\n");
   const std::string path(kPath);
-  EXPECT_EQ(ProblemsMessage(kPath, reading.problems, kBuiltIns, true).View(),
+  EXPECT_EQ(ProblemsMessage(kPath, reading.problems, kBuiltIns, true, kEnglishTexts).View(),
             kHeading + "\n" + path +
                 ", line 1:\n"
                 "    [B\n"
@@ -198,7 +198,8 @@ TEST(KeyMapStartCheckMessage, AnUnclosedSectionAndKeysTooLong) {
 TEST(KeyMapStartCheckMessage, CountOfProblemsNotShown) {
   std::string file = "[A]\n";
   for (int i = 0; i < 9; ++i) file += "bad\n";
-  const std::string message(ProblemsMessage(kPath, Read(file).problems, kBuiltIns, true).View());
+  const std::string message(
+      ProblemsMessage(kPath, Read(file).problems, kBuiltIns, true, kEnglishTexts).View());
   EXPECT_NE(message.find(", line 9:\n"), std::string::npos);
   EXPECT_EQ(message.find(", line 10:\n"), std::string::npos);
   EXPECT_NE(message.find("\n\n1 more problem is not shown.\n\n"), std::string::npos);
@@ -206,8 +207,10 @@ TEST(KeyMapStartCheckMessage, CountOfProblemsNotShown) {
 
 TEST(KeyMapStartCheckMessage, NoneWithoutProblems) {
   for (const bool applied : {true, false}) {
-    EXPECT_EQ(ProblemsMessage(kPath, Read("[A]\nMute = m\n").problems, kBuiltIns, applied).View(),
-              "");
+    EXPECT_EQ(
+        ProblemsMessage(kPath, Read("[A]\nMute = m\n").problems, kBuiltIns, applied, kEnglishTexts)
+            .View(),
+        "");
   }
 }
 
@@ -216,7 +219,7 @@ TEST(KeyMapStartCheckMessage, NoneWithoutProblems) {
 TEST(KeyMapStartCheckMessage, AFileNotAppliedKeepsTheKeysFromBefore) {
   const KeyMapReading reading = Read("[Default]\nVolumeDwn = {PGDN}\n");
   const std::string path(kPath);
-  EXPECT_EQ(ProblemsMessage(kPath, reading.problems, kBuiltIns, false).View(),
+  EXPECT_EQ(ProblemsMessage(kPath, reading.problems, kBuiltIns, false, kEnglishTexts).View(),
             "The key map file has problems. The keys from before stay until it is saved without "
             "problems.\n"
             "\n" +
@@ -232,7 +235,8 @@ TEST(KeyMapStartCheckMessage, AProgramNameLongerThanAFileName) {
   const std::string name = std::string(252, 'n') + ".exe";
   const KeyMapReading reading = Read("[" + name + "]\nMute = x\n");
   EXPECT_EQ(reading.map.ProgramCount(), 0u);
-  const std::string message(ProblemsMessage(kPath, reading.problems, kBuiltIns, true).View());
+  const std::string message(
+      ProblemsMessage(kPath, reading.problems, kBuiltIns, true, kEnglishTexts).View());
   EXPECT_NE(message.find(", line 1:\n    [" + std::string(79, 'n') +
                          "…\n"
                          "\"[" +
@@ -248,23 +252,56 @@ TEST(KeyMapStartCheckMessage, AFileThatCannotBeRead) {
   const std::string heading = "The key map file cannot be read:\n" + std::string(kPath) + "\n";
   const std::string builtIn = "NUBRIC runs with its built-in keys.";
   const std::string before = "The keys from before stay until it is saved again.";
+  const std::string japanese =
+      "キー割り当てファイルを読み込めません:\n" + std::string(kPath) + "\n";
   const struct {
     FileStatus failure;
     bool atStart;
+    const Texts& texts;
     std::string message;
   } cases[] = {
-      {FileStatus::AccessDenied, true, heading + "Access is denied.\n" + builtIn},
-      {FileStatus::InUse, true, heading + "Another program has it open.\n" + builtIn},
-      {FileStatus::IsFolder, true, heading + "It is a folder.\n" + builtIn},
-      {FileStatus::TooLarge, true, heading + "It is larger than 64 KiB.\n" + builtIn},
-      {FileStatus::Unreadable, true, heading + builtIn},
-      {FileStatus::InUse, false, heading + "Another program has it open.\n" + before},
-      {FileStatus::Unreadable, false, heading + before},
+      {FileStatus::AccessDenied, true, kEnglishTexts, heading + "Access is denied.\n" + builtIn},
+      {FileStatus::InUse, true, kEnglishTexts,
+       heading + "Another program has it open.\n" + builtIn},
+      {FileStatus::IsFolder, true, kEnglishTexts, heading + "It is a folder.\n" + builtIn},
+      {FileStatus::TooLarge, true, kEnglishTexts,
+       heading + "It is larger than 64 KiB.\n" + builtIn},
+      {FileStatus::Unreadable, true, kEnglishTexts, heading + builtIn},
+      {FileStatus::InUse, false, kEnglishTexts,
+       heading + "Another program has it open.\n" + before},
+      {FileStatus::Unreadable, false, kEnglishTexts, heading + before},
+      {FileStatus::AccessDenied, true, kJapaneseTexts,
+       japanese + "アクセスが拒否されました。\nNUBRIC は組み込みのキーで動作します。"},
+      {FileStatus::InUse, false, kJapaneseTexts,
+       japanese + "ほかのプログラムがファイルを開いています。\nもう一度保存されるまで、前のキーを"
+                  "そのまま使います。"},
+      {FileStatus::IsFolder, true, kJapaneseTexts,
+       japanese + "これはフォルダーです。\nNUBRIC は組み込みのキーで動作します。"},
+      {FileStatus::TooLarge, false, kJapaneseTexts,
+       japanese + "ファイルが 64 KB より大きくなっています。\nもう一度保存されるまで、前のキーを"
+                  "そのまま使います。"},
+      {FileStatus::Unreadable, true, kJapaneseTexts,
+       japanese + "NUBRIC は組み込みのキーで動作します。"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.failure));
-    EXPECT_EQ(FileFailureMessage(kPath, c.failure, c.atStart).View(), c.message);
+    EXPECT_EQ(FileFailureMessage(kPath, c.failure, c.atStart, c.texts).View(), c.message);
   }
+}
+
+// A save with a problem, for a Japanese user: the heading says that the keys from before stay,
+// and each problem only what is wrong.
+TEST(KeyMapStartCheckMessage, AFileNotAppliedInJapanese) {
+  const KeyMapReading reading = Read("[Default]\nVolumeDwn = {PGDN}\n");
+  EXPECT_EQ(ProblemsMessage(kPath, reading.problems, kBuiltIns, false, kJapaneseTexts).View(),
+            "キー割り当てファイルに問題があります。問題のないファイルが保存されるまで、前のキーを"
+            "そのまま使います。\n"
+            "\n" +
+                std::string(kPath) +
+                " の 2 行目:\n"
+                "    VolumeDwn = {PGDN}\n"
+                "知らないボタン「VolumeDwn」です。ボタンは VolumeDown、VolumeUp、Mute、Button255 "
+                "です。\n");
 }
 
 }  // namespace

@@ -414,12 +414,12 @@ TEST(KeysPerProgram, LoadingAgainReplacesTheWholeMap) {
   keymap::KeyMap keys;
   KeyTable table = KeyTable::BuiltIn();
   EXPECT_TRUE(keymap::LoadUserKeyMap(keymap::FindKeyMapFile(fake), fake.codePage, fake,
-                                     RemapMode::Default, true, keys, table)
+                                     RemapMode::Default, true, kEnglishTexts, keys, table)
                   .Empty());
   EXPECT_EQ(table.ProgramCount(), 2u);
   fake.files[kProgramFile] = {FileStatus::Read, "[paint.exe]\nButton255 = ^z\n"};
   keymap::LoadUserKeyMap(keymap::FindKeyMapFile(fake), fake.codePage, fake, RemapMode::Default,
-                         false, keys, table);
+                         false, kEnglishTexts, keys, table);
   EXPECT_EQ(table.ProgramCount(), 1u);
   EXPECT_EQ(table.FindProgram("reader.exe"), kNoProgram);
   EXPECT_FALSE(table.AnyProgramAction(Button::VolumeDown));
@@ -429,7 +429,7 @@ TEST(KeysPerProgram, LoadingAgainReplacesTheWholeMap) {
   EXPECT_STREQ(table.Action(RemapMode::Default, Button::VolumeUp).keys, "{UP}");
   fake.files.clear();
   keymap::LoadUserKeyMap(keymap::FindKeyMapFile(fake), fake.codePage, fake, RemapMode::Default,
-                         false, keys, table);
+                         false, kEnglishTexts, keys, table);
   EXPECT_EQ(table.ProgramCount(), 0u);
   EXPECT_FALSE(table.AnyProgramAction(Button::Key255));
 }

@@ -139,7 +139,8 @@ TEST(KeyMapAtStart, AnUnreadableFileIsOneNoticeAndTheBuiltInKeys) {
     started.fake.files[kUserFile] = {c.status, ""};
     started.Show();
     const std::string notice =
-        "notice " + std::string(keymap::FileFailureMessage(kUserFile, c.status, true).View());
+        "notice " +
+        std::string(keymap::FileFailureMessage(kUserFile, c.status, true, kEnglishTexts).View());
     if (c.atOnce) {
       EXPECT_EQ(started.shownLog, kRegisterAll + ", " + kOutOfSight + ", " + notice);
     } else {
@@ -218,8 +219,9 @@ TEST(KeyMapAtStart, ProblemsAndDryRunFailuresInOneNoticeAfterTheHotKeys) {
   const keymap::KeyMapReading reading =
       keymap::CheckKeyMap(file, started.fake.codePage, layout, RemapMode::Default);
   ASSERT_EQ(reading.problems.Count(), 2u);  // the unknown button; ^q on this layout
-  const std::string notice(
-      keymap::ProblemsMessage(kProgramFile, reading.problems, KeyTable::BuiltIn(), true).View());
+  const std::string notice(keymap::ProblemsMessage(kProgramFile, reading.problems,
+                                                   KeyTable::BuiltIn(), true, kEnglishTexts)
+                               .View());
   EXPECT_EQ(started.shownLog, kRegisterAll + ", " + kOutOfSight + ", notice " + notice);
   EXPECT_NE(notice.find(kProgramFile + ", line 2:\n    VolumeDwn = {PGDN}\n"), std::string::npos);
   EXPECT_NE(notice.find(kProgramFile + ", line 4:\n    Button255 = ^q\n"), std::string::npos);
@@ -306,6 +308,82 @@ TEST(KeyMapAtStart, TheButtonsWorkWhileTheNoticeIsOpen) {
   };
   EXPECT_EQ(RunProgram(fake.Bundle()), 0);
   EXPECT_EQ(whileOpen, "down 34, up 34");
+}
+
+// A Japanese user reads the notice in Japanese: every field in its place, the names, the lines
+// and the keys as the file has them.
+TEST(KeyMapAtStart, TheNoticeIsInJapaneseForAJapaneseUser) {
+  FakePlatform fake;
+  fake.language = Language::Japanese;
+  fake.files[kProgramFile] = {FileStatus::Read,
+                              "Mute = a\n"
+                              "[Default]\n"
+                              "VolumeDwn = {PGDN}\n"
+                              "Mute = +é\n"
+                              "mute = {DOWN}\n"
+                              "VolumeUp = +{DOWN 2147483647}\n"
+                              "[reader.exe]\n"
+                              "Mute = {DOWN 501}\n"
+                              "bad\n"
+                              "bad\n"
+                              "bad\n"
+                              "[C]\n"};
+  MainWindow window{fake.Bundle()};
+  window.FormShow();
+  const std::string file = "\n" + kProgramFile + " の ";
+  EXPECT_EQ(fake.notices, std::vector<std::string>{
+                              "キー割り当てファイルに問題があります。NUBRIC はこのまま動作します。"
+                              "問題ごとに、代わりに使うものを示します。\n" +
+                              file +
+                              "1 行目:\n"
+                              "    Mute = a\n"
+                              "この行は最初のセクション（[Default]、[A]、[B]）より前にあります。\n"
+                              "この行は無視します。\n" +
+                              file +
+                              "3 行目:\n"
+                              "    VolumeDwn = {PGDN}\n"
+                              "知らないボタン「VolumeDwn」です。ボタンは VolumeDown、VolumeUp、"
+                              "Mute、Button255 です。\n"
+                              "この行は無視します。\n" +
+                              file +
+                              "4 行目:\n"
+                              "    Mute = +é\n"
+                              "文字「é」（U+00E9）はシステムのコード ページにありません。\n"
+                              "[Default] の Mute は代わりに組み込みのキーを送ります: {DOWN} を 5 "
+                              "回\n" +
+                              file +
+                              "5 行目:\n"
+                              "    mute = {DOWN}\n"
+                              "[Default] の Mute が 2 回書かれています。\n"
+                              "4 行目のものを使い、この行は無視します。\n" +
+                              file +
+                              "6 行目:\n"
+                              "    VolumeUp = +{DOWN 2147483647}\n"
+                              "1 回押すごとに送るキー イベントの数（4294967295 超）が上限の 1000 "
+                              "を超えています。\n"
+                              "[Default] の VolumeUp は代わりに組み込みのキーを送ります: {UP}\n" +
+                              file +
+                              "8 行目:\n"
+                              "    Mute = {DOWN 501}\n"
+                              "1 回押すごとに送るキー イベントの数（1002）が上限の 1000 を超えて"
+                              "います。\n"
+                              "[reader.exe] の Mute は代わりにモードのキーを送ります。\n" +
+                              file +
+                              "9 行目:\n"
+                              "    bad\n"
+                              "この行は「ボタン = キー」でも [セクション] でもコメント（; または "
+                              "#）でもありません。\n"
+                              "この行は無視します。\n" +
+                              file +
+                              "10 行目:\n"
+                              "    bad\n"
+                              "この行は「ボタン = キー」でも [セクション] でもコメント（; または "
+                              "#）でもありません。\n"
+                              "この行は無視します。\n"
+                              "\n"
+                              "ほかに 2 件の問題があります（表示していません）。\n"
+                              "\n"
+                              "ファイルの変更は、保存したときに反映されます。"});
 }
 
 }  // namespace

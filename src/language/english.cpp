@@ -1,0 +1,66 @@
+#include "language/texts.h"
+
+namespace nubric {
+
+constexpr Texts kEnglishTexts{
+    .problems =
+        {
+            "Unknown section \"[%n]\": the sections are [Default], [A], [B] and programs "
+            "(name.exe).\n%g",
+            "A section line must end with \"]\".\nThe lines up to the next section are ignored.",
+            "The line comes before the first section ([Default], [A] or [B]).\n%h",
+            "The line is neither \"button = keys\", a [section] nor a comment (; or #).\n%h",
+            "Unknown button \"%n\": the buttons are VolumeDown, VolumeUp, Mute and Button255.\n%h",
+            "%e is given twice.\nLine %l counts; this line is ignored.",
+            "The keys contain a NUL character (a UTF-16 file needs its byte-order mark).\n%f",
+            "The character \"%c\" (%j) does not exist in the system's code page.\n%f",
+            "The keys are %b bytes long; at most 256 are allowed.\n%f",
+            "The keyboard layout in use has no key for a character of these keys "
+            "(範囲チェックエラー).\n%f",
+            "The keys send %m key events at each press; at most 1000 are allowed.\n%f",
+            "More than 32 programs have sections.\n%g",
+            "\"[%n]\" is too long for a file name.\n%g",
+        },
+    .failures =
+        {
+            "Access is denied.\n",
+            "Another program has it open.\n",
+            "It is a folder.\n",
+            "It is larger than 64 KiB.\n",
+        },
+    .entry = "%o in [%p]",
+    .sendsBuiltIn = "%e sends its built-in keys instead: %k",
+    .sendsModes = "%e sends the mode's keys instead.",
+    .sectionIgnored = "The lines of this section are ignored.",
+    .lineIgnored = "The line is ignored.",
+    .timesBefore = " ",
+    .timesAfter = " times",
+    .moreThanBefore = "more than ",
+    .moreThanAfter = "",
+    .problemsApplied =
+        "The key map file has problems. NUBRIC runs anyway; each problem says what "
+        "is used instead.\n",
+    .problemsRejected =
+        "The key map file has problems. The keys from before stay until it is "
+        "saved without problems.\n",
+    .problemLine = "\n%a, line %d:\n    %i\n",
+    .hiddenBefore = "\n",
+    .hiddenOne = " more problem is not shown.\n",
+    .hiddenMany = " more problems are not shown.\n",
+    .changesApply = "\nChanges to the file take effect when it is saved.",
+    .cannotRead = "The key map file cannot be read:\n",
+    .builtInKeys = "NUBRIC runs with its built-in keys.",
+    .keysFromBefore = "The keys from before stay until it is saved again.",
+    .buttons = {"volume down", "volume up", "mute", "key 255"},
+    .heldBefore = "Another program holds the ",
+    .heldComma = ", ",
+    .heldAnd = " and ",
+    .heldOne =
+        " button as its hot key, so NUBRIC cannot remap it. NUBRIC takes it as soon as "
+        "that program lets it go; the other buttons work meanwhile.",
+    .heldMany =
+        " buttons as its hot keys, so NUBRIC cannot remap them. NUBRIC takes them as soon "
+        "as that program lets them go; the other buttons work meanwhile.",
+};
+
+}  // namespace nubric

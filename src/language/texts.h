@@ -1,0 +1,56 @@
+// The program's own texts, one table per language. The texts of the tablet's program that NUBRIC
+// reproduces (its title, its banners, its range error) are not here: they read the same in every
+// language.
+//
+// Formats hold fields, each a % and a letter (see AppendFormatted of the key map's messages).
+#pragma once
+
+#include <array>
+
+#include "language/ui_language.h"
+
+namespace nubric {
+
+struct Texts {
+  // What a key map message says of each kind of problem, in the order of ProblemKind: what is
+  // wrong, then, on a line of its own, what is used instead.
+  std::array<const char*, 13> problems;
+  // Why a file could not be read, by FileStatus from AccessDenied to TooLarge, each on a line.
+  std::array<const char*, 4> failures;
+  const char* entry;             // %e: a button (%o) in a section (%p)
+  const char* sendsBuiltIn;      // %f of a mode's entry
+  const char* sendsModes;        // %f of a program's entry
+  const char* sectionIgnored;    // %g
+  const char* lineIgnored;       // %h
+  const char* timesBefore;       // %k of a key string sent more than once: before the count
+  const char* timesAfter;        // ...and after it
+  const char* moreThanBefore;    // %m beyond the count's range: before the largest count
+  const char* moreThanAfter;     // ...and after it
+  const char* problemsApplied;   // the heading at start: the file applies as far as it can
+  const char* problemsRejected;  // the heading of a save: the keys from before stay
+  const char* problemLine;       // each problem's file, line number and line
+  const char* hiddenBefore;      // before the number of problems not shown
+  const char* hiddenOne;         // ...after it, one
+  const char* hiddenMany;        // ...after it, more
+  const char* changesApply;      // the last line at start
+  const char* cannotRead;        // a file that cannot be read, before its path
+  const char* builtInKeys;       // ...at start
+  const char* keysFromBefore;    // ...saved later
+  // The notice about buttons another program holds: the held buttons' names, by Button, between
+  // heldBefore and heldOne or heldMany, joined by heldComma and, before the last, heldAnd.
+  std::array<const char*, 4> buttons;
+  const char* heldBefore;
+  const char* heldComma;
+  const char* heldAnd;
+  const char* heldOne;
+  const char* heldMany;
+};
+
+extern const Texts kEnglishTexts;
+extern const Texts kJapaneseTexts;
+
+inline const Texts& TextsFor(Language language) {
+  return language == Language::Japanese ? kJapaneseTexts : kEnglishTexts;
+}
+
+}  // namespace nubric
