@@ -9,7 +9,7 @@
 
 #include "keystring/keyboard.h"
 #include "keystring/silent_keyboard.h"
-#include "platform/forms.h"
+#include "platform/banner.h"
 #include "remap/clock.h"
 #include "remap/error_box.h"
 #include "remap/hot_key_registry.h"
@@ -56,9 +56,10 @@ class NullPlatform final : public Clock,
   bool RegisterHotKey(std::uint16_t, std::uint32_t) override { return true; }
   void UnregisterHotKey(std::uint16_t) override {}
 
-  // --- Banner; the sizes answer for the screen too, which only the toggle reads ---
-  std::int32_t Width() override { return 149; }
-  std::int32_t Height() override { return 48; }
+  // --- Screen ---
+  std::int32_t Width() override { return 1280; }
+  std::int32_t Height() override { return 800; }
+  // --- Banner ---
   void SetCaption(const char*) override {}
   void ShowAt(std::int32_t, std::int32_t) override {}
   void Hide() override {}

@@ -1,5 +1,5 @@
 // A recording fake of the hot keys: the system's table of global atoms, with their references,
-// and the hot keys registered on the main form. Its calls go into the log it is given.
+// and the hot keys registered on the main window. Its calls go into the log it is given.
 #pragma once
 
 #include <cstdint>

@@ -67,8 +67,8 @@ void Dispatcher::ToggleRemapping() {
     toggleBanner_.SetCaption(form_facts::kToggleOff);
     hotKeys_.SetHotKeys(HotKeySetOp::ReleaseVolumeKeys);
   }
-  toggleBanner_.ShowAt(CentredOrigin(screen_.Width(), toggleBanner_.Width()),
-                       CentredOrigin(screen_.Height(), toggleBanner_.Height()));
+  toggleBanner_.ShowAt(CentredOrigin(screen_.Width(), form_facts::kToggleBanner.clientWidth),
+                       CentredOrigin(screen_.Height(), form_facts::kToggleBanner.clientHeight));
   clock_.Sleep(kBannerMs);
   toggleBanner_.Hide();
 }

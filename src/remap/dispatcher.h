@@ -7,7 +7,7 @@
 
 #include "keystring/keyboard.h"
 #include "keystring/send_key_string.h"
-#include "platform/forms.h"
+#include "platform/banner.h"
 #include "remap/clock.h"
 #include "remap/error_box.h"
 #include "remap/hot_key_set.h"

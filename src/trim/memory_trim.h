@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/forms.h"
+#include "platform/banner.h"
 #include "trim/memory_blocks.h"
 #include "trim/trim_timer.h"
 

@@ -59,22 +59,20 @@ TEST_F(TrimTest, ARefusedBlockIsNeitherFilledNorFreedButTheBannerComesAndGoes) {
 
 TEST_F(TrimTest, TheBannerSits10PixelsInFromTheTopRightOfTheScreenAtEveryFire) {
   fake.allocationSucceeds = false;
+  // The banner is 115 pixels wide (form_facts.h): it has no frame.
   const struct {
     std::int32_t screenWidth;
-    std::int32_t bannerWidth;
     const char* place;
   } cases[] = {
-      {1280, 115, "show memory-banner at 1155,10"},
-      {1920, 115, "show memory-banner at 1795,10"},
-      {1280, 200, "show memory-banner at 1070,10"},  // the current width counts
-      {125, 115, "show memory-banner at 0,10"},
-      {100, 115, "show memory-banner at -25,10"},  // no clamping
-      {0, 115, "show memory-banner at -125,10"},
+      {1280, "show memory-banner at 1155,10"},
+      {1920, "show memory-banner at 1795,10"},
+      {125, "show memory-banner at 0,10"},
+      {100, "show memory-banner at -25,10"},  // no clamping
+      {0, "show memory-banner at -125,10"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.place);
     fake.screenWidth = c.screenWidth;
-    fake.memoryBanner.width = c.bannerWidth;
     Fire();
     EXPECT_EQ(fake.Log({"show"}), c.place);
   }
