@@ -39,10 +39,6 @@ Dispatcher::Dispatcher(Keyboard& keyboard, Clock& clock, HotKeySet& hotKeys, con
       errorBox_(errorBox),
       programInFront_(foregroundWindows) {}
 
-bool Dispatcher::IsButton(std::uint32_t id, Button button) const {
-  return id == std::uint32_t{hotKeys_.Id(button)};
-}
-
 // Tick differences wrap with the 49.7-day counter; unsigned subtraction gives the elapsed time
 // across the wrap.
 std::uint32_t Dispatcher::TicksSince(std::uint32_t earlier) { return clock_.Tick() - earlier; }
@@ -96,14 +92,13 @@ void Dispatcher::ReportRangeError() {
   errorBoxOpen_ = false;
 }
 
-// Every button whose identifier matches sends: identifiers are atoms, and without atoms all
-// four are 0. A range error ends the handling of the message at the failing send, and the form
-// layer reports it as it reports any error of a handler.
+// Every button of the message sends, in button order. A range error ends the handling of the
+// message at the failing send, and goes to the error box.
 // The repeat filter compares the times the presses happened: presses that queued while the
 // thread was busy (the banner's second, the memory cleanup) are handled back to back, and
 // measured at their handling all but the first would look like auto-repeat.
-void Dispatcher::HandleHotKey(std::uint32_t id, std::uint32_t pressTick) {
-  if (IsButton(id, Button::Key255) && WithinGestureWindow() &&
+void Dispatcher::HandleHotKey(ButtonSet buttons, std::uint32_t pressTick) {
+  if (buttons.Has(Button::Key255) && WithinGestureWindow() &&
       TicksSince(state_.lastToggleTick) > kToggleGuardMs) {
     ToggleRemapping();
     return;
@@ -113,7 +108,7 @@ void Dispatcher::HandleHotKey(std::uint32_t id, std::uint32_t pressTick) {
   state_.lastHotKeyTick = pressTick;
 
   for (const Button button : kButtons) {
-    if (IsButton(id, button) && SendAction(button) == SendResult::RangeError) {
+    if (buttons.Has(button) && SendAction(button) == SendResult::RangeError) {
       ReportRangeError();
       return;
     }

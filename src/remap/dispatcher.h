@@ -38,14 +38,13 @@ class Dispatcher {
 
   // The mode whose key strings the buttons send from now on.
   void SetMode(RemapMode mode) { state_.mode = mode; }
-  // One WM_HOTKEY message whose wParam is id, pressed at pressTick (the message's time stamp).
-  void HandleHotKey(std::uint32_t id, std::uint32_t pressTick);
+  // One hot-key message for these buttons, pressed at pressTick (the message's time stamp).
+  void HandleHotKey(ButtonSet buttons, std::uint32_t pressTick);
 
   const RemapState& State() const { return state_; }
   const KeyTable& Table() const { return table_; }
 
  private:
-  bool IsButton(std::uint32_t id, Button button) const;
   bool WithinGestureWindow();
   std::uint32_t TicksSince(std::uint32_t earlier);
   void ToggleRemapping();

@@ -26,7 +26,7 @@ void HotKeySet::Register(Button button) {
     ids_[index] = registry_.AddAtom(kHotKeys[index].atomName);
     held_[index] = true;
   }
-  const bool registered = registry_.RegisterHotKey(ids_[index], kHotKeys[index].vk);
+  const bool registered = registry_.RegisterHotKey(button, ids_[index], kHotKeys[index].vk);
   registered_[index] = registered || registered_[index];
 }
 

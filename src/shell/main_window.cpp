@@ -94,8 +94,8 @@ void MainWindow::RefreshKeyMap() {
 
 // A toggle that switched the remapping on has tried the missing buttons again; one still
 // missing starts the timer.
-void MainWindow::OnHotKey(std::uint32_t id, std::uint32_t pressTick) {
-  dispatcher_.HandleHotKey(id, pressTick);
+void MainWindow::OnHotKey(ButtonSet buttons, std::uint32_t pressTick) {
+  dispatcher_.HandleHotKey(buttons, pressTick);
   UpdateRetryTimer();
 }
 

@@ -30,7 +30,7 @@ class MainWindow final : public MainWindowHandlers {
   void OnClose() override;
   void OnTrimTimer() override;
   void OnRetryTimer() override;
-  void OnHotKey(std::uint32_t id, std::uint32_t pressTick) override;
+  void OnHotKey(ButtonSet buttons, std::uint32_t pressTick) override;
   void OnKeyMapSaved() override;
   void OnKeyMapTimer() override;
   void OnBoxClosed() override;

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "remap/button.h"
+
 namespace nubric {
 
 // What happens to the hidden main window, one handler per message that means something to the
@@ -21,9 +23,10 @@ class MainWindowHandlers {
   // The timer that retries the hot keys another program held fired (never while this handler
   // still runs).
   virtual void OnRetryTimer() = 0;
-  // A hot key registered on the window was pressed: WM_HOTKEY, id its wParam, pressTick the
-  // message's own time stamp (GetMessageTime): when the press happened, not when it is handled.
-  virtual void OnHotKey(std::uint32_t id, std::uint32_t pressTick) = 0;
+  // A hot key registered on the window was pressed: WM_HOTKEY for these buttons (HotKeyIds),
+  // pressTick the message's own time stamp (GetMessageTime): when the press happened, not when
+  // it is handled.
+  virtual void OnHotKey(ButtonSet buttons, std::uint32_t pressTick) = 0;
   // Something changed in one of the watched folders (FolderWatch).
   virtual void OnKeyMapSaved() = 0;
   // The key map timer ran out.

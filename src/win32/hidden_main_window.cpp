@@ -36,7 +36,7 @@ LRESULT HiddenMainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) 
   switch (message) {
     case WM_ACTIVATE: return OnActivate(wParam, lParam);
     case WM_HOTKEY:
-      handlers_->OnHotKey(static_cast<std::uint32_t>(wParam),
+      handlers_->OnHotKey(hotKeyIds_.ButtonsOf(static_cast<std::uint32_t>(wParam)),
                           static_cast<std::uint32_t>(::GetMessageTime()));
       return 0;
     case WM_TIMER: OnTimer(wParam); return 0;

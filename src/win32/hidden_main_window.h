@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include "remap/hot_key_ids.h"
 #include "remap/hot_key_registry.h"
 #include "shell/program_windows.h"
 #include "trim/trim_timer.h"
@@ -33,7 +34,8 @@ class HiddenMainWindow final : public HiddenWindow,
   // --- HotKeyRegistry: the hot keys come to this window ---
   std::uint16_t AddAtom(const char* name) override { return ::GlobalAddAtomA(name); }
   void DeleteAtom(std::uint16_t atom) override { ::GlobalDeleteAtom(atom); }
-  bool RegisterHotKey(std::uint16_t id, std::uint32_t vk) override {
+  bool RegisterHotKey(Button button, std::uint16_t id, std::uint32_t vk) override {
+    hotKeyIds_.Registered(button, id);
     return ::RegisterHotKey(OwnedWindow::Handle(), id, 0, vk) != FALSE;
   }
   void UnregisterHotKey(std::uint16_t id) override {
@@ -45,6 +47,7 @@ class HiddenMainWindow final : public HiddenWindow,
   void OnClose();
 
   MainWindowHandlers* handlers_ = nullptr;
+  HotKeyIds hotKeyIds_;
   Timer trimTimer_;
   Timer retryTimer_;
 };

@@ -46,7 +46,7 @@ struct Started {
                                  Id(Button::Mute), Id(Button::Key255)};
     fake.ClearLog();
     fake.tick = at;
-    window.OnHotKey(ids[key], at);
+    window.OnHotKey(fake.hotKeys.ButtonsOf(ids[key]), at);
     return fake.Keys();
   }
   // The same for a press that happened at `stamp` (the message's time stamp) and waited in the
@@ -56,7 +56,7 @@ struct Started {
                                  Id(Button::Mute), Id(Button::Key255)};
     fake.ClearLog();
     fake.tick = handledAt;
-    window.OnHotKey(ids[key], stamp);
+    window.OnHotKey(fake.hotKeys.ButtonsOf(ids[key]), stamp);
     return fake.Keys();
   }
   std::uint16_t Id(Button button) { return window.HotKeys().Id(button); }
@@ -106,7 +106,7 @@ struct WithTable {
   std::string Press(Button button, std::uint32_t at) {
     fake.ClearLog();
     fake.tick = at;
-    dispatcher.HandleHotKey(hotKeys.Id(button), at);
+    dispatcher.HandleHotKey(ButtonSet(button), at);
     return fake.Keys();
   }
 
@@ -205,7 +205,7 @@ TEST_F(DispatcherTest, EveryButtonWhoseIdentifierMatchesSends) {
   run.window.HotKeys().SetHotKeys(HotKeySetOp::RegisterAll);
   run.fake.tick = 10000;
   run.fake.ClearLog();
-  run.window.OnHotKey(0, run.fake.tick);
+  run.window.OnHotKey(run.fake.hotKeys.ButtonsOf(0), run.fake.tick);
   EXPECT_EQ(run.fake.Keys(), kDown + ", " + kUp + ", " + kDownFiveTimes + ", " + kBackspace);
 }
 
@@ -391,7 +391,7 @@ TEST_F(DispatcherTest, OneErrorBoxAtATime) {
     if (boxesOpen == 1) {
       for (const std::uint32_t at : {10200u, 10400u, 10600u}) {
         fake.tick = at;
-        window.OnHotKey(Id(Button::Key255), at);
+        window.OnHotKey(ButtonSet(Button::Key255), at);
       }
     }
     --boxesOpen;

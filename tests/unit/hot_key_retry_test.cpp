@@ -34,14 +34,14 @@ struct Started {
   // Mute, then the 255 button 100 ms later, clear of the toggle guard.
   void Toggle() {
     fake.tick += 3000;
-    window.OnHotKey(window.HotKeys().Id(Button::Mute), fake.tick);
+    window.OnHotKey(ButtonSet(Button::Mute), fake.tick);
     fake.tick += 100;
-    window.OnHotKey(window.HotKeys().Id(Button::Key255), fake.tick);
+    window.OnHotKey(ButtonSet(Button::Key255), fake.tick);
   }
   std::string Press(Button button) {
     fake.ClearLog();
     fake.tick += 1000;
-    window.OnHotKey(window.HotKeys().Id(button), fake.tick);
+    window.OnHotKey(ButtonSet(button), fake.tick);
     return fake.Keys();
   }
 

@@ -15,7 +15,7 @@ struct MainWindowOnFake {
   std::string Press(Button button) {
     fake.ClearLog();
     fake.tick += 10000;
-    window.OnHotKey(window.HotKeys().Id(button), fake.tick);
+    window.OnHotKey(ButtonSet(button), fake.tick);
     return fake.Keys();
   }
 

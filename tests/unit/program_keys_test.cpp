@@ -349,7 +349,7 @@ TEST(KeysPerProgram, TheToggleGestureIsUnchanged) {
   started.Press(Button::Mute, kBrowser);
   started.fake.ClearLog();
   started.fake.tick += 100;
-  started.window.OnHotKey(started.window.HotKeys().Id(Button::Key255), started.fake.tick);
+  started.window.OnHotKey(ButtonSet(Button::Key255), started.fake.tick);
   EXPECT_FALSE(started.window.HotKeyDispatcher().State().volumeKeysRemapped);
   EXPECT_EQ(started.fake.Keys(), "");
 
@@ -357,7 +357,7 @@ TEST(KeysPerProgram, TheToggleGestureIsUnchanged) {
   started.Press(Button::Mute, kReader);  // its own mute: {END}
   started.fake.ClearLog();
   started.fake.tick += 100;
-  started.window.OnHotKey(started.window.HotKeys().Id(Button::Key255), started.fake.tick);
+  started.window.OnHotKey(ButtonSet(Button::Key255), started.fake.tick);
   EXPECT_TRUE(started.window.HotKeyDispatcher().State().volumeKeysRemapped);
   EXPECT_EQ(started.fake.Keys(), "");
 }
@@ -399,7 +399,7 @@ TEST(KeysPerProgram, TheStartUpCheckCoversThePrograms) {
   const auto press = [&](Button button) {
     fake.ClearLog();
     fake.tick += 10000;
-    window.OnHotKey(window.HotKeys().Id(button), fake.tick);
+    window.OnHotKey(ButtonSet(button), fake.tick);
     return fake.Keys();
   };
   EXPECT_EQ(press(Button::VolumeUp), "down 38, up 38") << "[B] has no VolumeUp: built in";

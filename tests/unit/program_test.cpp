@@ -53,7 +53,7 @@ TEST_F(ProgramTest, WhileRunningTheMainWindowTakesHotKeysAndTimerFires) {
     fake.ClearLog();
     fake.tick = 60000;                        // clear of the repeat filter and the toggle gesture
     constexpr std::uint32_t kKey255 = 49155;  // the atom of "NUBRIC4", the fourth taken
-    fake.handlers->OnHotKey(kKey255, fake.tick);
+    fake.handlers->OnHotKey(fake.hotKeys.ButtonsOf(kKey255), fake.tick);
     EXPECT_EQ(fake.Keys(), "down 17, up 17");  // mode -B: a press of Ctrl
 
     fake.handlers->OnTrimTimer();

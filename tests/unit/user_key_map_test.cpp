@@ -300,7 +300,7 @@ TEST(KeyMapAtStart, TheButtonsWorkWhileTheNoticeIsOpen) {
     fake.ClearLog();
     fake.tick = 60000;
     constexpr std::uint32_t kVolumeDown = 49152;  // the atom of "NUBRIC1", the first taken
-    fake.handlers->OnHotKey(kVolumeDown, fake.tick);
+    fake.handlers->OnHotKey(fake.hotKeys.ButtonsOf(kVolumeDown), fake.tick);
     whileOpen = fake.Keys();
   };
   EXPECT_EQ(RunProgram(fake.Bundle()), 0);
