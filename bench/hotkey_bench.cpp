@@ -43,7 +43,8 @@ void HotKeyMessageBench(benchmark::State& state, RemapMode mode, Button button) 
   NullPlatform platform;
   HotKeySet hotKeys(platform);
   const KeyTable table = KeyTable::BuiltIn();
-  Dispatcher dispatcher(platform.keyboard, platform, hotKeys, table, platform, platform, platform);
+  Dispatcher dispatcher(platform.keyboard, platform, hotKeys, table, platform, platform, platform,
+                        platform);
   dispatcher.SetMode(mode);
   hotKeys.SetHotKeys(HotKeySetOp::RegisterAll);
 

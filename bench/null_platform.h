@@ -13,6 +13,7 @@
 #include "remap/clock.h"
 #include "remap/error_box.h"
 #include "remap/hot_key_registry.h"
+#include "remap/program_in_front.h"
 
 namespace nubric::bench {
 
@@ -36,7 +37,8 @@ class NullPlatform final : public Clock,
                            public HotKeyRegistry,
                            public Banner,
                            public Screen,
-                           public ErrorBox {
+                           public ErrorBox,
+                           public ForegroundWindows {
  public:
   std::uint32_t tick = 1000000;
   FixedLayout layout;
@@ -66,6 +68,10 @@ class NullPlatform final : public Clock,
 
   // --- ErrorBox ---
   void ShowError(const char*) override {}
+
+  // --- ForegroundWindows: none in front, so every press sends the mode's keys ---
+  std::uintptr_t WindowInFront() override { return 0; }
+  Text ProgramFileName(std::uintptr_t) override { return {}; }
 };
 
 }  // namespace nubric::bench

@@ -63,5 +63,6 @@ set(NUBRIC_WIN32_SOURCES
     src/win32/win32_keyboard.cpp
     src/win32/win32_system.cpp
     src/win32/window_procedure.cpp
+    src/win32/windows_constants.cpp
     src/win32/winmain.cpp
     src/resources/nubric.rc)

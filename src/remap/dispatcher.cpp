@@ -12,20 +12,7 @@ constexpr std::uint32_t kToggleGuardMs = 2000;
 constexpr std::uint32_t kRepeatFilterMs = 150;
 constexpr std::uint32_t kBannerMs = 1000;
 
-// No window is ever in front.
-class NoForegroundWindows final : public ForegroundWindows {
- public:
-  std::uintptr_t WindowInFront() override { return 0; }
-  Text ProgramFileName(std::uintptr_t) override { return {}; }
-};
-constinit NoForegroundWindows noForegroundWindows;
-
 }  // namespace
-
-Dispatcher::Dispatcher(Keyboard& keyboard, Clock& clock, HotKeySet& hotKeys, const KeyTable& table,
-                       Banner& toggleBanner, Screen& screen, ErrorBox& errorBox)
-    : Dispatcher(keyboard, clock, hotKeys, table, toggleBanner, screen, errorBox,
-                 noForegroundWindows) {}
 
 Dispatcher::Dispatcher(Keyboard& keyboard, Clock& clock, HotKeySet& hotKeys, const KeyTable& table,
                        Banner& toggleBanner, Screen& screen, ErrorBox& errorBox,

@@ -28,10 +28,7 @@ struct RemapState {
 
 class Dispatcher {
  public:
-  // The table is read at every press; it must outlive the dispatcher. Without foreground
-  // windows, the table's programs are never in front: every press sends the mode's keys.
-  Dispatcher(Keyboard& keyboard, Clock& clock, HotKeySet& hotKeys, const KeyTable& table,
-             Banner& toggleBanner, Screen& screen, ErrorBox& errorBox);
+  // The table is read at every press; it must outlive the dispatcher.
   Dispatcher(Keyboard& keyboard, Clock& clock, HotKeySet& hotKeys, const KeyTable& table,
              Banner& toggleBanner, Screen& screen, ErrorBox& errorBox,
              ForegroundWindows& foregroundWindows);

@@ -113,7 +113,7 @@ struct WithTable {
   FakePlatform fake;
   KeyTable table = KeyTable::BuiltIn();
   HotKeySet hotKeys{fake.hotKeys};
-  Dispatcher dispatcher{fake, fake, hotKeys, table, fake.toggleBanner, fake, fake};
+  Dispatcher dispatcher{fake, fake, hotKeys, table, fake.toggleBanner, fake, fake, fake};
 };
 
 // Each send of a repeated entry is a send of its own, and the mute time is taken after the last.

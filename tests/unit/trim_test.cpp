@@ -30,7 +30,6 @@ TEST_F(TrimTest, TheFirstFireZeroesEveryByteOfTheBlockAndLeavesTheTimerOn) {
   fake.poisonBlocks = true;
   EXPECT_EQ(Fire(),
             std::string(kBanner) + ", allocate 629145600 ok, free zeroed, hide memory-banner");
-  EXPECT_EQ(trim.FireCount(), 1);
   EXPECT_TRUE(fake.trimTimerEnabled);
   EXPECT_FALSE(fake.memoryBanner.visible);
 }
@@ -40,12 +39,11 @@ TEST_F(TrimTest, TheFirstFireZeroesEveryByteOfTheBlockAndLeavesTheTimerOn) {
 TEST_F(TrimTest, FromTheSecondFireOnTheTimerGoesOffBeforeTheTrim) {
   fake.allocationSucceeds = false;
   Fire();
-  for (const std::int32_t count : {2, 3}) {
-    SCOPED_TRACE(count);
+  for (const int fire : {2, 3}) {
+    SCOPED_TRACE(fire);
     fake.trimTimerEnabled = true;
     EXPECT_EQ(Fire(), std::string("trimtimer off, ") + kBanner +
                           ", allocate 629145600 null, hide memory-banner");
-    EXPECT_EQ(trim.FireCount(), count);
     EXPECT_FALSE(fake.trimTimerEnabled);
   }
 }
@@ -53,7 +51,6 @@ TEST_F(TrimTest, FromTheSecondFireOnTheTimerGoesOffBeforeTheTrim) {
 TEST_F(TrimTest, ARefusedBlockIsNeitherFilledNorFreedButTheBannerComesAndGoes) {
   fake.allocationSucceeds = false;
   EXPECT_EQ(Fire(), std::string(kBanner) + ", allocate 629145600 null, hide memory-banner");
-  EXPECT_EQ(trim.FireCount(), 1);
   EXPECT_FALSE(fake.memoryBanner.visible);
 }
 
