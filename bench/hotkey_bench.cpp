@@ -43,15 +43,15 @@ void HotKeyMessageBench(benchmark::State& state, RemapMode mode, Button button) 
   NullPlatform platform;
   HotKeySet hotKeys(platform);
   const KeyTable table = KeyTable::BuiltIn();
-  Dispatcher dispatcher(platform.keyboard, platform, hotKeys, table, platform, platform, platform);
+  Dispatcher dispatcher(platform.keyboard, platform, hotKeys, table, platform, platform, platform,
+                        platform);
   dispatcher.SetMode(mode);
   hotKeys.SetHotKeys(HotKeySetOp::RegisterAll);
-  const std::uint32_t id = hotKeys.Id(button);
 
   const std::uint64_t allocationsBefore = AllocationCount();
   for (auto _ : state) {
     platform.tick = platform.tick < kLastTick ? platform.tick + kTickStep : kFirstTick;
-    dispatcher.HandleHotKey(id, platform.tick);
+    dispatcher.HandleHotKey(ButtonSet(button), platform.tick);
   }
   ReportPerCall(state, AllocationCount() - allocationsBefore, platform.keyboard.keyEvents);
 }

@@ -9,10 +9,11 @@
 
 #include "keystring/keyboard.h"
 #include "keystring/silent_keyboard.h"
-#include "platform/forms.h"
+#include "platform/banner.h"
 #include "remap/clock.h"
 #include "remap/error_box.h"
 #include "remap/hot_key_registry.h"
+#include "remap/program_in_front.h"
 
 namespace nubric::bench {
 
@@ -36,7 +37,8 @@ class NullPlatform final : public Clock,
                            public HotKeyRegistry,
                            public Banner,
                            public Screen,
-                           public ErrorBox {
+                           public ErrorBox,
+                           public ForegroundWindows {
  public:
   std::uint32_t tick = 1000000;
   FixedLayout layout;
@@ -53,18 +55,23 @@ class NullPlatform final : public Clock,
     return static_cast<std::uint16_t>(0xC000 + (name[length - 1] - '0'));
   }
   void DeleteAtom(std::uint16_t) override {}
-  bool RegisterHotKey(std::uint16_t, std::uint32_t) override { return true; }
+  bool RegisterHotKey(Button, std::uint16_t, std::uint32_t) override { return true; }
   void UnregisterHotKey(std::uint16_t) override {}
 
-  // --- Banner; the sizes answer for the screen too, which only the toggle reads ---
-  std::int32_t Width() override { return 149; }
-  std::int32_t Height() override { return 48; }
+  // --- Screen ---
+  std::int32_t Width() override { return 1280; }
+  std::int32_t Height() override { return 800; }
+  // --- Banner ---
   void SetCaption(const char*) override {}
   void ShowAt(std::int32_t, std::int32_t) override {}
   void Hide() override {}
 
   // --- ErrorBox ---
   void ShowError(const char*) override {}
+
+  // --- ForegroundWindows: none in front, so every press sends the mode's keys ---
+  std::uintptr_t WindowInFront() override { return 0; }
+  Text ProgramFileName(std::uintptr_t) override { return {}; }
 };
 
 }  // namespace nubric::bench

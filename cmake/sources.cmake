@@ -52,11 +52,11 @@ set(NUBRIC_FAKE_PLATFORM_SOURCES
 
 # The Win32 backend and the program entry.
 set(NUBRIC_WIN32_SOURCES
-    src/win32/application.cpp
-    src/win32/banner_form.cpp
-    src/win32/form_window.cpp
-    src/win32/main_form.cpp
+    src/win32/banner_window.cpp
+    src/win32/hidden_main_window.cpp
+    src/win32/owned_window.cpp
     src/win32/panel.cpp
+    src/win32/taskbar_entry.cpp
     src/win32/text.cpp
     src/win32/timer.cpp
     src/win32/win32_ansi_code_page.cpp
@@ -66,5 +66,6 @@ set(NUBRIC_WIN32_SOURCES
     src/win32/win32_keyboard.cpp
     src/win32/win32_system.cpp
     src/win32/window_procedure.cpp
+    src/win32/windows_constants.cpp
     src/win32/winmain.cpp
     src/resources/nubric.rc)

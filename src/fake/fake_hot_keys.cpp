@@ -38,7 +38,8 @@ void FakeHotKeys::DeleteAtom(std::uint16_t atom) {
 
 // Refused, as by the system, for a key another program holds, an id in use or a key registered
 // already.
-bool FakeHotKeys::RegisterHotKey(std::uint16_t id, std::uint32_t vk) {
+bool FakeHotKeys::RegisterHotKey(Button button, std::uint16_t id, std::uint32_t vk) {
+  ids_.Registered(button, id);
   log_.Record("register " + std::to_string(id) + " " + std::to_string(vk));
   if (heldElsewhere.count(vk) || registrations.count(id)) return false;
   for (const auto& [otherId, otherVk] : registrations) {

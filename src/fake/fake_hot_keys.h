@@ -1,5 +1,5 @@
 // A recording fake of the hot keys: the system's table of global atoms, with their references,
-// and the hot keys registered on the main form. Its calls go into the log it is given.
+// and the hot keys registered on the main window. Its calls go into the log it is given.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "fake/call_log.h"
+#include "remap/hot_key_ids.h"
 #include "remap/hot_key_registry.h"
 
 namespace nubric {
@@ -30,16 +31,19 @@ class FakeHotKeys final : public HotKeyRegistry {
   std::map<std::uint16_t, std::uint32_t> registrations;  // virtual-key codes by id
   int deleteAtomOfUnknown = 0;  // DeleteAtom of an atom that had no reference left
   int AtomReferences(std::string_view name) const;
+  // The buttons a WM_HOTKEY with this id is for, as the main window tells them.
+  ButtonSet ButtonsOf(std::uint32_t id) const { return ids_.ButtonsOf(id); }
 
   // --- HotKeyRegistry ---
   std::uint16_t AddAtom(const char* name) override;
   void DeleteAtom(std::uint16_t atom) override;
-  bool RegisterHotKey(std::uint16_t id, std::uint32_t vk) override;
+  bool RegisterHotKey(Button button, std::uint16_t id, std::uint32_t vk) override;
   void UnregisterHotKey(std::uint16_t id) override;
 
  private:
   CallLog& log_;
   std::uint16_t nextAtom_ = 0xC000;
+  HotKeyIds ids_;
 };
 
 }  // namespace nubric

@@ -10,13 +10,8 @@
 
 namespace nubric {
 
-FakeBanner::FakeBanner(CallLog& log, std::string name, const form_facts::FormFacts& facts,
-                       const char* caption)
-    : width(facts.clientWidth),
-      height(facts.clientHeight),
-      caption(caption),
-      log_(log),
-      name_(std::move(name)) {}
+FakeBanner::FakeBanner(CallLog& log, std::string name, const char* caption)
+    : caption(caption), log_(log), name_(std::move(name)) {}
 
 void FakeBanner::SetCaption(const char* utf8) {
   caption = utf8;
@@ -34,12 +29,8 @@ void FakeBanner::Hide() {
 }
 
 FakePlatform::FakePlatform()
-    : mainClientWidth(form_facts::kMainForm.clientWidth),
-      mainClientHeight(form_facts::kMainForm.clientHeight),
-      toggleBanner(*this, "toggle-banner", form_facts::kToggleBanner,
-                   form_facts::kToggleBannerPanel.caption),
-      memoryBanner(*this, "memory-banner", form_facts::kMemoryBanner,
-                   form_facts::kMemoryBannerPanel.caption) {}
+    : toggleBanner(*this, "toggle-banner", form_facts::kToggleBannerPanel.caption),
+      memoryBanner(*this, "memory-banner", form_facts::kMemoryBannerPanel.caption) {}
 
 Platform FakePlatform::Bundle() {
   return {.keyboard = *this,
@@ -49,8 +40,8 @@ Platform FakePlatform::Bundle() {
           .singleInstance = *this,
           .commandLine = *this,
           .memory = *this,
-          .application = *this,
-          .mainForm = *this,
+          .windows = *this,
+          .mainWindow = *this,
           .trimTimer = *this,
           .toggleBanner = toggleBanner,
           .memoryBanner = memoryBanner,
@@ -130,53 +121,24 @@ void FakePlatform::Free(void* block) {
   blocks_.erase(it);
 }
 
-void FakePlatform::SetTitle(const char* utf8) {
-  applicationTitle = utf8;
-  Record("title " + applicationTitle);
-}
-
-void FakePlatform::CreateMainForm(MainFormEvents& events) {
-  Record("createform main-form");
-  mainFormCreated = true;
-  mainFormEvents = &events;
-}
-
-void FakePlatform::CreateToggleBanner() {
-  Record("createform toggle-banner");
-  toggleBanner.created = true;
-}
-
-void FakePlatform::CreateMemoryBanner() {
-  Record("createform memory-banner");
-  memoryBanner.created = true;
-}
-
-void FakePlatform::Run() {
-  Record("run");
-  if (mainFormEvents) mainFormEvents->FormShow();
-  mainFormVisible = true;
-  if (mainFormEvents) mainFormEvents->FormActivate();
+void FakePlatform::Run(const char* title, MainWindowHandlers& windowHandlers) {
+  applicationTitle = title;
+  Record("windows " + applicationTitle);
+  windowsCreated = true;
+  handlers = &windowHandlers;
+  handlers->OnFirstShow();
+  handlers->OnActivated();
   while (!notices.empty()) {
     if (whileNoticeOpen) whileNoticeOpen();
     notices.erase(notices.begin());
-    if (mainFormEvents) mainFormEvents->NoticeClosed();
+    handlers->OnBoxClosed();
   }
   if (whileRunning) whileRunning();
-  if (mainFormEvents) mainFormEvents->FormClose();
+  handlers->OnClose();
   Record("loopend");
 }
 
-void FakePlatform::SetClientWidth(std::int32_t width) {
-  mainClientWidth = width;
-  Record("clientwidth main-form " + std::to_string(width));
-}
-
-void FakePlatform::SetClientHeight(std::int32_t height) {
-  mainClientHeight = height;
-  Record("clientheight main-form " + std::to_string(height));
-}
-
-void FakePlatform::SetTop(std::int32_t top) { Record("top main-form " + std::to_string(top)); }
+void FakePlatform::MoveOutOfSight() { Record("outofsight main-window"); }
 
 void FakePlatform::SetTrimTimerEnabled(bool enabled) {
   if (enabled != trimTimerEnabled) Record(std::string("trimtimer ") + (enabled ? "on" : "off"));

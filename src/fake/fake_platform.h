@@ -1,5 +1,5 @@
 // A recording fake of the whole platform, with one log for every call with an effect, in call
-// order: key events, hot keys and atoms, processes, the mutex, memory and the forms. Queries
+// order: key events, hot keys and atoms, processes, the mutex, memory and the windows. Queries
 // (the tick, sizes, the command line...) answer from its settings and are not logged.
 #pragma once
 
@@ -18,14 +18,13 @@
 #include "keymap/files.h"
 #include "keymap/folder_watch.h"
 #include "language/ui_language.h"
-#include "platform/form_facts.h"
-#include "platform/forms.h"
+#include "platform/banner.h"
 #include "platform/platform.h"
 #include "remap/clock.h"
 #include "remap/error_box.h"
 #include "remap/program_in_front.h"
-#include "shell/application.h"
 #include "shell/processes.h"
+#include "shell/program_windows.h"
 #include "shell/raw_command_line.h"
 #include "shell/single_instance.h"
 #include "trim/memory_blocks.h"
@@ -36,17 +35,11 @@ namespace nubric {
 // One of the two banners, logged under its name ("show toggle-banner at 566,376").
 class FakeBanner final : public Banner {
  public:
-  FakeBanner(CallLog& log, std::string name, const form_facts::FormFacts& facts,
-             const char* caption);
+  FakeBanner(CallLog& log, std::string name, const char* caption);
 
-  bool created = false;
   bool visible = false;
-  std::int32_t width;
-  std::int32_t height;
   std::string caption;
 
-  std::int32_t Width() override { return width; }
-  std::int32_t Height() override { return height; }
   void SetCaption(const char* utf8) override;
   void ShowAt(std::int32_t left, std::int32_t top) override;
   void Hide() override;
@@ -62,8 +55,8 @@ class FakePlatform : public FakeKeyboard,
                      public SingleInstance,
                      public CommandLine,
                      public MemoryBlocks,
-                     public Application,
-                     public MainForm,
+                     public ProgramWindows,
+                     public HiddenWindow,
                      public TrimTimer,
                      public Screen,
                      public ErrorBox,
@@ -92,12 +85,12 @@ class FakePlatform : public FakeKeyboard,
   bool poisonBlocks = false;
   std::int32_t screenWidth = 1280;
   std::int32_t screenHeight = 800;
-  // Called by Run between the main form's activation and its closing: the "running" phase.
+  // Called by Run between the main window's activation and its closing: the "running" phase.
   std::function<void()> whileRunning;
   // Called by ShowError while the box is open: messages its modal loop hands on.
   std::function<void()> whileErrorBoxOpen;
-  // Called by Run for each posted notice, after the main form's activation, while its box is
-  // open; NoticeClosed follows.
+  // Called by Run for each posted notice, after the main window's activation, while its box is
+  // open; OnBoxClosed follows.
   std::function<void()> whileNoticeOpen;
   std::string userDataFolder = "C:\\Users\\aki\\AppData\\Roaming";
   std::string programFolder = "C:\\Program Files\\NUBRIC";
@@ -120,11 +113,8 @@ class FakePlatform : public FakeKeyboard,
   int windowInFrontQueries = 0;
   std::vector<std::uintptr_t> programFileNameQueries;  // the windows asked about, in order
   std::vector<std::string> notices;                    // posted, not yet shown by Run
-  MainFormEvents* mainFormEvents = nullptr;
-  bool mainFormCreated = false;
-  bool mainFormVisible = false;
-  std::int32_t mainClientWidth;
-  std::int32_t mainClientHeight;
+  MainWindowHandlers* handlers = nullptr;              // the running windows' (Run)
+  bool windowsCreated = false;
   bool trimTimerEnabled = false;
   bool retryTimerEnabled = false;
   // When the key map timer runs out; none while it does not run.
@@ -150,20 +140,13 @@ class FakePlatform : public FakeKeyboard,
   // --- MemoryBlocks ---
   void* AllocateFixed(std::size_t bytes) override;
   void Free(void* block) override;
-  // --- Application ---
-  void Initialize() override { Record("appinit"); }
-  void SetTitle(const char* utf8) override;
-  void CreateMainForm(MainFormEvents& events) override;
-  void CreateToggleBanner() override;
-  void CreateMemoryBanner() override;
-  void Run() override;
-  // --- MainForm ---
-  void SetClientWidth(std::int32_t width) override;
-  void SetClientHeight(std::int32_t height) override;
-  void SetTop(std::int32_t top) override;
+  // --- ProgramWindows: the windows' lifecycle as the Win32 backend drives it ---
+  void Run(const char* title, MainWindowHandlers& windowHandlers) override;
+  // --- HiddenWindow ---
+  void MoveOutOfSight() override;
+  void SetRetryTimerEnabled(bool enabled) override;
   // --- TrimTimer ---
   void SetTrimTimerEnabled(bool enabled) override;
-  void SetRetryTimerEnabled(bool enabled) override;
   void StartKeyMapTimer(std::uint32_t milliseconds) override;
   // --- Screen ---
   std::int32_t Width() override { return screenWidth; }

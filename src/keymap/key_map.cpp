@@ -6,8 +6,8 @@ namespace nubric::keymap {
 namespace {
 
 constexpr std::array<std::string_view, kRemapModes.size()> kSectionNames{"Default", "A", "B"};
-constexpr std::array<std::string_view, kButtons.size()> kButtonNames{"VolumeDown", "VolumeUp",
-                                                                     "Mute", "Button255"};
+constexpr std::array<std::string_view, kButtons.size()> kButtonEntryNames{"VolumeDown", "VolumeUp",
+                                                                          "Mute", "Button255"};
 
 template <typename Value, std::size_t N>
 std::optional<Value> Find(const std::array<std::string_view, N>& names,
@@ -34,14 +34,14 @@ std::string_view SectionName(RemapMode mode) {
   return kSectionNames[static_cast<std::size_t>(mode)];
 }
 std::string_view ButtonName(Button button) {
-  return kButtonNames[static_cast<std::size_t>(button)];
+  return kButtonEntryNames[static_cast<std::size_t>(button)];
 }
 
 std::optional<RemapMode> FindMode(std::string_view sectionName) {
   return Find(kSectionNames, kRemapModes, sectionName);
 }
 std::optional<Button> FindButton(std::string_view entryName) {
-  return Find(kButtonNames, kButtons, entryName);
+  return Find(kButtonEntryNames, kButtons, entryName);
 }
 bool IsProgramName(std::string_view sectionName) {
   return sectionName.size() > kProgramSuffix.size() &&

@@ -7,31 +7,26 @@
 
 #include "keystring/key_names.h"
 #include "keystring/repeat_count.h"
+#include "keystring/virtual_keys.h"
 
 namespace nubric {
 namespace {
-
-constexpr std::uint8_t kVkReturn = 0x0D;
-constexpr std::uint8_t kVkShift = 0x10;
-constexpr std::uint8_t kVkControl = 0x11;
-constexpr std::uint8_t kVkMenu = 0x12;
 
 // The keys that sit in the navigation block beside the keypad. With Num Lock on, the system
 // reads an event of one of them without the extended-key flag as the keypad key that shares its
 // scan code (Right as keypad 6, so Shift+Right stops selecting).
 bool IsExtendedKey(std::uint8_t vk) {
   switch (vk) {
-    case 0x21:  // Page Up
-    case 0x22:  // Page Down
-    case 0x23:  // End
-    case 0x24:  // Home
-    case 0x25:  // Left
-    case 0x26:  // Up
-    case 0x27:  // Right
-    case 0x28:  // Down
-    case 0x2D:  // Insert
-    case 0x2E:  // Delete
-      return true;
+    case vkey::kPageUp:
+    case vkey::kPageDown:
+    case vkey::kEnd:
+    case vkey::kHome:
+    case vkey::kLeft:
+    case vkey::kUp:
+    case vkey::kRight:
+    case vkey::kDown:
+    case vkey::kInsert:
+    case vkey::kDelete: return true;
     default: return false;
   }
 }
@@ -54,8 +49,9 @@ struct ShiftModifier {
   std::uint8_t bit;
   std::uint8_t vk;
 };
-constexpr ShiftModifier kShiftModifiers[] = {
-    {kShiftStateShift, kVkShift}, {kShiftStateCtrl, kVkControl}, {kShiftStateAlt, kVkMenu}};
+constexpr ShiftModifier kShiftModifiers[] = {{kShiftStateShift, vkey::kShift},
+                                             {kShiftStateCtrl, vkey::kControl},
+                                             {kShiftStateAlt, vkey::kMenu}};
 constexpr std::uint8_t kShiftStatesHonoured = kShiftStateShift | kShiftStateCtrl | kShiftStateAlt;
 
 // A character whose shift state has any other bit (Hankaku, or the layout's own) cannot be typed
@@ -220,14 +216,14 @@ const char* SendKeyToken(Keyboard& keyboard, const char* pos) {
   }
   const char* rest = pos + 1;
   switch (*pos) {
-    case '+': return SendWithModifier(keyboard, kVkShift, rest);
-    case '^': return SendWithModifier(keyboard, kVkControl, rest);
-    case '%': return SendWithModifier(keyboard, kVkMenu, rest);
+    case '+': return SendWithModifier(keyboard, vkey::kShift, rest);
+    case '^': return SendWithModifier(keyboard, vkey::kControl, rest);
+    case '%': return SendWithModifier(keyboard, vkey::kMenu, rest);
     case '(': return SendGroup(keyboard, rest);
     case '{': return SendBracedKey(keyboard, rest);
     case '~':
-      Press(keyboard, kVkReturn);
-      Release(keyboard, kVkReturn);
+      Press(keyboard, vkey::kReturn);
+      Release(keyboard, vkey::kReturn);
       return rest;
     default: return TypeCharacter(keyboard, pos);
   }

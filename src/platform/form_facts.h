@@ -30,7 +30,7 @@ inline constexpr const char* kApplicationClass = "TApplication";
 inline constexpr const char* kPanelClass = "TPanel";
 inline constexpr const char* kPanelFontFace = "ＭＳ Ｐゴシック";
 
-// The main form: a tool window the system places, shrunk and moved out of sight before it is
+// The main window: a tool window the system places, shrunk and moved out of sight before it is
 // first displayed.
 inline constexpr FormFacts kMainForm{
     .className = "TForm1",

@@ -5,7 +5,6 @@
 
 namespace nubric {
 
-class Application;
 class Banner;
 class Clock;
 class CommandLine;
@@ -13,12 +12,13 @@ class ErrorBox;
 class Files;
 class FolderWatch;
 class ForegroundWindows;
+class HiddenWindow;
 class HotKeyRegistry;
 class Keyboard;
-class MainForm;
 class MemoryBlocks;
 class Notices;
 class Processes;
+class ProgramWindows;
 class Screen;
 class SingleInstance;
 class TrimTimer;
@@ -35,8 +35,8 @@ struct Platform {
   SingleInstance& singleInstance;
   CommandLine& commandLine;
   MemoryBlocks& memory;
-  Application& application;
-  MainForm& mainForm;
+  ProgramWindows& windows;
+  HiddenWindow& mainWindow;
   TrimTimer& trimTimer;
   Banner& toggleBanner;
   Banner& memoryBanner;

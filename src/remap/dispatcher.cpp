@@ -12,20 +12,7 @@ constexpr std::uint32_t kToggleGuardMs = 2000;
 constexpr std::uint32_t kRepeatFilterMs = 150;
 constexpr std::uint32_t kBannerMs = 1000;
 
-// No window is ever in front.
-class NoForegroundWindows final : public ForegroundWindows {
- public:
-  std::uintptr_t WindowInFront() override { return 0; }
-  Text ProgramFileName(std::uintptr_t) override { return {}; }
-};
-constinit NoForegroundWindows noForegroundWindows;
-
 }  // namespace
-
-Dispatcher::Dispatcher(Keyboard& keyboard, Clock& clock, HotKeySet& hotKeys, const KeyTable& table,
-                       Banner& toggleBanner, Screen& screen, ErrorBox& errorBox)
-    : Dispatcher(keyboard, clock, hotKeys, table, toggleBanner, screen, errorBox,
-                 noForegroundWindows) {}
 
 Dispatcher::Dispatcher(Keyboard& keyboard, Clock& clock, HotKeySet& hotKeys, const KeyTable& table,
                        Banner& toggleBanner, Screen& screen, ErrorBox& errorBox,
@@ -38,10 +25,6 @@ Dispatcher::Dispatcher(Keyboard& keyboard, Clock& clock, HotKeySet& hotKeys, con
       screen_(screen),
       errorBox_(errorBox),
       programInFront_(foregroundWindows) {}
-
-bool Dispatcher::IsButton(std::uint32_t id, Button button) const {
-  return id == std::uint32_t{hotKeys_.Id(button)};
-}
 
 // Tick differences wrap with the 49.7-day counter; unsigned subtraction gives the elapsed time
 // across the wrap.
@@ -67,8 +50,8 @@ void Dispatcher::ToggleRemapping() {
     toggleBanner_.SetCaption(form_facts::kToggleOff);
     hotKeys_.SetHotKeys(HotKeySetOp::ReleaseVolumeKeys);
   }
-  toggleBanner_.ShowAt(CentredOrigin(screen_.Width(), toggleBanner_.Width()),
-                       CentredOrigin(screen_.Height(), toggleBanner_.Height()));
+  toggleBanner_.ShowAt(CentredOrigin(screen_.Width(), form_facts::kToggleBanner.clientWidth),
+                       CentredOrigin(screen_.Height(), form_facts::kToggleBanner.clientHeight));
   clock_.Sleep(kBannerMs);
   toggleBanner_.Hide();
 }
@@ -96,14 +79,13 @@ void Dispatcher::ReportRangeError() {
   errorBoxOpen_ = false;
 }
 
-// Every button whose identifier matches sends: identifiers are atoms, and without atoms all
-// four are 0. A range error ends the handling of the message at the failing send, and the form
-// layer reports it as it reports any error of a handler.
+// Every button of the message sends, in button order. A range error ends the handling of the
+// message at the failing send, and goes to the error box.
 // The repeat filter compares the times the presses happened: presses that queued while the
 // thread was busy (the banner's second, the memory cleanup) are handled back to back, and
 // measured at their handling all but the first would look like auto-repeat.
-void Dispatcher::HandleHotKey(std::uint32_t id, std::uint32_t pressTick) {
-  if (IsButton(id, Button::Key255) && WithinGestureWindow() &&
+void Dispatcher::HandleHotKey(ButtonSet buttons, std::uint32_t pressTick) {
+  if (buttons.Has(Button::Key255) && WithinGestureWindow() &&
       TicksSince(state_.lastToggleTick) > kToggleGuardMs) {
     ToggleRemapping();
     return;
@@ -113,7 +95,7 @@ void Dispatcher::HandleHotKey(std::uint32_t id, std::uint32_t pressTick) {
   state_.lastHotKeyTick = pressTick;
 
   for (const Button button : kButtons) {
-    if (IsButton(id, button) && SendAction(button) == SendResult::RangeError) {
+    if (buttons.Has(button) && SendAction(button) == SendResult::RangeError) {
       ReportRangeError();
       return;
     }

@@ -7,7 +7,7 @@
 
 #include "keystring/keyboard.h"
 #include "keystring/send_key_string.h"
-#include "platform/forms.h"
+#include "platform/banner.h"
 #include "remap/clock.h"
 #include "remap/error_box.h"
 #include "remap/hot_key_set.h"
@@ -28,24 +28,20 @@ struct RemapState {
 
 class Dispatcher {
  public:
-  // The table is read at every press; it must outlive the dispatcher. Without foreground
-  // windows, the table's programs are never in front: every press sends the mode's keys.
-  Dispatcher(Keyboard& keyboard, Clock& clock, HotKeySet& hotKeys, const KeyTable& table,
-             Banner& toggleBanner, Screen& screen, ErrorBox& errorBox);
+  // The table is read at every press; it must outlive the dispatcher.
   Dispatcher(Keyboard& keyboard, Clock& clock, HotKeySet& hotKeys, const KeyTable& table,
              Banner& toggleBanner, Screen& screen, ErrorBox& errorBox,
              ForegroundWindows& foregroundWindows);
 
   // The mode whose key strings the buttons send from now on.
   void SetMode(RemapMode mode) { state_.mode = mode; }
-  // One WM_HOTKEY message whose wParam is id, pressed at pressTick (the message's time stamp).
-  void HandleHotKey(std::uint32_t id, std::uint32_t pressTick);
+  // One hot-key message for these buttons, pressed at pressTick (the message's time stamp).
+  void HandleHotKey(ButtonSet buttons, std::uint32_t pressTick);
 
   const RemapState& State() const { return state_; }
   const KeyTable& Table() const { return table_; }
 
  private:
-  bool IsButton(std::uint32_t id, Button button) const;
   bool WithinGestureWindow();
   std::uint32_t TicksSince(std::uint32_t earlier);
   void ToggleRemapping();

@@ -1,5 +1,7 @@
 #include "remap/hot_key_set.h"
 
+#include "keystring/virtual_keys.h"
+
 namespace nubric {
 namespace {
 
@@ -9,10 +11,10 @@ struct HotKey {
 };
 
 constexpr std::array<HotKey, 4> kHotKeys = {{
-    {"NUBRIC1", 0xAE},  // volume down
-    {"NUBRIC2", 0xAF},  // volume up
-    {"NUBRIC3", 0xAD},  // volume mute
-    {"NUBRIC4", 0xFF},  // the tablet button that reports 255
+    {"NUBRIC1", vkey::kVolumeDown},
+    {"NUBRIC2", vkey::kVolumeUp},
+    {"NUBRIC3", vkey::kVolumeMute},
+    {"NUBRIC4", vkey::kTabletButton255},
 }};
 
 }  // namespace
@@ -26,7 +28,7 @@ void HotKeySet::Register(Button button) {
     ids_[index] = registry_.AddAtom(kHotKeys[index].atomName);
     held_[index] = true;
   }
-  const bool registered = registry_.RegisterHotKey(ids_[index], kHotKeys[index].vk);
+  const bool registered = registry_.RegisterHotKey(button, ids_[index], kHotKeys[index].vk);
   registered_[index] = registered || registered_[index];
 }
 

@@ -1,4 +1,4 @@
-// The hot-key set: the four tablet buttons registered as hot keys on the main form, each under
+// The hot-key set: the four tablet buttons registered as hot keys on the main window, each under
 // the global atom of its name.
 #pragma once
 

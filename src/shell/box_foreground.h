@@ -1,6 +1,6 @@
 // Where the keyboard goes once one of the program's message boxes has gone: back to the window of
 // another program that the user left to come to the program, so that the next key reaches the
-// application they were in, not the program's invisible main form.
+// application they were in, not the program's invisible main window.
 #pragma once
 
 #include <cstdint>

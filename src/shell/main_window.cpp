@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "keymap/user_key_map.h"
-#include "platform/form_facts.h"
 #include "shell/options.h"
 
 namespace nubric {
@@ -12,7 +11,7 @@ MainWindow::MainWindow(const Platform& platform)
     : keyboard_(platform.keyboard),
       clock_(platform.clock),
       commandLine_(platform.commandLine),
-      mainForm_(platform.mainForm),
+      hiddenWindow_(platform.mainWindow),
       trimTimer_(platform.trimTimer),
       files_(platform.files),
       folderWatch_(platform.folderWatch),
@@ -29,8 +28,8 @@ MainWindow::MainWindow(const Platform& platform)
 // The timer starts before any resource monitor, and the mode and the key table are final before
 // the hot keys can bring a message. The key map's folders are watched, and its files' stamp taken,
 // before the file is read, so that no save in between goes unnoticed. Its message is posted
-// last: it comes up once the main form is shown and activated, with the buttons already working.
-void MainWindow::FormShow() {
+// last: it comes up once the main window is shown and activated, with the buttons already working.
+void MainWindow::OnFirstShow() {
   const Options options = ReadOptions(commandLine_);
   if (options.memoryTrim) trimTimer_.SetTrimTimerEnabled(true);
   dispatcher_.SetMode(options.mode);
@@ -42,42 +41,40 @@ void MainWindow::FormShow() {
   }
   hotKeys_.SetHotKeys(HotKeySetOp::RegisterAll);
   startTick_ = clock_.Tick();
-  mainForm_.SetClientWidth(form_facts::kMainFormHiddenClientSize);
-  mainForm_.SetClientHeight(form_facts::kMainFormHiddenClientSize);
-  mainForm_.SetTop(form_facts::kMainFormHiddenTop);
+  hiddenWindow_.MoveOutOfSight();
   notices_.Start();
 }
 
 // Ends the tablet vendor's button utility, which would take the same buttons, at every
 // activation, whether or not it runs; the termination command's own result is of no interest.
-// A button that utility (or another program) held when FormShow registered the hot keys is tried
+// A button that utility (or another program) held when OnFirstShow registered the hot keys is tried
 // again by the retry timer until it is taken: the utility ends a moment after the command
 // starts.
-void MainWindow::FormActivate() {
+void MainWindow::OnActivated() {
   launcher_.LaunchSystemProgram("taskkill.exe", "/im MGSysCtrl.exe /f", WindowShow::Hidden);
   hotKeys_.RegisterMissing();
   UpdateRetryTimer();
 }
 
-void MainWindow::FormClose() {
+void MainWindow::OnClose() {
   hotKeys_.SetHotKeys(HotKeySetOp::ReleaseAll);
   UpdateRetryTimer();
 }
 
-void MainWindow::Timer1Timer() { trim_.Fire(); }
+void MainWindow::OnTrimTimer() { trim_.Fire(); }
 
 // A change of the key map's files starts the wait for quiet again: the file is read once the
 // editor has written it whole, not between its truncation and its last write. Changes of other
 // files neither start nor lengthen the wait.
-void MainWindow::KeyMapChanged() {
+void MainWindow::OnKeyMapSaved() {
   if (const std::uint32_t wait = keyMapWatch_.Changed(keymap::KeyMapStamp(files_), clock_.Tick())) {
-    mainForm_.StartKeyMapTimer(wait);
+    hiddenWindow_.StartKeyMapTimer(wait);
   }
 }
 
-void MainWindow::KeyMapTimerTimer() { RefreshKeyMap(); }
+void MainWindow::OnKeyMapTimer() { RefreshKeyMap(); }
 
-void MainWindow::NoticeClosed() { notices_.Closed(); }
+void MainWindow::OnBoxClosed() { notices_.Closed(); }
 
 // The file as the lookup finds it now, for the mode in force, into the dispatcher's table. A read
 // that failed for a moment is tried again before anything changes. A file that is as it was when
@@ -86,7 +83,7 @@ void MainWindow::NoticeClosed() { notices_.Closed(); }
 void MainWindow::RefreshKeyMap() {
   const keymap::KeyMapFile file = keymap::FindKeyMapFile(files_);
   if (keyMapWatch_.RetryRead(file.status, clock_.Tick())) {
-    mainForm_.StartKeyMapTimer(keymap::kKeyMapRetryMs);
+    hiddenWindow_.StartKeyMapTimer(keymap::kKeyMapRetryMs);
     return;
   }
   const keymap::FileFound found = keyMapWatch_.Settle(file);
@@ -98,12 +95,12 @@ void MainWindow::RefreshKeyMap() {
 
 // A toggle that switched the remapping on has tried the missing buttons again; one still
 // missing starts the timer.
-void MainWindow::WMHotKey(std::uint32_t id, std::uint32_t pressTick) {
-  dispatcher_.HandleHotKey(id, pressTick);
+void MainWindow::OnHotKey(ButtonSet buttons, std::uint32_t pressTick) {
+  dispatcher_.HandleHotKey(buttons, pressTick);
   UpdateRetryTimer();
 }
 
-void MainWindow::RetryTimerTimer() {
+void MainWindow::OnRetryTimer() {
   hotKeys_.RegisterMissing();
   if (!startSettled_ && hotKeys_.AnyMissing() && clock_.Tick() - startTick_ >= kTakeButtonsMs) {
     startSettled_ = true;
@@ -116,7 +113,7 @@ void MainWindow::RetryTimerTimer() {
 void MainWindow::UpdateRetryTimer() {
   const bool missing = hotKeys_.AnyMissing();
   if (!missing) startSettled_ = true;
-  mainForm_.SetRetryTimerEnabled(missing);
+  hiddenWindow_.SetRetryTimerEnabled(missing);
 }
 
 // One box, whatever the number of buttons.

@@ -1,5 +1,5 @@
-// The handlers of the hidden main window (TForm1), all in one place: each hands its event to
-// the part of the program that does the work.
+// The hidden main window's state and handlers, all in one place: each hands its message to the
+// part of the program that does the work.
 #pragma once
 
 #include <cstdint>
@@ -13,28 +13,28 @@
 #include "platform/platform.h"
 #include "remap/dispatcher.h"
 #include "remap/hot_key_set.h"
-#include "shell/application.h"
 #include "shell/launcher.h"
 #include "shell/notice_queue.h"
+#include "shell/program_windows.h"
 #include "shell/raw_command_line.h"
 #include "trim/memory_trim.h"
 #include "trim/trim_timer.h"
 
 namespace nubric {
 
-class MainWindow final : public MainFormEvents {
+class MainWindow final : public MainWindowHandlers {
  public:
   explicit MainWindow(const Platform& platform);
 
-  void FormShow() override;
-  void FormActivate() override;
-  void FormClose() override;
-  void Timer1Timer() override;
-  void RetryTimerTimer() override;
-  void WMHotKey(std::uint32_t id, std::uint32_t pressTick) override;
-  void KeyMapChanged() override;
-  void KeyMapTimerTimer() override;
-  void NoticeClosed() override;
+  void OnFirstShow() override;
+  void OnActivated() override;
+  void OnClose() override;
+  void OnTrimTimer() override;
+  void OnRetryTimer() override;
+  void OnHotKey(ButtonSet buttons, std::uint32_t pressTick) override;
+  void OnKeyMapSaved() override;
+  void OnKeyMapTimer() override;
+  void OnBoxClosed() override;
 
   HotKeySet& HotKeys() { return hotKeys_; }
 
@@ -50,7 +50,7 @@ class MainWindow final : public MainFormEvents {
   Keyboard& keyboard_;
   Clock& clock_;
   CommandLine& commandLine_;
-  MainForm& mainForm_;
+  HiddenWindow& hiddenWindow_;
   TrimTimer& trimTimer_;
   Files& files_;
   FolderWatch& folderWatch_;
@@ -68,7 +68,7 @@ class MainWindow final : public MainFormEvents {
   Dispatcher dispatcher_;
   MemoryTrim trim_;
   Launcher launcher_;
-  std::uint32_t startTick_ = 0;  // when FormShow registered the hot keys
+  std::uint32_t startTick_ = 0;  // when OnFirstShow registered the hot keys
   // Set once every button was held at some moment, or a missing one has been reported: there is
   // nothing (more) to say about the start.
   bool startSettled_ = false;

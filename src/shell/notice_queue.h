@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "shell/application.h"
+#include "shell/program_windows.h"
 #include "text/growable_buffer.h"
 
 namespace nubric {

@@ -1,7 +1,7 @@
 #include "shell/program.h"
 
-#include "shell/application.h"
 #include "shell/main_window.h"
+#include "shell/program_windows.h"
 #include "shell/single_instance.h"
 
 namespace nubric {
@@ -12,14 +12,8 @@ constexpr const char* kInstanceName = "NUBRIC_EXE";
 int RunProgram(const Platform& platform) {
   if (!platform.singleInstance.ClaimSingleInstance(kInstanceName)) return 0;
 
-  Application& application = platform.application;
-  application.Initialize();
-  application.SetTitle(kApplicationTitle);
   MainWindow mainWindow(platform);
-  application.CreateMainForm(mainWindow);
-  application.CreateToggleBanner();
-  application.CreateMemoryBanner();
-  application.Run();
+  platform.windows.Run(kApplicationTitle, mainWindow);
   return 0;
 }
 

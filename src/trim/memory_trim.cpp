@@ -14,7 +14,7 @@ void MemoryTrim::Fire() {
   if (fireCount_ >= 2) timer_.SetTrimTimerEnabled(false);
 
   constexpr std::int32_t kMargin = form_facts::kMemoryBannerMargin;
-  banner_.ShowAt(screen_.Width() - banner_.Width() - kMargin, kMargin);
+  banner_.ShowAt(screen_.Width() - form_facts::kMemoryBanner.clientWidth - kMargin, kMargin);
 
   if (void* block = memory_.AllocateFixed(kTrimBlockBytes)) {
     ZeroFill(block, kTrimBlockBytes);

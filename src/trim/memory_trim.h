@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/forms.h"
+#include "platform/banner.h"
 #include "trim/memory_blocks.h"
 #include "trim/trim_timer.h"
 
@@ -21,15 +21,13 @@ class MemoryTrim {
 
   // One fire of the timer.
   void Fire();
-  // Fires counted since start; never reset.
-  std::int32_t FireCount() const { return fireCount_; }
 
  private:
   TrimTimer& timer_;
   Banner& banner_;
   Screen& screen_;
   MemoryBlocks& memory_;
-  std::int32_t fireCount_ = 0;
+  std::int32_t fireCount_ = 0;  // since start; never reset
 };
 
 }  // namespace nubric

@@ -1,4 +1,4 @@
-// The timer of the memory trim (Timer1, owned by the main form): while enabled it fires every
+// The timer of the memory trim, on the hidden main window: while enabled it fires every
 // 30 s, and never into a handler of its own that still runs.
 #pragma once
 

@@ -35,15 +35,13 @@ WNDCLASSEXW Panel::WindowClass(HINSTANCE instance, const wchar_t* className) {
 }
 
 void Panel::Create(ATOM windowClass, HWND parent, HINSTANCE instance,
-                   const form_facts::PanelFacts& facts) {
+                   const form_facts::FormFacts& banner, const form_facts::PanelFacts& facts) {
   textColour_ = facts.fontColour;
+  caption_ = WideText(facts.caption);
   background_.Reset(::CreateSolidBrush(facts.colour));
   font_.Reset(CreatePanelFont(facts.fontHeight));
-  RECT client{};
-  ::GetClientRect(parent, &client);
-  const WideText caption(facts.caption);
-  ::CreateWindowExW(0, MAKEINTATOM(windowClass), caption.Get(), WS_CHILD | WS_VISIBLE, 0, 0,
-                    client.right, client.bottom, parent, nullptr, instance,
+  ::CreateWindowExW(0, MAKEINTATOM(windowClass), caption_.Get(), WS_CHILD | WS_VISIBLE, 0, 0,
+                    banner.clientWidth, banner.clientHeight, parent, nullptr, instance,
                     static_cast<WindowOwner*>(this));
 }
 
@@ -55,27 +53,21 @@ void Panel::Destroy() {
   background_.Reset();
 }
 
+// PaintNow or the message loop carries out the repaint.
 void Panel::SetCaption(const char* utf8) {
-  const WideText caption(utf8);
-  ::SetWindowTextW(window_.Get(), caption.Get());
+  caption_ = WideText(utf8);
+  ::SetWindowTextW(window_.Get(), caption_.Get());
+  ::InvalidateRect(window_.Get(), nullptr, FALSE);
 }
 
 void Panel::PaintNow() { ::UpdateWindow(window_.Get()); }
 
 LRESULT Panel::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_SETTEXT: return OnSetText(wParam, lParam);
     case WM_ERASEBKGND: return 1;  // WM_PAINT covers every pixel
     case WM_PAINT: OnPaint(); return 0;
   }
   return ::DefWindowProcW(window_.Get(), message, wParam, lParam);
-}
-
-// A new caption makes the panel due for repainting; PaintNow or the message loop carries it out.
-LRESULT Panel::OnSetText(WPARAM wParam, LPARAM lParam) {
-  const LRESULT result = ::DefWindowProcW(window_.Get(), WM_SETTEXT, wParam, lParam);
-  ::InvalidateRect(window_.Get(), nullptr, FALSE);
-  return result;
 }
 
 void Panel::OnPaint() {
@@ -91,9 +83,7 @@ void Panel::OnPaint() {
   const UniqueSelection font(SelectionKey{dc, ::SelectObject(dc, font_.Get())});
   ::SetBkMode(dc, TRANSPARENT);
   ::SetTextColor(dc, textColour_);
-  wchar_t caption[WideText::kCapacity];
-  const int length = ::GetWindowTextW(window, caption, WideText::kCapacity);
-  ::DrawTextW(dc, caption, length, &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  ::DrawTextW(dc, caption_.Get(), -1, &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }
 
 }  // namespace nubric::win32

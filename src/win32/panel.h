@@ -1,6 +1,7 @@
-// TPanel: a child window that fills its form, with a background colour, a one-pixel raised
-// bevel and one line of text centred in its own font and colour. Its caption is its window
-// text.
+// The panel of a banner (class TPanel): a child window that fills the banner, with a background
+// colour, a one-pixel raised bevel and one line of text centred in its own font and colour. Its
+// caption is kept here and painted from here; the window text carries it too, for whoever reads
+// the window.
 #pragma once
 
 #include <windows.h>
@@ -9,6 +10,7 @@
 
 #include "platform/form_facts.h"
 #include "win32/handles.h"
+#include "win32/text.h"
 #include "win32/window_procedure.h"
 
 namespace nubric::win32 {
@@ -20,9 +22,9 @@ class Panel final : public WindowOwner {
   Panel() = default;
   ~Panel();
 
-  // Creates the panel's window over the whole client area of parent.
+  // Creates the panel's window over the whole client area of parent, a banner of these facts.
   void Create(ATOM windowClass, HWND parent, HINSTANCE instance,
-              const form_facts::PanelFacts& facts);
+              const form_facts::FormFacts& banner, const form_facts::PanelFacts& facts);
   void SetCaption(const char* utf8);
   // Carries out a repaint that is due before returning.
   void PaintNow();
@@ -32,10 +34,10 @@ class Panel final : public WindowOwner {
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
   void OnPaint();
 
   COLORREF textColour_ = 0;
+  WideText caption_;
   UniqueBrush background_;
   UniqueFont font_;
 };

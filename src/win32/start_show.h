@@ -5,7 +5,7 @@
 namespace nubric::win32 {
 
 // A program started minimized (a shortcut set to "Minimized" gives SW_SHOWMINNOACTIVE) shows
-// only its minimized taskbar entry; its main form waits until the user first restores it.
+// only its minimized taskbar entry; its main window waits until the user first restores it.
 constexpr bool StartsMinimized(int showCommand) {
   constexpr int kShowMinimized = 2;    // SW_SHOWMINIMIZED
   constexpr int kMinimize = 6;         // SW_MINIMIZE

@@ -1,6 +1,5 @@
-// TTimer: a periodic WM_TIMER on a form's window, with the rules the form library gives its
-// timers: nothing fires while disabled, and a fire that comes while the handler still runs
-// (a handler that lets a modal loop run) is dropped rather than nested.
+// A periodic WM_TIMER on a window: nothing fires while it is disabled, and a fire that comes while
+// its handler still runs (a handler that lets a modal loop run) is dropped rather than nested.
 #pragma once
 
 #include <windows.h>

@@ -2,6 +2,7 @@
 
 #include <cwchar>
 
+#include "win32/private_messages.h"
 #include "win32/text.h"
 
 namespace nubric::win32 {
@@ -35,7 +36,7 @@ void Win32FolderWatch::WatchFolders(std::span<const Text, kWatchedFolders> folde
 
 // The notifications are opened anew after each change, so that a folder made since (the user's
 // NUBRIC folder in %APPDATA%) is watched from then on and a deleted one is let go. A change is
-// posted only once they are open again: what changed before is there for the main form to see
+// posted only once they are open again: what changed before is there for the main window to see
 // when it looks, and what changes after wakes the wait again, so no change between two waits is
 // missed, however busy the folders are.
 DWORD WINAPI Win32FolderWatch::Watch(void* watch) {
@@ -48,7 +49,7 @@ DWORD WINAPI Win32FolderWatch::Watch(void* watch) {
       const HANDLE change = ::FindFirstChangeNotificationW(folder, FALSE, kChanges);
       if (change != INVALID_HANDLE_VALUE) waits[count++] = change;
     }
-    if (changed) ::PostMessageW(self.window_, kFolderChangedMessage, 0, 0);
+    if (changed) ::PostMessageW(self.window_, kFolderChanged, 0, 0);
     const DWORD woken = ::WaitForMultipleObjects(count, waits, FALSE, INFINITE);
     for (DWORD i = 1; i < count; ++i) ::FindCloseChangeNotification(waits[i]);
     if (woken == WAIT_OBJECT_0 || woken == WAIT_FAILED) return 0;

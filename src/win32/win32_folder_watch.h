@@ -1,5 +1,5 @@
 // FolderWatch on Windows: a thread of its own waits for the folders' change notifications and
-// posts each change to the main form's window. A posted message comes through every message loop,
+// posts each change to the hidden main window. A posted message comes through every message loop,
 // a message box's included, so a file saved while a box is open is applied at once; and a thread
 // blocked in its wait wakes for nothing but a change, so an idle program stays idle.
 #pragma once
@@ -8,18 +8,15 @@
 
 #include "keymap/folder_watch.h"
 #include "text/growable_buffer.h"
-#include "win32/form_window.h"
 #include "win32/handles.h"
+#include "win32/owned_window.h"
 
 namespace nubric::win32 {
-
-// Posted to the main form's window for each change in a watched folder.
-inline constexpr UINT kFolderChangedMessage = WM_APP + 10;
 
 class Win32FolderWatch final : public FolderWatch {
  public:
   // The changes go to target's window, which exists by the time WatchFolders is called.
-  explicit Win32FolderWatch(const FormWindow& target) : target_(target) {}
+  explicit Win32FolderWatch(const OwnedWindow& target) : target_(target) {}
   // Ends the thread and waits for it: it reads the folders' paths.
   ~Win32FolderWatch();
   Win32FolderWatch(const Win32FolderWatch&) = delete;
@@ -30,7 +27,7 @@ class Win32FolderWatch final : public FolderWatch {
  private:
   static DWORD WINAPI Watch(void* watch);
 
-  const FormWindow& target_;
+  const OwnedWindow& target_;
   HWND window_ = nullptr;
   // Each folder with its terminating zero, one after the other; an empty one ends the list.
   GrowableBuffer<wchar_t> folders_;

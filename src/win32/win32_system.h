@@ -1,4 +1,4 @@
-// The system's functions the logic calls besides the keyboard and the forms: thin wrappers, the
+// The system's functions the logic calls besides the keyboard and the windows: thin wrappers, the
 // ANSI ones where the logic works in 8-bit text.
 #pragma once
 

@@ -1,4 +1,4 @@
-// The window procedure of every window class of the form layer, in the scratch-program style:
+// The window procedure of every window class of the program, in the scratch-program style:
 // the object that owns a window rides on it (GWLP_USERDATA, set at WM_NCCREATE from the
 // creation parameter), and each message goes to that object's OnMessage, a switch that hands
 // it to a short OnXxx member. One procedure serves every kind of owner.
@@ -10,11 +10,11 @@
 
 namespace nubric::win32 {
 
-// An object that owns a window of the form layer. The window is created with the object, as a
+// An object that owns a window of the program. The window is created with the object, as a
 // WindowOwner*, for its creation parameter; the object takes it at WM_NCCREATE and lets go of it
 // at WM_NCDESTROY, whoever destroyed it. The messages of the destruction still go to OnMessage,
-// so a window is destroyed before its owner is half gone: the application destroys its own and
-// the forms' in its destructor, a panel its own in its destructor.
+// so a window is destroyed before its owner is half gone: the taskbar entry destroys its own and
+// the owned windows' in its destructor, a panel its own in its destructor.
 class WindowOwner {
  public:
   WindowOwner(const WindowOwner&) = delete;

@@ -3,12 +3,11 @@
 // The program starts here directly, without the C run time's start-up code (it is linked with
 // -nostartfiles): it has no global constructors or destructors, no thread-local data and no use
 // for argv, the raw command line is read from the system, and the C library functions it calls
-// (msvcrt's malloc and memset) are ready as soon as msvcrt.dll is loaded. That start-up code, with
-// its TLS callbacks, pseudo-relocation and exception-handler set-up, was a quarter of the program.
+// (msvcrt's malloc and memset) are ready as soon as msvcrt.dll is loaded.
 #include <windows.h>
 
 #include "shell/program.h"
-#include "win32/application.h"
+#include "win32/taskbar_entry.h"
 #include "win32/win32_ansi_code_page.h"
 #include "win32/win32_files.h"
 #include "win32/win32_folder_watch.h"
@@ -33,24 +32,25 @@ int RunWithWin32Backend(HINSTANCE instance, int showCommand) {
   nubric::win32::Win32ForegroundWindows foregroundWindows;
   const nubric::win32::Win32AnsiCodePage codePage;
   const nubric::win32::Win32UiLanguage uiLanguage;
-  nubric::win32::ApplicationWindow application(instance, showCommand);
-  // Declared after the application: its thread ends before the windows go.
-  nubric::win32::Win32FolderWatch folderWatch(application.Main());
+  nubric::win32::TaskbarEntry taskbarEntry(instance, showCommand);
+  // Declared after the taskbar entry, so its thread is ended before the window classes go. The
+  // windows are gone already when Run returns: a change posted after that goes nowhere.
+  nubric::win32::Win32FolderWatch folderWatch(taskbarEntry.MainWindow());
   return nubric::RunProgram({.keyboard = keyboard,
-                             .hotKeys = application.Main(),
+                             .hotKeys = taskbarEntry.MainWindow(),
                              .clock = system,
                              .processes = system,
                              .singleInstance = system,
                              .commandLine = system,
                              .memory = system,
-                             .application = application,
-                             .mainForm = application.Main(),
-                             .trimTimer = application.Main(),
-                             .toggleBanner = application.ToggleBanner(),
-                             .memoryBanner = application.MemoryBanner(),
-                             .screen = application,
-                             .errorBox = application,
-                             .notices = application,
+                             .windows = taskbarEntry,
+                             .mainWindow = taskbarEntry.MainWindow(),
+                             .trimTimer = taskbarEntry.MainWindow(),
+                             .toggleBanner = taskbarEntry.ToggleBanner(),
+                             .memoryBanner = taskbarEntry.MemoryBanner(),
+                             .screen = taskbarEntry,
+                             .errorBox = taskbarEntry,
+                             .notices = taskbarEntry,
                              .files = files,
                              .folderWatch = folderWatch,
                              .foregroundWindows = foregroundWindows,

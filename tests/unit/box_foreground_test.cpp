@@ -41,7 +41,7 @@ class FakeDesktop final : public Desktop {
 };
 
 // Ours: the box, the taskbar entry's window (which the system activates as the box goes), the
-// main form (always on top, out of sight). The others': the key sink and the reader, ordinary
+// main window (always on top, out of sight). The others': the key sink and the reader, ordinary
 // windows; the taskbar, always on top; a tool window of another program that is not shown.
 constexpr std::uintptr_t kBox = 0x10, kEntry = 0x20, kMainForm = 0x30;
 constexpr std::uintptr_t kSink = 0x100, kReader = 0x200, kTaskbar = 0x300, kHiddenTool = 0x400;
@@ -184,7 +184,7 @@ TEST(BoxForeground, TheOwnersLaterActivationLeadsBackUntilTheClosingHasSettled) 
 
   desk.way.Settled();
   desk.desktop.foreground = kEntry;  // the user comes to the taskbar entry later
-  EXPECT_FALSE(desk.way.HandBack()) << "the activation goes on to the main form";
+  EXPECT_FALSE(desk.way.HandBack()) << "the activation goes on to the main window";
   EXPECT_EQ(desk.desktop.handedTo, std::vector<std::uintptr_t>{kReader});
 }
 

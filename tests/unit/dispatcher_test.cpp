@@ -46,7 +46,7 @@ struct Started {
                                  Id(Button::Mute), Id(Button::Key255)};
     fake.ClearLog();
     fake.tick = at;
-    window.WMHotKey(ids[key], at);
+    window.OnHotKey(fake.hotKeys.ButtonsOf(ids[key]), at);
     return fake.Keys();
   }
   // The same for a press that happened at `stamp` (the message's time stamp) and waited in the
@@ -56,7 +56,7 @@ struct Started {
                                  Id(Button::Mute), Id(Button::Key255)};
     fake.ClearLog();
     fake.tick = handledAt;
-    window.WMHotKey(ids[key], stamp);
+    window.OnHotKey(fake.hotKeys.ButtonsOf(ids[key]), stamp);
     return fake.Keys();
   }
   std::uint16_t Id(Button button) { return window.HotKeys().Id(button); }
@@ -106,14 +106,14 @@ struct WithTable {
   std::string Press(Button button, std::uint32_t at) {
     fake.ClearLog();
     fake.tick = at;
-    dispatcher.HandleHotKey(hotKeys.Id(button), at);
+    dispatcher.HandleHotKey(ButtonSet(button), at);
     return fake.Keys();
   }
 
   FakePlatform fake;
   KeyTable table = KeyTable::BuiltIn();
   HotKeySet hotKeys{fake.hotKeys};
-  Dispatcher dispatcher{fake, fake, hotKeys, table, fake.toggleBanner, fake, fake};
+  Dispatcher dispatcher{fake, fake, hotKeys, table, fake.toggleBanner, fake, fake, fake};
 };
 
 // Each send of a repeated entry is a send of its own, and the mute time is taken after the last.
@@ -205,7 +205,7 @@ TEST_F(DispatcherTest, EveryButtonWhoseIdentifierMatchesSends) {
   run.window.HotKeys().SetHotKeys(HotKeySetOp::RegisterAll);
   run.fake.tick = 10000;
   run.fake.ClearLog();
-  run.window.WMHotKey(0, run.fake.tick);
+  run.window.OnHotKey(run.fake.hotKeys.ButtonsOf(0), run.fake.tick);
   EXPECT_EQ(run.fake.Keys(), kDown + ", " + kUp + ", " + kDownFiveTimes + ", " + kBackspace);
 }
 
@@ -303,7 +303,7 @@ TEST_F(DispatcherTest, ToggleOffThenOn) {
   }
   EXPECT_EQ(Press(1, 30000), kDown) << "under the new identifier";
 
-  window.FormClose();
+  window.OnClose();
   EXPECT_TRUE(fake.hotKeys.atoms.empty());
   EXPECT_EQ(fake.hotKeys.deleteAtomOfUnknown, 0);
 }
@@ -318,14 +318,13 @@ TEST_F(DispatcherTest, TheStateIsTheDispatchersWhateverTheBannerReads) {
   EXPECT_FALSE(State().volumeKeysRemapped);
 }
 
+// The banner is 149 by 48 pixels (form_facts.h); each half is rounded down on its own.
 TEST_F(DispatcherTest, BannerIsCentredByHalvesOfTheScreenAndOfItsOuterSize) {
-  fake.screenWidth = 1024;
-  fake.screenHeight = 101;
-  fake.toggleBanner.width = 151;
-  fake.toggleBanner.height = 201;
+  fake.screenWidth = 1025;
+  fake.screenHeight = 31;
   Press(3, 10000);
   Press(4, 10100);
-  EXPECT_EQ(fake.Log({"show"}), "show toggle-banner at 437,-50");
+  EXPECT_EQ(fake.Log({"show"}), "show toggle-banner at 438,-9");
 }
 
 TEST_F(DispatcherTest, AMutePressDroppedByTheRepeatFilterDoesNotArmTheGesture) {
@@ -392,7 +391,7 @@ TEST_F(DispatcherTest, OneErrorBoxAtATime) {
     if (boxesOpen == 1) {
       for (const std::uint32_t at : {10200u, 10400u, 10600u}) {
         fake.tick = at;
-        window.WMHotKey(Id(Button::Key255), at);
+        window.OnHotKey(ButtonSet(Button::Key255), at);
       }
     }
     --boxesOpen;

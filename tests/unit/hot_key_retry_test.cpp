@@ -22,27 +22,27 @@ struct Started {
       : window(InLanguage(fake, language)) {
     fake.hotKeys.heldElsewhere = std::move(heldElsewhere);
     fake.tick = kStartTick;
-    window.FormShow();
-    window.FormActivate();
+    window.OnFirstShow();
+    window.OnActivated();
   }
   // The retry timer's fires up to `until` (ticks since start), each kRetryMs after the last.
   void RunTimerUntil(std::uint32_t until) {
     while (fake.retryTimerEnabled && fake.tick + kRetryMs <= kStartTick + until) {
       fake.tick += kRetryMs;
-      window.RetryTimerTimer();
+      window.OnRetryTimer();
     }
   }
   // Mute, then the 255 button 100 ms later, clear of the toggle guard.
   void Toggle() {
     fake.tick += 3000;
-    window.WMHotKey(window.HotKeys().Id(Button::Mute), fake.tick);
+    window.OnHotKey(ButtonSet(Button::Mute), fake.tick);
     fake.tick += 100;
-    window.WMHotKey(window.HotKeys().Id(Button::Key255), fake.tick);
+    window.OnHotKey(ButtonSet(Button::Key255), fake.tick);
   }
   std::string Press(Button button) {
     fake.ClearLog();
     fake.tick += 1000;
-    window.WMHotKey(window.HotKeys().Id(button), fake.tick);
+    window.OnHotKey(ButtonSet(button), fake.tick);
     return fake.Keys();
   }
 
@@ -66,7 +66,7 @@ TEST(HotKeyRetry, WithAllFourButtonsHeldNoTimerRuns) {
   EXPECT_FALSE(started.fake.retryTimerEnabled);
 }
 
-// The vendor's utility held volume down when FormShow registered the hot keys; the termination
+// The vendor's utility held volume down when OnFirstShow registered the hot keys; the termination
 // command ends it, and a fire of the retry timer takes the button.
 TEST(HotKeyRetry, AButtonTheUtilityHeldIsTakenOnceItHasEnded) {
   Started started({0xAE});
@@ -113,7 +113,7 @@ TEST(HotKeyRetry, AButtonStillHeldTenSecondsAfterStartIsReportedOnce) {
   started.RunTimerUntil(61000);
   EXPECT_FALSE(started.fake.retryTimerEnabled);
   EXPECT_EQ(started.Press(Button::VolumeDown), "down 40, up 40");
-  started.window.FormClose();
+  started.window.OnClose();
   EXPECT_TRUE(started.fake.hotKeys.atoms.empty());
 }
 

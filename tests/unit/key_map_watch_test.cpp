@@ -40,14 +40,14 @@ struct Running : MainWindowOnFake {
   explicit Running(Files files, const char* commandLine = "nubric.exe") {
     fake.files = std::move(files);
     fake.commandLine = commandLine;
-    window.FormShow();
+    window.OnFirstShow();
   }
   // One step of a save: the file at path now holds bytes, and the folders report a change.
   void Write(const std::string& path, const std::string& bytes) {
     FakePlatform::File& file = fake.files[path];
     file.status = FileStatus::Read;
     file.bytes = bytes;
-    window.KeyMapChanged();
+    window.OnKeyMapSaved();
   }
   // A save in one step, and the time it takes to apply.
   void Save(const std::string& path, const std::string& bytes) {
@@ -56,7 +56,7 @@ struct Running : MainWindowOnFake {
   }
   void Delete(const std::string& path) {
     fake.files.erase(path);
-    window.KeyMapChanged();
+    window.OnKeyMapSaved();
     Advance(kSettleMs);
   }
   // The keys of the button in the table now: a press would let time pass.
@@ -137,7 +137,7 @@ TEST(KeyMapWatch, ASavedFileAppliesAtTheNextPress) {
        {{kProgramFile, {FileStatus::Read, kPageDown}}},
        [](Running& r) {
          r.fake.files[kProgramFile] = {FileStatus::AccessDenied, ""};
-         r.window.KeyMapChanged();
+         r.window.OnKeyMapSaved();
          r.Advance(kSettleMs);
        },
        "nubric.exe",
@@ -193,7 +193,7 @@ TEST(KeyMapWatch, OtherFilesChangingAllTheTimeNeitherHoldTheSaveBackNorReadItAga
   std::uint32_t appliedAfter = 0;
   for (std::uint32_t after = 100; after <= 3000; after += 100) {
     running.Advance(100);
-    running.window.KeyMapChanged();  // another file written
+    running.window.OnKeyMapSaved();  // another file written
     if (appliedAfter == 0 && std::string(running.VolumeDownKeys()) == "{PGDN}") {
       appliedAfter = after;
     }
@@ -261,7 +261,7 @@ TEST(KeyMapWatch, AFileLockedForLongerIsOneBoxAndTheKeysFromBefore) {
   EXPECT_FALSE(running.fake.keyMapTimerDue);
 
   running.fake.files[kProgramFile].lockedReads = 0;  // let go, and saved again
-  running.window.NoticeClosed();
+  running.window.OnBoxClosed();
   running.Save(kProgramFile, kHome + "\n");
   EXPECT_STREQ(running.VolumeDownKeys(), "{HOME}");
   EXPECT_EQ(running.fake.notices.size(), 1u);
@@ -310,7 +310,7 @@ TEST(KeyMapWatch, AHalfWrittenFileChangesNothingAndItsBoxGoesOnceTheWholeApplies
   running.Advance(kSettleMs);
   EXPECT_STREQ(running.VolumeDownKeys(), "{HOME}");
   EXPECT_EQ(running.fake.endedNotices, 1);
-  running.window.NoticeClosed();
+  running.window.OnBoxClosed();
   EXPECT_EQ(running.fake.notices.size(), 1u) << "nothing to say about the whole file";
 }
 
@@ -325,11 +325,11 @@ TEST(KeyMapWatch, ANewerProblemReplacesTheOlderOnesBox) {
   EXPECT_EQ(running.fake.endedNotices, 2);
   EXPECT_EQ(running.Press(Button::VolumeUp), "down 38, up 38") << "neither applied";
 
-  running.window.NoticeClosed();
+  running.window.OnBoxClosed();
   ASSERT_EQ(running.fake.notices.size(), 2u);
   EXPECT_NE(running.fake.notices[1].find("Botton255 = x"), std::string::npos);
   EXPECT_EQ(running.fake.notices[1].find("Moot"), std::string::npos);
-  running.window.NoticeClosed();
+  running.window.OnBoxClosed();
   EXPECT_EQ(running.fake.notices.size(), 2u);
   EXPECT_EQ(running.fake.endedNotices, 2);
 }
@@ -340,11 +340,11 @@ TEST(KeyMapWatch, AChangeThatLeavesTheFileAsItWasDoesNothing) {
   for (const std::string& file : {std::string(), kBadName}) {
     SCOPED_TRACE(file);
     Running running(file.empty() ? Files{} : Files{{kProgramFile, {FileStatus::Read, file}}});
-    running.window.NoticeClosed();
+    running.window.OnBoxClosed();
     const std::size_t notices = running.fake.notices.size();
     running.fake.ClearLog();
     running.fake.filesRead.clear();
-    running.window.KeyMapChanged();
+    running.window.OnKeyMapSaved();
     running.Advance(kSettleMs);
     EXPECT_EQ(running.fake.notices.size(), notices);
     EXPECT_EQ(running.fake.Log(), "");
@@ -362,8 +362,8 @@ TEST(KeyMapWatch, ABadSaveWhileTheStartsBoxIsOpenReplacesIt) {
     if (saved) return;
     saved = true;
     fake.files[kProgramFile] = {FileStatus::Read, "[Default]\nMoot = x\n"};
-    fake.mainFormEvents->KeyMapChanged();
-    fake.mainFormEvents->KeyMapTimerTimer();
+    fake.handlers->OnKeyMapSaved();
+    fake.handlers->OnKeyMapTimer();
   };
   RunProgram(fake.Bundle());
   EXPECT_EQ(fake.Log({"notice", "endnotice"})

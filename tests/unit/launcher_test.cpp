@@ -43,8 +43,8 @@ TEST_F(LauncherTest, AFailedStartReturns0) {
 
 TEST_F(LauncherTest, EachActivationRunsTaskkillHiddenFromTheSystemDirectory) {
   MainWindow window(fake.Bundle());
-  window.FormActivate();
-  window.FormActivate();
+  window.OnActivated();
+  window.OnActivated();
   const std::string start =
       "startprogram \"C:\\windows\\system32\\taskkill.exe\" /im MGSysCtrl.exe /f hidden at "
       "5000,5000 wait 10000";
@@ -54,7 +54,7 @@ TEST_F(LauncherTest, EachActivationRunsTaskkillHiddenFromTheSystemDirectory) {
 TEST_F(LauncherTest, TheSystemDirectoryIsQuotedAsOneToken) {
   fake.systemDirectory = "D:\\Win Dows\\System32";
   MainWindow window(fake.Bundle());
-  window.FormActivate();
+  window.OnActivated();
   EXPECT_EQ(fake.Log(),
             "startprogram \"D:\\Win Dows\\System32\\taskkill.exe\" /im MGSysCtrl.exe /f hidden at "
             "5000,5000 wait 10000");
@@ -64,7 +64,7 @@ TEST_F(LauncherTest, TheSystemDirectoryIsQuotedAsOneToken) {
 TEST_F(LauncherTest, NothingStartsWhenTheSystemDirectoryCannotBeRead) {
   fake.systemDirectory = "";
   MainWindow window(fake.Bundle());
-  window.FormActivate();
+  window.OnActivated();
   EXPECT_EQ(fake.Log(), "");
 }
 

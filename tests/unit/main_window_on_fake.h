@@ -15,7 +15,7 @@ struct MainWindowOnFake {
   std::string Press(Button button) {
     fake.ClearLog();
     fake.tick += 10000;
-    window.WMHotKey(window.HotKeys().Id(button), fake.tick);
+    window.OnHotKey(ButtonSet(button), fake.tick);
     return fake.Keys();
   }
 
@@ -25,7 +25,7 @@ struct MainWindowOnFake {
     while (fake.keyMapTimerDue && *fake.keyMapTimerDue <= end) {
       fake.tick = std::max(fake.tick, *fake.keyMapTimerDue);
       fake.keyMapTimerDue.reset();
-      window.KeyMapTimerTimer();
+      window.OnKeyMapTimer();
     }
     fake.tick = end;
   }

@@ -77,32 +77,32 @@ TEST(Options, AQuotedOptionCountsSinceTheSplittingDropsTheQuotes) {
   EXPECT_EQ(Read("nubric.exe\t-b\r\n-m"), "mode=2 timer=on monitors=0");
 }
 
-class OptionsInFormShow : public ::testing::Test {
+class OptionsAtFirstShow : public ::testing::Test {
  protected:
   FakePlatform fake;
   MainWindow window{fake.Bundle()};
 };
 
-TEST_F(OptionsInFormShow, EachRStartsTheResourceMonitorFromTheSystemDirectoryShownNormally) {
+TEST_F(OptionsAtFirstShow, EachRStartsTheResourceMonitorFromTheSystemDirectoryShownNormally) {
   fake.systemDirectory = "C:\\Windows\\System32";
   fake.commandLine = "nubric.exe -R -R";
-  window.FormShow();
+  window.OnFirstShow();
   const std::string start =
       "startprogram \"C:\\Windows\\System32\\resmon.exe\" normal at 5000,5000 wait 10000";
   EXPECT_EQ(fake.Log({"startprogram"}), start + ", " + start);
 }
 
-TEST_F(OptionsInFormShow, AMonitorThatCannotStartDoesNotStopTheOthers) {
+TEST_F(OptionsAtFirstShow, AMonitorThatCannotStartDoesNotStopTheOthers) {
   fake.startSucceeds = false;
   fake.commandLine = "nubric.exe -R -R -B";
-  window.FormShow();
+  window.OnFirstShow();
   EXPECT_EQ(fake.Count("startprogram"), 2u);
   EXPECT_EQ(window.HotKeyDispatcher().State().mode, RemapMode::OptionB);
 }
 
-TEST_F(OptionsInFormShow, TheTimerIsOnBeforeAnyMonitorStarts) {
+TEST_F(OptionsAtFirstShow, TheTimerIsOnBeforeAnyMonitorStarts) {
   fake.commandLine = "nubric.exe -R -M";
-  window.FormShow();
+  window.OnFirstShow();
   EXPECT_EQ(fake.Log({"trimtimer", "startprogram"}),
             "trimtimer on, startprogram \"C:\\windows\\system32\\resmon.exe\" normal at 5000,5000 "
             "wait 10000");

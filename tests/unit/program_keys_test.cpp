@@ -263,13 +263,13 @@ TEST(ProgramInFront, ATableWithoutProgramsAsksNothing) {
   EXPECT_TRUE(fake.programFileNameQueries.empty());
 }
 
-// The main window after FormShow with a key map file beside the program.
+// The main window after its first show with a key map file beside the program.
 struct Started : MainWindowOnFake {
   explicit Started(const std::string& file, const char* commandLine = "nubric.exe") {
     if (!file.empty()) fake.files[kProgramFile] = {FileStatus::Read, file};
     fake.commandLine = commandLine;
     fake.programOfWindow = {{0x10, "reader.exe"}, {0x20, "browser.exe"}, {0x30, "paint.exe"}};
-    window.FormShow();
+    window.OnFirstShow();
   }
   // The keys a press of the button sends in the window.
   std::string Press(Button button, std::uintptr_t inFront) {
@@ -349,7 +349,7 @@ TEST(KeysPerProgram, TheToggleGestureIsUnchanged) {
   started.Press(Button::Mute, kBrowser);
   started.fake.ClearLog();
   started.fake.tick += 100;
-  started.window.WMHotKey(started.window.HotKeys().Id(Button::Key255), started.fake.tick);
+  started.window.OnHotKey(ButtonSet(Button::Key255), started.fake.tick);
   EXPECT_FALSE(started.window.HotKeyDispatcher().State().volumeKeysRemapped);
   EXPECT_EQ(started.fake.Keys(), "");
 
@@ -357,7 +357,7 @@ TEST(KeysPerProgram, TheToggleGestureIsUnchanged) {
   started.Press(Button::Mute, kReader);  // its own mute: {END}
   started.fake.ClearLog();
   started.fake.tick += 100;
-  started.window.WMHotKey(started.window.HotKeys().Id(Button::Key255), started.fake.tick);
+  started.window.OnHotKey(ButtonSet(Button::Key255), started.fake.tick);
   EXPECT_TRUE(started.window.HotKeyDispatcher().State().volumeKeysRemapped);
   EXPECT_EQ(started.fake.Keys(), "");
 }
@@ -378,7 +378,7 @@ TEST(KeysPerProgram, TheStartUpCheckCoversThePrograms) {
   fake.layout = [](char ch) { return ch == 'q' ? std::int16_t{-1} : UsLayoutVkKeyScan(ch); };
   fake.programOfWindow = {{kReader, "reader.exe"}};
   MainWindow window{fake.Bundle()};
-  window.FormShow();
+  window.OnFirstShow();
   ASSERT_EQ(fake.notices.size(), 1u);
   const std::string& notice = fake.notices.front();
   EXPECT_NE(notice.find(kProgramFile + ", line 4:\n    VolumeUp = {DOWN 501}\n"
@@ -399,7 +399,7 @@ TEST(KeysPerProgram, TheStartUpCheckCoversThePrograms) {
   const auto press = [&](Button button) {
     fake.ClearLog();
     fake.tick += 10000;
-    window.WMHotKey(window.HotKeys().Id(button), fake.tick);
+    window.OnHotKey(ButtonSet(button), fake.tick);
     return fake.Keys();
   };
   EXPECT_EQ(press(Button::VolumeUp), "down 38, up 38") << "[B] has no VolumeUp: built in";

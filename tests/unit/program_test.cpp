@@ -13,9 +13,7 @@ namespace {
 
 class ProgramTest : public ::testing::Test {
  protected:
-  bool AnyFormCreated() const {
-    return fake.mainFormCreated || fake.toggleBanner.created || fake.memoryBanner.created;
-  }
+  bool AnyWindowCreated() const { return fake.windowsCreated; }
 
   FakePlatform fake;
 };
@@ -26,24 +24,21 @@ constexpr const char* kRegisterAll =
 constexpr const char* kReleaseAll =
     "unregister 49152, deleteatom 49152, unregister 49153, deleteatom 49153, "
     "unregister 49154, deleteatom 49154, unregister 49155, deleteatom 49155";
-constexpr const char* kOutOfSight =
-    "clientwidth main-form 10, clientheight main-form 10, top main-form -10000";
+constexpr const char* kOutOfSight = "outofsight main-window";
 
 TEST_F(ProgramTest, ASecondInstanceEndsWithNothingElse) {
   fake.otherInstanceRuns = true;
   EXPECT_EQ(RunProgram(fake.Bundle()), 0);
   EXPECT_EQ(fake.Log(), "claiminstance NUBRIC_EXE");
-  EXPECT_FALSE(AnyFormCreated());
+  EXPECT_FALSE(AnyWindowCreated());
   EXPECT_TRUE(fake.hotKeys.registrations.empty());
 }
 
 TEST_F(ProgramTest, ANormalRunFromStartToClose) {
   EXPECT_EQ(RunProgram(fake.Bundle()), 0);
   EXPECT_EQ(fake.Log(),
-            std::string("claiminstance NUBRIC_EXE, appinit, "
-                        "title NUBRIC(QV508用), createform main-form, createform toggle-banner, "
-                        "createform memory-banner, run, ") +
-                kRegisterAll + ", " + kOutOfSight +
+            std::string("claiminstance NUBRIC_EXE, windows NUBRIC(QV508用), ") + kRegisterAll +
+                ", " + kOutOfSight +
                 ", startprogram \"C:\\windows\\system32\\taskkill.exe\" /im MGSysCtrl.exe /f "
                 "hidden at 5000,5000 wait 10000, " +
                 kReleaseAll + ", loopend");
@@ -51,17 +46,17 @@ TEST_F(ProgramTest, ANormalRunFromStartToClose) {
   EXPECT_TRUE(fake.hotKeys.atoms.empty());
 }
 
-TEST_F(ProgramTest, WhileRunningTheMainFormTakesHotKeysAndTimerFires) {
+TEST_F(ProgramTest, WhileRunningTheMainWindowTakesHotKeysAndTimerFires) {
   fake.commandLine = "nubric.exe -b";
   fake.allocationSucceeds = false;
   fake.whileRunning = [&] {
     fake.ClearLog();
     fake.tick = 60000;                        // clear of the repeat filter and the toggle gesture
     constexpr std::uint32_t kKey255 = 49155;  // the atom of "NUBRIC4", the fourth taken
-    fake.mainFormEvents->WMHotKey(kKey255, fake.tick);
+    fake.handlers->OnHotKey(fake.hotKeys.ButtonsOf(kKey255), fake.tick);
     EXPECT_EQ(fake.Keys(), "down 17, up 17");  // mode -B: a press of Ctrl
 
-    fake.mainFormEvents->Timer1Timer();
+    fake.handlers->OnTrimTimer();
     EXPECT_EQ(fake.Count("allocate"), 1u);
     fake.ClearLog();
   };
@@ -69,10 +64,10 @@ TEST_F(ProgramTest, WhileRunningTheMainFormTakesHotKeysAndTimerFires) {
   EXPECT_EQ(fake.Log(), std::string(kReleaseAll) + ", loopend");
 }
 
-TEST_F(ProgramTest, FormShowReadsOptionsThenRegistersThenMovesOutOfSight) {
+TEST_F(ProgramTest, FirstShowReadsOptionsThenRegistersThenMovesOutOfSight) {
   fake.commandLine = "nubric.exe -R -M -A";
   MainWindow window(fake.Bundle());
-  window.FormShow();
+  window.OnFirstShow();
   EXPECT_EQ(fake.Log(),
             std::string("trimtimer on, startprogram \"C:\\windows\\system32\\resmon.exe\" "
                         "normal at 5000,5000 wait 10000, ") +
@@ -80,10 +75,10 @@ TEST_F(ProgramTest, FormShowReadsOptionsThenRegistersThenMovesOutOfSight) {
   EXPECT_EQ(window.HotKeyDispatcher().State().mode, RemapMode::OptionA);
 }
 
-TEST_F(ProgramTest, FormShowWithoutOptionsPutsTheModeBackToDefault) {
+TEST_F(ProgramTest, FirstShowWithoutOptionsPutsTheModeBackToDefault) {
   MainWindow window(fake.Bundle());
   window.HotKeyDispatcher().SetMode(RemapMode::OptionB);
-  window.FormShow();
+  window.OnFirstShow();
   EXPECT_EQ(fake.Log(), std::string(kRegisterAll) + ", " + kOutOfSight);
   EXPECT_EQ(window.HotKeyDispatcher().State().mode, RemapMode::Default);
   EXPECT_FALSE(fake.trimTimerEnabled);

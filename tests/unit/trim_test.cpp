@@ -30,7 +30,6 @@ TEST_F(TrimTest, TheFirstFireZeroesEveryByteOfTheBlockAndLeavesTheTimerOn) {
   fake.poisonBlocks = true;
   EXPECT_EQ(Fire(),
             std::string(kBanner) + ", allocate 629145600 ok, free zeroed, hide memory-banner");
-  EXPECT_EQ(trim.FireCount(), 1);
   EXPECT_TRUE(fake.trimTimerEnabled);
   EXPECT_FALSE(fake.memoryBanner.visible);
 }
@@ -40,12 +39,11 @@ TEST_F(TrimTest, TheFirstFireZeroesEveryByteOfTheBlockAndLeavesTheTimerOn) {
 TEST_F(TrimTest, FromTheSecondFireOnTheTimerGoesOffBeforeTheTrim) {
   fake.allocationSucceeds = false;
   Fire();
-  for (const std::int32_t count : {2, 3}) {
-    SCOPED_TRACE(count);
+  for (const int fire : {2, 3}) {
+    SCOPED_TRACE(fire);
     fake.trimTimerEnabled = true;
     EXPECT_EQ(Fire(), std::string("trimtimer off, ") + kBanner +
                           ", allocate 629145600 null, hide memory-banner");
-    EXPECT_EQ(trim.FireCount(), count);
     EXPECT_FALSE(fake.trimTimerEnabled);
   }
 }
@@ -53,28 +51,25 @@ TEST_F(TrimTest, FromTheSecondFireOnTheTimerGoesOffBeforeTheTrim) {
 TEST_F(TrimTest, ARefusedBlockIsNeitherFilledNorFreedButTheBannerComesAndGoes) {
   fake.allocationSucceeds = false;
   EXPECT_EQ(Fire(), std::string(kBanner) + ", allocate 629145600 null, hide memory-banner");
-  EXPECT_EQ(trim.FireCount(), 1);
   EXPECT_FALSE(fake.memoryBanner.visible);
 }
 
 TEST_F(TrimTest, TheBannerSits10PixelsInFromTheTopRightOfTheScreenAtEveryFire) {
   fake.allocationSucceeds = false;
+  // The banner is 115 pixels wide (form_facts.h): it has no frame.
   const struct {
     std::int32_t screenWidth;
-    std::int32_t bannerWidth;
     const char* place;
   } cases[] = {
-      {1280, 115, "show memory-banner at 1155,10"},
-      {1920, 115, "show memory-banner at 1795,10"},
-      {1280, 200, "show memory-banner at 1070,10"},  // the current width counts
-      {125, 115, "show memory-banner at 0,10"},
-      {100, 115, "show memory-banner at -25,10"},  // no clamping
-      {0, 115, "show memory-banner at -125,10"},
+      {1280, "show memory-banner at 1155,10"},
+      {1920, "show memory-banner at 1795,10"},
+      {125, "show memory-banner at 0,10"},
+      {100, "show memory-banner at -25,10"},  // no clamping
+      {0, "show memory-banner at -125,10"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.place);
     fake.screenWidth = c.screenWidth;
-    fake.memoryBanner.width = c.bannerWidth;
     Fire();
     EXPECT_EQ(fake.Log({"show"}), c.place);
   }

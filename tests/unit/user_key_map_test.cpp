@@ -81,14 +81,14 @@ TEST(FindKeyMapFile, ALargerFileIsNotRead) {
   EXPECT_EQ(keymap::FindKeyMapFile(fake).status, FileStatus::TooLarge);
 }
 
-// The main window after FormShow with a key map file beside the program.
+// The main window after its first show with a key map file beside the program.
 struct StartedWithFile : MainWindowOnFake {
   explicit StartedWithFile(const std::string& file, const char* commandLine = "nubric.exe") {
     if (!file.empty()) fake.files[kProgramFile] = {FileStatus::Read, file};
     fake.commandLine = commandLine;
   }
   void Show() {
-    window.FormShow();
+    window.OnFirstShow();
     shownLog = fake.Log();
   }
   const KeyTable& Table() { return window.HotKeyDispatcher().Table(); }
@@ -99,8 +99,7 @@ struct StartedWithFile : MainWindowOnFake {
 const std::string kRegisterAll =
     "addatom NUBRIC1 49152, register 49152 174, addatom NUBRIC2 49153, register 49153 175, "
     "addatom NUBRIC3 49154, register 49154 173, addatom NUBRIC4 49155, register 49155 255";
-const std::string kOutOfSight =
-    "clientwidth main-form 10, clientheight main-form 10, top main-form -10000";
+const std::string kOutOfSight = "outofsight main-window";
 
 void ExpectBuiltInTable(const KeyTable& table) {
   const KeyTable builtIn = KeyTable::BuiltIn();
@@ -112,7 +111,7 @@ void ExpectBuiltInTable(const KeyTable& table) {
   }
 }
 
-TEST(KeyMapAtStart, NoFileLeavesTheBuiltInTableAndFormShowAsItWas) {
+TEST(KeyMapAtStart, NoFileLeavesTheBuiltInTableAndTheFirstShowAsItWas) {
   StartedWithFile started("");
   started.Show();
   EXPECT_EQ(started.shownLog, kRegisterAll + ", " + kOutOfSight);
@@ -303,7 +302,7 @@ TEST(KeyMapAtStart, TheButtonsWorkWhileTheNoticeIsOpen) {
     fake.ClearLog();
     fake.tick = 60000;
     constexpr std::uint32_t kVolumeDown = 49152;  // the atom of "NUBRIC1", the first taken
-    fake.mainFormEvents->WMHotKey(kVolumeDown, fake.tick);
+    fake.handlers->OnHotKey(fake.hotKeys.ButtonsOf(kVolumeDown), fake.tick);
     whileOpen = fake.Keys();
   };
   EXPECT_EQ(RunProgram(fake.Bundle()), 0);
@@ -329,7 +328,7 @@ TEST(KeyMapAtStart, TheNoticeIsInJapaneseForAJapaneseUser) {
                               "bad\n"
                               "[C]\n"};
   MainWindow window{fake.Bundle()};
-  window.FormShow();
+  window.OnFirstShow();
   const std::string file = "\n" + kProgramFile + " の ";
   EXPECT_EQ(fake.notices, std::vector<std::string>{
                               "キー割り当てファイルに問題があります。NUBRIC はこのまま動作します。"

@@ -1,12 +1,12 @@
-#include "win32/banner_form.h"
+#include "win32/banner_window.h"
 
-#include "win32/application.h"
+#include "win32/taskbar_entry.h"
 
 namespace nubric::win32 {
 namespace {
 
 // A banner never takes the keyboard from the application the user is typing in.
-constexpr FormStyle kBannerStyle{
+constexpr OwnedWindowStyle kBannerStyle{
     .style = WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
     .exStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE,
     .systemChoosesPlace = false,
@@ -14,18 +14,18 @@ constexpr FormStyle kBannerStyle{
 
 }  // namespace
 
-BannerWindow::BannerWindow(ApplicationWindow& application, const form_facts::FormFacts& facts,
+BannerWindow::BannerWindow(TaskbarEntry& owner, const form_facts::FormFacts& facts,
                            const form_facts::PanelFacts& panel)
-    : FormWindow(application, facts, kBannerStyle), panelFacts_(panel) {}
+    : OwnedWindow(owner, facts, kBannerStyle), facts_(facts), panelFacts_(panel) {}
 
 void BannerWindow::Create(ATOM windowClass, ATOM panelClass) {
-  FormWindow::Create(windowClass);
-  panel_.Create(panelClass, FormWindow::Handle(), Application().Instance(), panelFacts_);
+  OwnedWindow::Create(windowClass);
+  panel_.Create(panelClass, OwnedWindow::Handle(), Owner().Instance(), facts_, panelFacts_);
 }
 
 void BannerWindow::Destroy() {
   panel_.Destroy();
-  FormWindow::Destroy();
+  OwnedWindow::Destroy();
 }
 
 // Whoever shows a banner holds the thread until it hides it, so the new caption is painted at
@@ -41,7 +41,7 @@ LRESULT BannerWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_ACTIVATE: return OnActivate(wParam, lParam);
     case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
-    case WM_CLOSE: Hide(); return 0;  // only the main form ends the program
+    case WM_CLOSE: Hide(); return 0;  // only the main window ends the program
   }
   return Default(message, wParam, lParam);
 }

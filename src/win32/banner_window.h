@@ -1,19 +1,19 @@
-// The window of a banner (Tfrm_msg, the ON/OFF banner; Tfrm_msg2, the memory banner): borderless,
-// topmost, never active, filled by its panel.
+// The window of a banner (class Tfrm_msg, the ON/OFF banner; Tfrm_msg2, the memory banner):
+// borderless, topmost, never active, filled by its panel.
 #pragma once
 
 #include <windows.h>
 
+#include "platform/banner.h"
 #include "platform/form_facts.h"
-#include "platform/forms.h"
-#include "win32/form_window.h"
+#include "win32/owned_window.h"
 #include "win32/panel.h"
 
 namespace nubric::win32 {
 
-class BannerWindow final : public Banner, public FormWindow {
+class BannerWindow final : public Banner, public OwnedWindow {
  public:
-  BannerWindow(ApplicationWindow& application, const form_facts::FormFacts& facts,
+  BannerWindow(TaskbarEntry& owner, const form_facts::FormFacts& facts,
                const form_facts::PanelFacts& panel);
 
   void Create(ATOM windowClass, ATOM panelClass);
@@ -22,13 +22,12 @@ class BannerWindow final : public Banner, public FormWindow {
   void Destroy();
 
   // --- Banner ---
-  std::int32_t Width() override { return FormWindow::Width(); }
-  std::int32_t Height() override { return FormWindow::Height(); }
   void SetCaption(const char* utf8) override { panel_.SetCaption(utf8); }
   void ShowAt(std::int32_t left, std::int32_t top) override;
-  void Hide() override { FormWindow::Hide(); }
+  void Hide() override { OwnedWindow::Hide(); }
 
  private:
+  const form_facts::FormFacts& facts_;
   const form_facts::PanelFacts& panelFacts_;
   Panel panel_;
 };

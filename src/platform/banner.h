@@ -1,17 +1,16 @@
-// What the remapping and the memory trim both need of the form layer: a banner and the screen
-// it is placed on.
+// What the remapping and the memory trim both need of the program's windows: a banner and the
+// screen it is placed on.
 #pragma once
 
 #include <cstdint>
 
 namespace nubric {
 
-// A borderless topmost form filled by one panel with a caption: the ON/OFF banner or the
-// memory banner.
+// A borderless topmost window filled by one panel with a caption: the ON/OFF banner or the
+// memory banner. Its size is its facts' (form_facts.h): it has no frame, so the outer size is
+// the client size.
 class Banner {
  public:
-  virtual std::int32_t Width() = 0;  // outer size
-  virtual std::int32_t Height() = 0;
   // The panel's caption, in UTF-8.
   virtual void SetCaption(const char* utf8) = 0;
   // With its outer top left corner at left, top: visible, painted at once (the caller goes on to

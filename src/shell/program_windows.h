@@ -1,0 +1,87 @@
+// The program's windows as its logic sees them: the handlers of the hidden main window, what the
+// logic asks of that window, the notices for the user, and the run of all of them.
+#pragma once
+
+#include <cstdint>
+
+#include "remap/button.h"
+
+namespace nubric {
+
+// What happens to the hidden main window, one handler per message that means something to the
+// program; called on the GUI thread.
+class MainWindowHandlers {
+ public:
+  // Before the window is first displayed.
+  virtual void OnFirstShow() = 0;
+  // The window was activated from another window than one of the program's own.
+  virtual void OnActivated() = 0;
+  // The window is being closed; the program ends afterwards.
+  virtual void OnClose() = 0;
+  // The memory-trim timer fired (never while this handler still runs).
+  virtual void OnTrimTimer() = 0;
+  // The timer that retries the hot keys another program held fired (never while this handler
+  // still runs).
+  virtual void OnRetryTimer() = 0;
+  // A hot key registered on the window was pressed: WM_HOTKEY for these buttons (HotKeyIds),
+  // pressTick the message's own time stamp (GetMessageTime): when the press happened, not when
+  // it is handled.
+  virtual void OnHotKey(ButtonSet buttons, std::uint32_t pressTick) = 0;
+  // Something changed in one of the watched folders (FolderWatch).
+  virtual void OnKeyMapSaved() = 0;
+  // The key map timer ran out.
+  virtual void OnKeyMapTimer() = 0;
+  // The box of a notice was closed, or the notice was dropped for want of memory; not when the
+  // program closes while it is open.
+  virtual void OnBoxClosed() = 0;
+
+ protected:
+  ~MainWindowHandlers() = default;
+};
+
+// The timer that tries again to take a button another program holds; it runs only while one is
+// missing.
+inline constexpr std::uint32_t kRetryTimerIntervalMs = 500;
+
+// What the logic asks of the hidden main window.
+class HiddenWindow {
+ public:
+  // Shrinks the window to its hidden size and moves it above the top of the screen.
+  virtual void MoveOutOfSight() = 0;
+  // The retry timer, every kRetryTimerIntervalMs; enabling it when it is on changes nothing.
+  virtual void SetRetryTimerEnabled(bool enabled) = 0;
+  // Starts the key map timer, which runs out once, milliseconds from now; one that runs is
+  // started again.
+  virtual void StartKeyMapTimer(std::uint32_t milliseconds) = 0;
+
+ protected:
+  ~HiddenWindow() = default;
+};
+
+// A notice for the user: a modal box with the text, the program's title as caption and the
+// warning icon, shown once the messages already queued have been handled, so the program is up
+// and its hot keys work while the box is open. The text is copied.
+class Notices {
+ public:
+  virtual void PostNotice(const char* utf8Text) = 0;
+  // The box of the notice posted last goes, or, not shown yet, is never shown; either way as a
+  // notice done with (MainWindowHandlers::OnBoxClosed). There is one notice at a time.
+  virtual void EndNotice() = 0;
+
+ protected:
+  ~Notices() = default;
+};
+
+// The run of the program's windows.
+class ProgramWindows {
+ public:
+  // Creates the taskbar entry captioned title (UTF-8), the hidden main window and the banners,
+  // shows the main window (OnFirstShow before it is first displayed, then OnActivated) and
+  // handles messages until the main window is closed; then destroys every window.
+  virtual void Run(const char* title, MainWindowHandlers& handlers) = 0;
+
+ protected:
+  ~ProgramWindows() = default;
+};
+
+}  // namespace nubric

@@ -1,0 +1,222 @@
+#include "win32/taskbar_entry.h"
+
+#include <utility>
+
+#include "platform/form_facts.h"
+#include "win32/private_messages.h"
+#include "win32/start_show.h"
+
+namespace nubric::win32 {
+namespace {
+
+constexpr DWORD kTaskbarEntryStyle =
+    WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX;
+
+// A message box is a dialog (class "#32770") owned by the window it was shown for: the error box
+// or the notice, or both, one inside the other's modal loop.
+BOOL CALLBACK EndOwnedBox(HWND window, LPARAM ownerAddress) {
+  const HWND owner = *reinterpret_cast<const HWND*>(ownerAddress);
+  wchar_t className[8];
+  if (::GetWindow(window, GW_OWNER) == owner && ::GetClassNameW(window, className, 8) != 0 &&
+      ::lstrcmpW(className, L"#32770") == 0) {
+    ::EndDialog(window, IDOK);
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+TaskbarEntry::TaskbarEntry(HINSTANCE instance, int showCommand)
+    : instance_(instance),
+      showCommand_(showCommand),
+      main_(*this),
+      toggleBanner_(*this, form_facts::kToggleBanner, form_facts::kToggleBannerPanel),
+      memoryBanner_(*this, form_facts::kMemoryBanner, form_facts::kMemoryBannerPanel),
+      boxForeground_(desktop_) {}
+
+TaskbarEntry::~TaskbarEntry() { DestroyWindows(); }
+
+ATOM TaskbarEntry::AddWindowClass(WindowClass which, const WNDCLASSEXW& windowClass) {
+  const ATOM atom = ::RegisterClassExW(&windowClass);
+  if (atom != 0) classes_[which].Reset(WindowClassKey{atom, instance_});
+  return atom;
+}
+
+ATOM TaskbarEntry::AddOwnedClass(WindowClass which, const form_facts::FormFacts& facts) {
+  const WideText name(facts.className);
+  return AddWindowClass(which, OwnedWindow::WindowClass(facts, name.Get(), instance_));
+}
+
+// The taskbar entry's window has no size, so nothing of it is seen even while it is shown.
+// It stands at the centre of the primary screen, so that what the platform places by it
+// (the error box it owns) comes up there.
+void TaskbarEntry::CreateWindows(const char* title, MainWindowHandlers& handlers) {
+  title_ = WideText(title);
+  handlers_ = &handlers;
+  const WideText entryClass(form_facts::kApplicationClass);
+  WNDCLASSEXW entry = WindowOwner::WindowClass(instance_, entryClass.Get());
+  entry.hIcon = ::LoadIconW(nullptr, IDI_APPLICATION);
+  const ATOM atom = AddWindowClass(kTaskbarEntryClass, entry);
+  const WideText panelClass(form_facts::kPanelClass);
+  const ATOM panel = AddWindowClass(kPanelClass, Panel::WindowClass(instance_, panelClass.Get()));
+  const ATOM mainClass = AddOwnedClass(kMainWindowClass, form_facts::kMainForm);
+  const ATOM toggleClass = AddOwnedClass(kToggleBannerClass, form_facts::kToggleBanner);
+  const ATOM memoryClass = AddOwnedClass(kMemoryBannerClass, form_facts::kMemoryBanner);
+  ::CreateWindowExW(0, MAKEINTATOM(atom), title_.Get(), kTaskbarEntryStyle,
+                    ::GetSystemMetrics(SM_CXSCREEN) / 2, ::GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0,
+                    nullptr, nullptr, instance_, static_cast<WindowOwner*>(this));
+  main_.Create(mainClass, handlers);
+  toggleBanner_.Create(toggleClass, panel);
+  memoryBanner_.Create(memoryClass, panel);
+}
+
+void TaskbarEntry::Run(const char* title, MainWindowHandlers& handlers) {
+  CreateWindows(title, handlers);
+  if (StartsMinimized(showCommand_)) {
+    awaitingRestore_ = true;
+    ::ShowWindow(window_.Get(), showCommand_);
+  } else {
+    ::ShowWindow(window_.Get(), SW_SHOWNOACTIVATE);
+    OnFirstShow();
+  }
+  MSG message{};
+  while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
+    ::TranslateMessage(&message);
+    ::DispatchMessageW(&message);
+  }
+  DestroyWindows();
+}
+
+// The handler runs before the window is first displayed, so whatever it does to the window's
+// size and place is never seen; the ordinary show that follows activates the window.
+void TaskbarEntry::OnFirstShow() {
+  handlers_->OnFirstShow();
+  main_.ShowActivated();
+}
+
+void TaskbarEntry::OnOwnedWindowActivated(OwnedWindow& window) {
+  if (&window == lastActive_ || closing_) return;
+  lastActive_ = &window;
+  if (&window == &main_) handlers_->OnActivated();
+}
+
+// Closed while the error box or the notice is open, the program is inside the box's modal loop.
+// Ended here, each box goes as soon as the close handler returns to its loop, without relying on
+// the loop to pass the quit message on; the quit message then ends the program's own loop.
+void TaskbarEntry::EndRun() {
+  if (closing_) return;
+  closing_ = true;
+  EndBoxes();
+  ::PostQuitMessage(0);
+}
+
+void TaskbarEntry::EndBoxes() {
+  const HWND owner = window_.Get();
+  ::EnumThreadWindows(::GetCurrentThreadId(), EndOwnedBox, reinterpret_cast<LPARAM>(&owner));
+}
+
+// The owned windows before the window that owns them; the classes outlive both (the destructor
+// runs this before its members go).
+void TaskbarEntry::DestroyWindows() {
+  closing_ = true;
+  lastActive_ = nullptr;
+  memoryBanner_.Destroy();
+  toggleBanner_.Destroy();
+  main_.Destroy();
+  window_.Reset();
+}
+void TaskbarEntry::ShowError(const char* utf8Text) {
+  WideText text(utf8Text);
+  text.Append(L'.');
+  ++errorBoxes_;
+  ShowBox(text.Get(), MB_OK | MB_ICONERROR);
+  // A notice ended while this box was open inside the notice's modal loop goes now; a notice
+  // posted since, not shown yet, is another.
+  if (--errorBoxes_ == 0 && std::exchange(endNotice_, false)) EndBoxes();
+}
+
+// When a box closes the system activates its owner, and the taskbar entry passes the keyboard on
+// to the main window, which is out of sight: what the user types next would go there. Instead the
+// foreground goes back to where the user came from. Under Wine without a window manager the box
+// takes 2 s to hide, and the owner's activation may come after that; the message posted here
+// marks the end of what the closing brought.
+void TaskbarEntry::ShowBox(const wchar_t* text, UINT style) {
+  const std::uintptr_t atOpen = boxForeground_.WindowInFront();
+  ::MessageBoxW(window_.Get(), text, title_.Get(), style);
+  if (closing_) return;
+  boxForeground_.BoxGone(atOpen);
+  ::PostMessageW(window_.Get(), kBoxClosed, 0, 0);
+}
+
+void TaskbarEntry::PostNotice(const char* utf8Text) {
+  notice_ = Text(utf8Text);
+  ::PostMessageW(window_.Get(), kShowNotice, 0, 0);
+}
+
+// A close that came first leaves the notice unshown, and so does a lack of memory; the main
+// window's handler hears of every notice done with, shown or not, unless the program is closing.
+void TaskbarEntry::OnShowNotice() {
+  if (closing_) return;
+  GrowableBuffer<wchar_t> text;
+  if (!notice_.Empty() && !notice_.Failed() && AppendWide(notice_.CStr(), text)) {
+    notice_.Clear();
+    ShowBox(text.CStr(), MB_OK | MB_ICONWARNING);
+    endNotice_ = false;
+  }
+  if (!closing_) handlers_->OnBoxClosed();
+}
+
+// Ended, the box goes as if closed by the user, and OnShowNotice goes on from there. MessageBoxW
+// does not tell its window: the notice's box is told from the error box by being the one box of
+// ours open. While an error box is open too, the notice's goes once that one has gone, if it
+// opened inside the notice's modal loop; else (the notice opened inside the error box's) when the
+// user closes it.
+void TaskbarEntry::EndNotice() {
+  notice_.Clear();
+  endNotice_ = errorBoxes_ != 0;
+  if (!endNotice_) EndBoxes();
+}
+
+LRESULT TaskbarEntry::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_SIZE: OnRestored(wParam); break;
+    case WM_SETFOCUS: OnFocus(); return 0;
+    case WM_CLOSE: OnClose(); return 0;
+    case kShowMainWindow: OnFirstShow(); return 0;
+    case kFocusActiveWindow: OnFocusActiveWindow(); return 0;
+    case kShowNotice: OnShowNotice(); return 0;
+    case kBoxClosed: boxForeground_.Settled(); return 0;
+    case WM_ACTIVATEAPP:
+      if (wParam) boxForeground_.ProgramActivated();
+      break;
+  }
+  return ::DefWindowProcW(window_.Get(), message, wParam, lParam);
+}
+
+// A program started minimized first shows its main window when its taskbar entry first leaves
+// the minimized state; posted, so that the restore is complete when the window appears. The
+// window also gets a SIZE_RESTORED before it was ever minimized (its first WM_SIZE), hence the
+// look at the state it is actually in.
+void TaskbarEntry::OnRestored(WPARAM wParam) {
+  if (wParam == SIZE_RESTORED && awaitingRestore_ && !::IsIconic(window_.Get())) {
+    awaitingRestore_ = false;
+    ::PostMessageW(window_.Get(), kShowMainWindow, 0, 0);
+  }
+}
+
+// The taskbar entry was activated: the keyboard goes on to the owned window active last.
+void TaskbarEntry::OnFocus() { ::PostMessageW(window_.Get(), kFocusActiveWindow, 0, 0); }
+
+// Right after a box closed, the owner's activation is the box's doing, not the user's: the
+// keyboard goes back to where the user was instead.
+void TaskbarEntry::OnFocusActiveWindow() {
+  if (closing_ || lastActive_ == nullptr || ::GetFocus() != window_.Get()) return;
+  if (boxForeground_.HandBack()) return;
+  const HWND window = lastActive_->Handle();
+  if (::IsWindowVisible(window) && ::IsWindowEnabled(window)) ::SetActiveWindow(window);
+}
+
+// The Close command of the taskbar entry closes the main window.
+void TaskbarEntry::OnClose() { ::SendMessageW(main_.OwnedWindow::Handle(), WM_CLOSE, 0, 0); }
+
+}  // namespace nubric::win32
