@@ -9,6 +9,13 @@ int FakeHotKeys::AtomReferences(std::string_view name) const {
   return 0;
 }
 
+bool FakeHotKeys::HasRegistered(std::uint32_t vk) const {
+  for (const auto& [id, registeredVk] : registrations) {
+    if (registeredVk == vk) return true;
+  }
+  return false;
+}
+
 std::uint16_t FakeHotKeys::AddAtom(const char* name) {
   std::uint16_t atom = 0;
   if (!atomsFail) {
@@ -40,6 +47,7 @@ void FakeHotKeys::DeleteAtom(std::uint16_t atom) {
 // already.
 bool FakeHotKeys::RegisterHotKey(Button button, std::uint16_t id, std::uint32_t vk) {
   ids_.Registered(button, id);
+  idOf_[IndexOf(button)] = id;
   log_.Record("register " + std::to_string(id) + " " + std::to_string(vk));
   if (heldElsewhere.count(vk) || registrations.count(id)) return false;
   for (const auto& [otherId, otherVk] : registrations) {

@@ -2,6 +2,7 @@
 // and the hot keys registered on the main window. Its calls go into the log it is given.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -33,6 +34,9 @@ class FakeHotKeys final : public HotKeyRegistry {
   int AtomReferences(std::string_view name) const;
   // The buttons a WM_HOTKEY with this id is for, as the main window tells them.
   ButtonSet ButtonsOf(std::uint32_t id) const { return ids_.ButtonsOf(id); }
+  // The id the button was last registered under; 0 before its first registration.
+  std::uint16_t IdOf(Button button) const { return idOf_[IndexOf(button)]; }
+  bool HasRegistered(std::uint32_t vk) const;
 
   // --- HotKeyRegistry ---
   std::uint16_t AddAtom(const char* name) override;
@@ -44,6 +48,7 @@ class FakeHotKeys final : public HotKeyRegistry {
   CallLog& log_;
   std::uint16_t nextAtom_ = 0xC000;
   HotKeyIds ids_;
+  std::array<std::uint16_t, 4> idOf_{};
 };
 
 }  // namespace nubric

@@ -36,8 +36,6 @@ class MainWindow final : public MainWindowHandlers {
   void OnKeyMapTimer() override;
   void OnBoxClosed() override;
 
-  HotKeySet& HotKeys() { return hotKeys_; }
-
   // A button another program still holds this long after start is reported.
   static constexpr std::uint32_t kTakeButtonsMs = 10000;
   Dispatcher& HotKeyDispatcher() { return dispatcher_; }

@@ -36,7 +36,7 @@ class TimedFake : public FakePlatform {
 
 // The program just started: all four hot keys registered, the banner reading "ON".
 struct Started {
-  Started() { window.HotKeys().SetHotKeys(HotKeySetOp::RegisterAll); }
+  Started() { window.OnFirstShow(); }
 
   // Hot key `key` (1-4; 0 for an id that none of the four holds) handled at tick `at`: the keys
   // sent.
@@ -59,7 +59,7 @@ struct Started {
     window.OnHotKey(fake.hotKeys.ButtonsOf(ids[key]), stamp);
     return fake.Keys();
   }
-  std::uint16_t Id(Button button) { return window.HotKeys().Id(button); }
+  std::uint16_t Id(Button button) { return fake.hotKeys.IdOf(button); }
   bool Toggled() const { return !fake.Log({"caption"}).empty(); }
   const RemapState& State() { return window.HotKeyDispatcher().State(); }
   void SetMode(RemapMode mode) { window.HotKeyDispatcher().SetMode(mode); }
@@ -201,8 +201,8 @@ TEST_F(DispatcherTest, AMessageOfNoKeyPassesTheFilterAndSendsNothing) {
 TEST_F(DispatcherTest, EveryButtonWhoseIdentifierMatchesSends) {
   Started run;
   run.fake.hotKeys.atomsFail = true;
-  run.window.HotKeys().SetHotKeys(HotKeySetOp::ReleaseAll);
-  run.window.HotKeys().SetHotKeys(HotKeySetOp::RegisterAll);
+  run.window.OnClose();
+  run.window.OnFirstShow();
   run.fake.tick = 10000;
   run.fake.ClearLog();
   run.window.OnHotKey(run.fake.hotKeys.ButtonsOf(0), run.fake.tick);

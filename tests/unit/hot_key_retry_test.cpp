@@ -76,7 +76,8 @@ TEST(HotKeyRetry, AButtonTheUtilityHeldIsTakenOnceItHasEnded) {
             "startprogram \"C:\\windows\\system32\\taskkill.exe\" /im MGSysCtrl.exe /f "
             "hidden at 5000,5000 wait 10000, "
             "register 49152 174, retrytimer on");
-  EXPECT_TRUE(started.window.HotKeys().Missing(Button::VolumeDown));
+  EXPECT_FALSE(started.fake.hotKeys.HasRegistered(0xAE));
+  EXPECT_EQ(started.fake.hotKeys.AtomReferences("NUBRIC1"), 1) << "held, to be taken";
   started.RunTimerUntil(2000);
   EXPECT_TRUE(started.fake.retryTimerEnabled);
 
@@ -158,7 +159,8 @@ TEST(HotKeyRetry, AVolumeKeyLostAtAToggleIsRetriedWithoutABox) {
   started.fake.hotKeys.heldElsewhere = {0xAF};
   started.Toggle();  // ON: volume up is refused
   EXPECT_EQ(started.fake.toggleBanner.caption, "ON");
-  EXPECT_TRUE(started.window.HotKeys().Missing(Button::VolumeUp));
+  EXPECT_FALSE(started.fake.hotKeys.HasRegistered(0xAF));
+  EXPECT_EQ(started.fake.hotKeys.AtomReferences("NUBRIC2"), 1) << "held, to be taken";
   EXPECT_TRUE(started.fake.retryTimerEnabled);
   started.RunTimerUntil(40000);
   EXPECT_EQ(started.fake.Count("notice"), 0u);
