@@ -94,12 +94,22 @@ def run_suite(args):
         results.append(ok)
         say(line)
     except Exception:
-        say("FAIL lab: %s" % traceback.format_exc().strip().replace("\n", " | "))
-        results.append(False)
+        results.append(lab_failed())
     finally:
         for lab in (memory_lab, main_lab):
             if lab:
                 lab.close(remove_prefix=not args.keep)
+    return summary(results, started)
+
+
+def lab_failed():
+    """A lab that broke down is one failure, its traceback on one line."""
+    say("FAIL lab: %s" % traceback.format_exc().strip().replace("\n", " | "))
+    return False
+
+
+def summary(results, started):
+    """Prints the run's time and counts; the exit status: 0 when every result passed."""
     passed = sum(results)
     say("run time %.0fs" % (time.monotonic() - started))
     say("%d passed, %d failed" % (passed, len(results) - passed))
@@ -117,15 +127,11 @@ def run_install(args):
             results.append(ok)
             say(line)
     except Exception:
-        say("FAIL lab: %s" % traceback.format_exc().strip().replace("\n", " | "))
-        results.append(False)
+        results.append(lab_failed())
     finally:
         if inst:
             inst.lab.close(remove_prefix=not args.keep)
-    passed = sum(results)
-    say("run time %.0fs" % (time.monotonic() - started))
-    say("%d passed, %d failed" % (passed, len(results) - passed))
-    return 0 if results and passed == len(results) else 1
+    return summary(results, started)
 
 
 def main():
