@@ -40,15 +40,22 @@ set(NUBRIC_LOGIC_SOURCES
     src/trim/zero_fill.cpp)
 
 # The recording fakes: the keyboard alone and a stand-in of code page 932 (the sender's and the
-# key map's tests, the dry-run tool, the fuzzers) and the whole platform (the logic's tests).
+# key map's tests, the dry-run tool, the fuzzers), and one fake per interface of the platform
+# (the logic's tests).
 set(NUBRIC_FAKE_KEYBOARD_SOURCES
     src/fake/call_log.cpp
     src/fake/fake_ansi_code_page.cpp
     src/fake/fake_keyboard.cpp
     src/fake/us_layout.cpp)
 set(NUBRIC_FAKE_PLATFORM_SOURCES
+    src/fake/fake_banner.cpp
+    src/fake/fake_clock.cpp
+    src/fake/fake_command_line.cpp
+    src/fake/fake_files.cpp
+    src/fake/fake_hidden_window.cpp
     src/fake/fake_hot_keys.cpp
-    src/fake/fake_platform.cpp)
+    src/fake/fake_memory_blocks.cpp
+    src/fake/fake_processes.cpp)
 
 # The Win32 backend and the program entry.
 set(NUBRIC_WIN32_SOURCES

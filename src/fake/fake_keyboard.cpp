@@ -3,7 +3,7 @@
 namespace nubric {
 
 void FakeKeyboard::ClearLog() {
-  calls.clear();
+  log_.calls.clear();
   keyEvents.clear();
 }
 
@@ -15,11 +15,11 @@ std::optional<CharacterKey> FakeKeyboard::KeyOfCharacter(char ch) {
 
 void FakeKeyboard::SendKeyEvent(const KeyEvent& event) {
   keyEvents.push_back(event);
-  Record(std::string(event.release ? "up " : "down ") + std::to_string(event.vk));
+  log_.Record(std::string(event.release ? "up " : "down ") + std::to_string(event.vk));
 }
 
 void FakeKeyboard::TypeDoubleByteCharacter(std::uint8_t lead, std::uint8_t trail) {
-  Record("char " + std::to_string(lead) + " " + std::to_string(trail));
+  log_.Record("char " + std::to_string(lead) + " " + std::to_string(trail));
 }
 
 }  // namespace nubric

@@ -39,7 +39,6 @@ class Dispatcher {
   void HandleHotKey(ButtonSet buttons, std::uint32_t pressTick);
 
   const RemapState& State() const { return state_; }
-  const KeyTable& Table() const { return table_; }
 
  private:
   bool WithinGestureWindow();

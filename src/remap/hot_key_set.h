@@ -23,9 +23,6 @@ class HotKeySet {
   explicit HotKeySet(HotKeyRegistry& registry) : registry_(registry) {}
 
   void SetHotKeys(HotKeySetOp op);
-  // The identifier (atom) of the button's latest registration; 0 before the first. A release
-  // leaves it as it was.
-  std::uint16_t Id(Button button) const { return ids_[IndexOf(button)]; }
   // A button the set is to hold (registered by the last operation that concerned it) whose
   // registration was refused: another program holds that key.
   bool Missing(Button button) const {

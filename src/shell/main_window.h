@@ -38,7 +38,6 @@ class MainWindow final : public MainWindowHandlers {
 
   // A button another program still holds this long after start is reported.
   static constexpr std::uint32_t kTakeButtonsMs = 10000;
-  Dispatcher& HotKeyDispatcher() { return dispatcher_; }
 
  private:
   void UpdateRetryTimer();

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "fake/fake_platform.h"
+#include "platform_fakes.h"
 #include "shell/main_window.h"
 
 namespace nubric {
@@ -25,72 +25,77 @@ const std::string kDownFiveTimes =
     kDown + ", " + kDown + ", " + kDown + ", " + kDown + ", " + kDown;
 
 // A keyboard that takes time: each key event moves the clock on.
-class TimedFake : public FakePlatform {
+class TimedKeyboard : public FakeKeyboard {
  public:
+  TimedKeyboard(CallLog& log, FakeClock& clock) : FakeKeyboard(log), clock_(clock) {}
+
   std::uint32_t msPerKeyEvent = 0;
+
   void SendKeyEvent(const KeyEvent& event) override {
-    FakePlatform::SendKeyEvent(event);
-    tick += msPerKeyEvent;
+    FakeKeyboard::SendKeyEvent(event);
+    clock_.tick += msPerKeyEvent;
   }
+
+ private:
+  FakeClock& clock_;
 };
 
-// The program just started: all four hot keys registered, the banner reading "ON".
+// The program just started with the command line: all four hot keys registered, the banner
+// reading "ON".
 struct Started {
-  Started() { window.OnFirstShow(); }
+  explicit Started(const char* commandLine = "nubric.exe") {
+    fake.commandLine.text = commandLine;
+    window.OnFirstShow();
+  }
 
   // Hot key `key` (1-4; 0 for an id that none of the four holds) handled at tick `at`: the keys
   // sent.
-  std::string Press(int key, std::uint32_t at) {
-    constexpr std::uint16_t kNoKey = 0xBEEF;
-    const std::uint16_t ids[] = {kNoKey, Id(Button::VolumeDown), Id(Button::VolumeUp),
-                                 Id(Button::Mute), Id(Button::Key255)};
-    fake.ClearLog();
-    fake.tick = at;
-    window.OnHotKey(fake.hotKeys.ButtonsOf(ids[key]), at);
-    return fake.Keys();
-  }
+  std::string Press(int key, std::uint32_t at) { return PressQueued(key, at, at); }
   // The same for a press that happened at `stamp` (the message's time stamp) and waited in the
   // queue until `handledAt`.
   std::string PressQueued(int key, std::uint32_t stamp, std::uint32_t handledAt) {
-    const std::uint16_t ids[] = {0xBEEF, Id(Button::VolumeDown), Id(Button::VolumeUp),
+    constexpr std::uint16_t kNoKey = 0xBEEF;
+    const std::uint16_t ids[] = {kNoKey, Id(Button::VolumeDown), Id(Button::VolumeUp),
                                  Id(Button::Mute), Id(Button::Key255)};
-    fake.ClearLog();
-    fake.tick = handledAt;
+    keyboard.ClearLog();
+    fake.clock.tick = handledAt;
     window.OnHotKey(fake.hotKeys.ButtonsOf(ids[key]), stamp);
-    return fake.Keys();
+    return keyboard.Keys();
   }
   std::uint16_t Id(Button button) { return fake.hotKeys.IdOf(button); }
-  bool Toggled() const { return !fake.Log({"caption"}).empty(); }
-  const RemapState& State() { return window.HotKeyDispatcher().State(); }
-  void SetMode(RemapMode mode) { window.HotKeyDispatcher().SetMode(mode); }
+  bool Toggled() const { return !fake.log.Log({"caption"}).empty(); }
+  // The repeat filter measures from `stamp`: a press of volume up 149 ms after it is dropped,
+  // one 150 ms after it sent.
+  void ExpectFilterFrom(std::uint32_t stamp) {
+    EXPECT_EQ(Press(2, stamp + 149), "") << "filtered from " << stamp;
+    EXPECT_EQ(Press(2, stamp + 150), "down 38, up 38") << "filtered from " << stamp;
+  }
 
-  TimedFake fake;
-  MainWindow window{fake.Bundle()};
+  PlatformFakes fake;
+  TimedKeyboard keyboard{fake.log, fake.clock};
+  MainWindow window{fake.Bundle(keyboard)};
 };
 
 class DispatcherTest : public ::testing::Test, public Started {};
 
-TEST_F(DispatcherTest, KeyTableByMode) {
+TEST(Dispatcher, KeyTableByMode) {
   const struct {
-    RemapMode mode;
+    const char* commandLine;
     int key;
     std::string sent;
   } table[] = {
-      {RemapMode::Default, 1, kDown},          {RemapMode::Default, 2, kUp},
-      {RemapMode::Default, 3, kDownFiveTimes}, {RemapMode::Default, 4, kBackspace},
-      {RemapMode::OptionA, 1, kDown},          {RemapMode::OptionA, 2, kUp},
-      {RemapMode::OptionA, 3, kShiftRight},    {RemapMode::OptionA, 4, kCtrlC},
-      {RemapMode::OptionB, 1, kDown},          {RemapMode::OptionB, 2, kUp},
-      {RemapMode::OptionB, 3, kShiftRight},    {RemapMode::OptionB, 4, kCtrl},
+      {"nubric.exe", 1, kDown},          {"nubric.exe", 2, kUp},
+      {"nubric.exe", 3, kDownFiveTimes}, {"nubric.exe", 4, kBackspace},
+      {"nubric.exe -a", 1, kDown},       {"nubric.exe -a", 2, kUp},
+      {"nubric.exe -a", 3, kShiftRight}, {"nubric.exe -a", 4, kCtrlC},
+      {"nubric.exe -b", 1, kDown},       {"nubric.exe -b", 2, kUp},
+      {"nubric.exe -b", 3, kShiftRight}, {"nubric.exe -b", 4, kCtrl},
   };
-  std::uint32_t at = 0;
   for (const auto& row : table) {
-    SCOPED_TRACE("mode " + std::to_string(static_cast<int>(row.mode)) + ", key " +
-                 std::to_string(row.key));
-    SetMode(row.mode);
-    at += 10000;
-    EXPECT_EQ(Press(row.key, at), row.sent);
-    EXPECT_EQ(fake.Log(), row.sent) << "keys only";
+    SCOPED_TRACE(std::string(row.commandLine) + ", key " + std::to_string(row.key));
+    Started run(row.commandLine);
+    EXPECT_EQ(run.Press(row.key, 10000), row.sent);
+    EXPECT_EQ(run.fake.log.Log(), row.sent) << "keys only";
   }
 }
 
@@ -104,16 +109,17 @@ struct WithTable {
     hotKeys.SetHotKeys(HotKeySetOp::RegisterAll);
   }
   std::string Press(Button button, std::uint32_t at) {
-    fake.ClearLog();
-    fake.tick = at;
+    fake.keyboard.ClearLog();
+    fake.clock.tick = at;
     dispatcher.HandleHotKey(ButtonSet(button), at);
-    return fake.Keys();
+    return fake.keyboard.Keys();
   }
 
-  FakePlatform fake;
+  PlatformFakes fake;
   KeyTable table = KeyTable::BuiltIn();
   HotKeySet hotKeys{fake.hotKeys};
-  Dispatcher dispatcher{fake, fake, hotKeys, table, fake.toggleBanner, fake, fake, fake};
+  Dispatcher dispatcher{fake.keyboard,     fake.clock,  hotKeys,       table,
+                        fake.toggleBanner, fake.screen, fake.errorBox, fake.foregroundWindows};
 };
 
 // Each send of a repeated entry is a send of its own, and the mute time is taken after the last.
@@ -174,7 +180,9 @@ TEST_F(DispatcherTest, RepeatFilterComparesTheTimeStampsOfQueuedPresses) {
   Started run;
   EXPECT_EQ(run.PressQueued(1, 10000, 20000), kDown);
   EXPECT_EQ(run.PressQueued(2, 10100, 20001), "") << "the second of two stamped 100 ms apart";
-  EXPECT_EQ(run.State().lastHotKeyTick, 10000u) << "the stamp, not the handling tick";
+  // From the stamp, not the handling tick.
+  EXPECT_EQ(run.PressQueued(2, 10149, 20002), "");
+  EXPECT_EQ(run.PressQueued(2, 10150, 20003), kUp);
 }
 
 // Presses made while the banner's second passes wait in the queue and are handled back to back
@@ -183,7 +191,7 @@ TEST_F(DispatcherTest, PressesQueuedBehindTheBannerAllCount) {
   Press(3, 10000);
   Press(4, 10100);
   ASSERT_TRUE(Toggled());
-  ASSERT_EQ(fake.tick, 11100u) << "the banner's second";
+  ASSERT_EQ(fake.clock.tick, 11100u) << "the banner's second";
   std::string sent;
   for (std::uint32_t i = 0; i < 4; ++i) {
     sent += (i == 0 ? "" : ", ") + PressQueued(4, 10300 + i * 200, 11100 + i);
@@ -193,8 +201,8 @@ TEST_F(DispatcherTest, PressesQueuedBehindTheBannerAllCount) {
 
 TEST_F(DispatcherTest, AMessageOfNoKeyPassesTheFilterAndSendsNothing) {
   EXPECT_EQ(Press(0, 10000), "");
-  EXPECT_EQ(fake.Log(), "");
-  EXPECT_EQ(State().lastHotKeyTick, 10000u);
+  EXPECT_EQ(fake.log.Log(), "");
+  ExpectFilterFrom(10000);
 }
 
 // Without atoms every identifier is 0, and a message of id 0 is each of the four buttons.
@@ -203,10 +211,10 @@ TEST_F(DispatcherTest, EveryButtonWhoseIdentifierMatchesSends) {
   run.fake.hotKeys.atomsFail = true;
   run.window.OnClose();
   run.window.OnFirstShow();
-  run.fake.tick = 10000;
-  run.fake.ClearLog();
-  run.window.OnHotKey(run.fake.hotKeys.ButtonsOf(0), run.fake.tick);
-  EXPECT_EQ(run.fake.Keys(), kDown + ", " + kUp + ", " + kDownFiveTimes + ", " + kBackspace);
+  run.fake.clock.tick = 10000;
+  run.keyboard.ClearLog();
+  run.window.OnHotKey(run.fake.hotKeys.ButtonsOf(0), run.fake.clock.tick);
+  EXPECT_EQ(run.keyboard.Keys(), kDown + ", " + kUp + ", " + kDownFiveTimes + ", " + kBackspace);
 }
 
 // Hot key 3 at muteAt, then hot key 4 at fourAt, optionally after an earlier toggle.
@@ -263,40 +271,46 @@ TEST_F(DispatcherTest, WithNoMutePressYetTheGestureWindowLiesAroundTickZero) {
     Started run;
     run.Press(4, row.at);
     EXPECT_EQ(run.Toggled(), row.toggles);
-    EXPECT_EQ(run.State().lastMuteTick, 0u);
+    if (!row.toggles) {
+      // The press left the mute time at 0: the next window around tick zero still toggles.
+      run.Press(4, kWrap);
+      EXPECT_TRUE(run.Toggled());
+    }
   }
 }
 
 TEST_F(DispatcherTest, ToggleOffThenOn) {
   EXPECT_EQ(Press(3, 10000), kDownFiveTimes);
   EXPECT_EQ(Press(4, 10100), "") << "the accepting 255 press sends nothing";
-  EXPECT_EQ(fake.Log(),
+  EXPECT_EQ(fake.log.Log(),
             "caption toggle-banner OFF, "
             "unregister 49152, deleteatom 49152, unregister 49153, deleteatom 49153, "
             "show toggle-banner at 566,376, sleep 1000, hide toggle-banner");
   EXPECT_EQ(fake.toggleBanner.caption, "OFF");
-  EXPECT_FALSE(State().volumeKeysRemapped);
   EXPECT_EQ(fake.hotKeys.AtomReferences("NUBRIC1"), 0);
   EXPECT_EQ(fake.hotKeys.AtomReferences("NUBRIC2"), 0);
   EXPECT_EQ(fake.hotKeys.AtomReferences("NUBRIC3"), 1);
   EXPECT_EQ(fake.hotKeys.AtomReferences("NUBRIC4"), 1);
   EXPECT_EQ(fake.hotKeys.registrations.size(), 2u);
   EXPECT_FALSE(fake.toggleBanner.visible);
-  EXPECT_EQ(State().lastToggleTick, 10100u);
 
   // The toggle left the repeat filter's time at the mute press; a volume-down message
   // queued before the release still goes out under the identifier it came with.
   EXPECT_EQ(Press(1, 10149), "");
   EXPECT_EQ(Press(1, 10150), kDown);
 
+  // The guard counts from the accepting 255 press: 2000 ms later the gesture does not toggle.
+  EXPECT_EQ(Press(3, 11700), kDownFiveTimes);
+  EXPECT_EQ(Press(4, 12100), kBackspace);
+  EXPECT_EQ(fake.log.Log({"caption"}), "");
+
   EXPECT_EQ(Press(3, 20000), kDownFiveTimes);
   Press(4, 20100);
-  EXPECT_EQ(fake.Log(),
+  EXPECT_EQ(fake.log.Log(),
             "caption toggle-banner ON, "
             "addatom NUBRIC1 49156, register 49156 174, addatom NUBRIC2 49157, register 49157 175, "
             "show toggle-banner at 566,376, sleep 1000, hide toggle-banner");
   EXPECT_EQ(fake.toggleBanner.caption, "ON");
-  EXPECT_TRUE(State().volumeKeysRemapped);
   EXPECT_EQ(fake.hotKeys.registrations.size(), 4u);
   for (const char* name : {"NUBRIC1", "NUBRIC2", "NUBRIC3", "NUBRIC4"}) {
     EXPECT_EQ(fake.hotKeys.AtomReferences(name), 1) << name;
@@ -313,18 +327,22 @@ TEST_F(DispatcherTest, TheStateIsTheDispatchersWhateverTheBannerReads) {
   fake.toggleBanner.caption = "OFF";
   Press(3, 10000);
   Press(4, 10100);
-  EXPECT_EQ(fake.Log({"caption", "unregister"}),
+  EXPECT_EQ(fake.log.Log({"caption", "unregister"}),
             "caption toggle-banner OFF, unregister 49152, unregister 49153");
-  EXPECT_FALSE(State().volumeKeysRemapped);
+  Press(3, 20000);
+  Press(4, 20100);
+  EXPECT_EQ(fake.log.Log({"caption", "register"}),
+            "caption toggle-banner ON, register 49156 174, register 49157 175")
+      << "the next toggle switches back on";
 }
 
 // The banner is 149 by 48 pixels (form_facts.h); each half is rounded down on its own.
 TEST_F(DispatcherTest, BannerIsCentredByHalvesOfTheScreenAndOfItsOuterSize) {
-  fake.screenWidth = 1025;
-  fake.screenHeight = 31;
+  fake.screen.width = 1025;
+  fake.screen.height = 31;
   Press(3, 10000);
   Press(4, 10100);
-  EXPECT_EQ(fake.Log({"show"}), "show toggle-banner at 438,-9");
+  EXPECT_EQ(fake.log.Log({"show"}), "show toggle-banner at 438,-9");
 }
 
 TEST_F(DispatcherTest, AMutePressDroppedByTheRepeatFilterDoesNotArmTheGesture) {
@@ -350,68 +368,90 @@ TEST_F(DispatcherTest, TheGestureComesBeforeTheRepeatFilterAndThenTheGuard) {
   EXPECT_EQ(fake.toggleBanner.caption, "OFF");
 }
 
-// The mute key's time is read when its sending has ended; the filter's time before it began.
-TEST_F(DispatcherTest, TicksAreReadAroundTheSendsAsTheyHappen) {
-  fake.msPerKeyEvent = 10;
-  EXPECT_EQ(Press(3, 10000), kDownFiveTimes);
-  EXPECT_EQ(fake.tick, 10100u);
-  EXPECT_EQ(State().lastMuteTick, 10100u);
-  EXPECT_EQ(State().lastHotKeyTick, 10000u);
-  Press(4, 10599);
-  EXPECT_TRUE(Toggled());
-
-  SetMode(RemapMode::OptionA);
-  Press(3, 20000);
-  EXPECT_EQ(State().lastMuteTick, 20040u);
-  EXPECT_EQ(Press(4, 20540), kCtrlC);
-  EXPECT_FALSE(Toggled());
+// The mute key's time is read when its sending has ended (at 10 ms a key event); the filter's
+// time before it began.
+TEST(Dispatcher, TicksAreReadAroundTheSendsAsTheyHappen) {
+  const struct {
+    const char* commandLine;
+    std::string mute;
+    std::uint32_t sentAt;
+    std::string key255;
+  } modes[] = {
+      {"nubric.exe", kDownFiveTimes, 10100, kBackspace},
+      {"nubric.exe -a", kShiftRight, 10040, kCtrlC},
+  };
+  for (const auto& m : modes) {
+    for (const std::uint32_t after : {499u, 500u}) {
+      SCOPED_TRACE(std::string(m.commandLine) + ", 255 after " + std::to_string(after));
+      Started run(m.commandLine);
+      run.keyboard.msPerKeyEvent = 10;
+      EXPECT_EQ(run.Press(3, 10000), m.mute);
+      EXPECT_EQ(run.fake.clock.tick, m.sentAt);
+      const bool toggles = after < 500;
+      EXPECT_EQ(run.Press(4, m.sentAt + after), toggles ? "" : m.key255);
+      EXPECT_EQ(run.Toggled(), toggles);
+    }
+    SCOPED_TRACE(m.commandLine);
+    Started run(m.commandLine);
+    run.keyboard.msPerKeyEvent = 10;
+    run.Press(3, 10000);
+    run.ExpectFilterFrom(10000);
+  }
 }
+
+const auto kLayoutWithoutC = [](char ch) -> std::int16_t {
+  return ch == 'c' ? -1 : UsLayoutVkKeyScan(ch);
+};
 
 // The send stops at the failing character with Ctrl released, the error box reports it, and
 // the handler goes on working.
-TEST_F(DispatcherTest, ARangeErrorOfASendShowsTheErrorBox) {
-  SetMode(RemapMode::OptionA);
-  fake.layout = [](char ch) -> std::int16_t { return ch == 'c' ? -1 : UsLayoutVkKeyScan(ch); };
-  EXPECT_EQ(Press(4, 10000), kCtrl);
-  EXPECT_EQ(fake.Log(), kCtrl + ", errorbox 範囲チェックエラー");
-  EXPECT_EQ(State().lastHotKeyTick, 10000u);
-  EXPECT_EQ(Press(2, 10150), kUp) << "the handler still works afterwards";
+TEST(Dispatcher, ARangeErrorOfASendShowsTheErrorBox) {
+  Started run("nubric.exe -a");
+  run.keyboard.layout = kLayoutWithoutC;
+  EXPECT_EQ(run.Press(4, 10000), kCtrl);
+  EXPECT_EQ(run.fake.log.Log(), kCtrl + ", errorbox 範囲チェックエラー");
+  EXPECT_EQ(run.Press(2, 10149), "") << "the press passed the repeat filter";
+  EXPECT_EQ(run.Press(2, 10150), kUp) << "the handler still works afterwards";
 }
 
 // The box's modal loop hands on the presses that come while it is open: they are sent, Ctrl is
 // released, and no second box opens inside the first. Once it is closed, the next error shows
 // one again.
-TEST_F(DispatcherTest, OneErrorBoxAtATime) {
-  SetMode(RemapMode::OptionA);
-  fake.layout = [](char ch) -> std::int16_t { return ch == 'c' ? -1 : UsLayoutVkKeyScan(ch); };
+TEST(Dispatcher, OneErrorBoxAtATime) {
+  Started run("nubric.exe -a");
+  run.keyboard.layout = kLayoutWithoutC;
   int boxesOpen = 0;
   int mostBoxesOpen = 0;
-  fake.whileErrorBoxOpen = [&] {
+  run.fake.errorBox.whileOpen = [&] {
     mostBoxesOpen = std::max(mostBoxesOpen, ++boxesOpen);
     if (boxesOpen == 1) {
       for (const std::uint32_t at : {10200u, 10400u, 10600u}) {
-        fake.tick = at;
-        window.OnHotKey(ButtonSet(Button::Key255), at);
+        run.fake.clock.tick = at;
+        run.window.OnHotKey(ButtonSet(Button::Key255), at);
       }
     }
     --boxesOpen;
   };
-  EXPECT_EQ(Press(4, 10000), kCtrl + ", " + kCtrl + ", " + kCtrl + ", " + kCtrl);
-  EXPECT_EQ(fake.Count("errorbox"), 1u);
+  EXPECT_EQ(run.Press(4, 10000), kCtrl + ", " + kCtrl + ", " + kCtrl + ", " + kCtrl);
+  EXPECT_EQ(run.fake.log.Count("errorbox"), 1u);
   EXPECT_EQ(mostBoxesOpen, 1);
-  EXPECT_EQ(State().lastHotKeyTick, 10600u) << "the presses inside were handled as ever";
+  run.fake.errorBox.whileOpen = nullptr;
+  {
+    SCOPED_TRACE("the presses inside were handled as ever");
+    run.ExpectFilterFrom(10600);
+  }
 
-  fake.whileErrorBoxOpen = nullptr;
-  EXPECT_EQ(Press(4, 20000), kCtrl);
-  EXPECT_EQ(fake.Log(), kCtrl + ", errorbox 範囲チェックエラー") << "closed: the next error shows";
+  EXPECT_EQ(run.Press(4, 20000), kCtrl);
+  EXPECT_EQ(run.fake.log.Log(), kCtrl + ", errorbox 範囲チェックエラー")
+      << "closed: the next error shows";
 }
 
 // A failing send of a repeated entry ends the message there: no further sends, no mute time.
 TEST(DispatcherTable, ARangeErrorEndsTheMessageAtTheFailingSend) {
   WithTable run({{Button::Mute, {"^c", 3}}});
-  run.fake.layout = [](char ch) -> std::int16_t { return ch == 'c' ? -1 : UsLayoutVkKeyScan(ch); };
+  run.fake.keyboard.layout = kLayoutWithoutC;
   EXPECT_EQ(run.Press(Button::Mute, 10000), kCtrl);
-  EXPECT_EQ(run.fake.Count("errorbox"), 1u);
+  EXPECT_EQ(run.fake.log.Count("errorbox"), 1u);
   EXPECT_EQ(run.dispatcher.State().lastMuteTick, 0u);
 }
 

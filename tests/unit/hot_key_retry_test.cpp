@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "fake/fake_platform.h"
+#include "platform_fakes.h"
 #include "shell/main_window.h"
 
 namespace nubric {
@@ -21,56 +21,56 @@ struct Started {
   explicit Started(std::set<std::uint32_t> heldElsewhere, Language language = Language::English)
       : window(InLanguage(fake, language)) {
     fake.hotKeys.heldElsewhere = std::move(heldElsewhere);
-    fake.tick = kStartTick;
+    fake.clock.tick = kStartTick;
     window.OnFirstShow();
     window.OnActivated();
   }
   // The retry timer's fires up to `until` (ticks since start), each kRetryMs after the last.
   void RunTimerUntil(std::uint32_t until) {
-    while (fake.retryTimerEnabled && fake.tick + kRetryMs <= kStartTick + until) {
-      fake.tick += kRetryMs;
+    while (fake.mainWindow.retryTimerEnabled && fake.clock.tick + kRetryMs <= kStartTick + until) {
+      fake.clock.tick += kRetryMs;
       window.OnRetryTimer();
     }
   }
   // Mute, then the 255 button 100 ms later, clear of the toggle guard.
   void Toggle() {
-    fake.tick += 3000;
-    window.OnHotKey(ButtonSet(Button::Mute), fake.tick);
-    fake.tick += 100;
-    window.OnHotKey(ButtonSet(Button::Key255), fake.tick);
+    fake.clock.tick += 3000;
+    window.OnHotKey(ButtonSet(Button::Mute), fake.clock.tick);
+    fake.clock.tick += 100;
+    window.OnHotKey(ButtonSet(Button::Key255), fake.clock.tick);
   }
   std::string Press(Button button) {
-    fake.ClearLog();
-    fake.tick += 1000;
-    window.OnHotKey(ButtonSet(button), fake.tick);
-    return fake.Keys();
+    fake.keyboard.ClearLog();
+    fake.clock.tick += 1000;
+    window.OnHotKey(ButtonSet(button), fake.clock.tick);
+    return fake.keyboard.Keys();
   }
 
-  static Platform InLanguage(FakePlatform& fake, Language language) {
-    fake.language = language;
+  static Platform InLanguage(PlatformFakes& fake, Language language) {
+    fake.uiLanguage.language = language;
     return fake.Bundle();
   }
 
-  FakePlatform fake;
+  PlatformFakes fake;
   MainWindow window;
 };
 
 TEST(HotKeyRetry, WithAllFourButtonsHeldNoTimerRuns) {
   Started started({});
-  EXPECT_EQ(started.fake.Count("retrytimer"), 0u);
+  EXPECT_EQ(started.fake.log.Count("retrytimer"), 0u);
   started.Toggle();  // OFF
   EXPECT_EQ(started.fake.toggleBanner.caption, "OFF");
   started.Toggle();  // ON
   EXPECT_EQ(started.fake.toggleBanner.caption, "ON");
-  EXPECT_EQ(started.fake.Count("retrytimer"), 0u);
-  EXPECT_FALSE(started.fake.retryTimerEnabled);
+  EXPECT_EQ(started.fake.log.Count("retrytimer"), 0u);
+  EXPECT_FALSE(started.fake.mainWindow.retryTimerEnabled);
 }
 
 // The vendor's utility held volume down when OnFirstShow registered the hot keys; the termination
 // command ends it, and a fire of the retry timer takes the button.
 TEST(HotKeyRetry, AButtonTheUtilityHeldIsTakenOnceItHasEnded) {
   Started started({0xAE});
-  EXPECT_EQ(started.fake.Log({"startprogram", "register", "retrytimer"}),
+  EXPECT_EQ(started.fake.log.Log({"startprogram", "register", "retrytimer"}),
             "register 49152 174, register 49153 175, register 49154 173, "
             "register 49155 255, "
             "startprogram \"C:\\windows\\system32\\taskkill.exe\" /im MGSysCtrl.exe /f "
@@ -79,17 +79,17 @@ TEST(HotKeyRetry, AButtonTheUtilityHeldIsTakenOnceItHasEnded) {
   EXPECT_FALSE(started.fake.hotKeys.HasRegistered(0xAE));
   EXPECT_EQ(started.fake.hotKeys.AtomReferences("NUBRIC1"), 1) << "held, to be taken";
   started.RunTimerUntil(2000);
-  EXPECT_TRUE(started.fake.retryTimerEnabled);
+  EXPECT_TRUE(started.fake.mainWindow.retryTimerEnabled);
 
   started.fake.hotKeys.heldElsewhere.clear();  // the utility has ended
-  started.fake.ClearLog();
+  started.fake.keyboard.ClearLog();
   started.RunTimerUntil(3000);
-  EXPECT_EQ(started.fake.Log(), "register 49152 174, retrytimer off");
-  EXPECT_EQ(started.fake.Count("notice"), 0u);
+  EXPECT_EQ(started.fake.log.Log(), "register 49152 174, retrytimer off");
+  EXPECT_EQ(started.fake.log.Count("notice"), 0u);
   EXPECT_EQ(started.Press(Button::VolumeDown), "down 40, up 40");
 
   started.RunTimerUntil(20000);
-  EXPECT_EQ(started.fake.Count("notice"), 0u) << "taken in time: nothing to say";
+  EXPECT_EQ(started.fake.log.Count("notice"), 0u) << "taken in time: nothing to say";
 }
 
 // One box 10 s after start, naming the button; the others work meanwhile, and the retries go on
@@ -99,20 +99,20 @@ TEST(HotKeyRetry, AButtonStillHeldTenSecondsAfterStartIsReportedOnce) {
   started.RunTimerUntil(2000);
   EXPECT_EQ(started.Press(Button::VolumeUp), "down 38, up 38");  // a second on
   started.RunTimerUntil(kReportAfterMs - 1);
-  EXPECT_TRUE(started.fake.notices.empty()) << "not before 10 s";
+  EXPECT_TRUE(started.fake.notices.posted.empty()) << "not before 10 s";
   started.RunTimerUntil(kReportAfterMs);
-  ASSERT_EQ(started.fake.notices.size(), 1u) << "at the retry timer's fire at 10 s";
-  EXPECT_EQ(started.fake.notices.front(),
+  ASSERT_EQ(started.fake.notices.posted.size(), 1u) << "at the retry timer's fire at 10 s";
+  EXPECT_EQ(started.fake.notices.posted.front(),
             "Another program holds the volume down button as its hot key, so NUBRIC cannot remap "
             "it. NUBRIC takes it as soon as that program lets it go; the other buttons work "
             "meanwhile.");
   started.RunTimerUntil(60000);
-  EXPECT_EQ(started.fake.notices.size(), 1u) << "once";
-  EXPECT_TRUE(started.fake.retryTimerEnabled);
+  EXPECT_EQ(started.fake.notices.posted.size(), 1u) << "once";
+  EXPECT_TRUE(started.fake.mainWindow.retryTimerEnabled);
 
   started.fake.hotKeys.heldElsewhere.clear();
   started.RunTimerUntil(61000);
-  EXPECT_FALSE(started.fake.retryTimerEnabled);
+  EXPECT_FALSE(started.fake.mainWindow.retryTimerEnabled);
   EXPECT_EQ(started.Press(Button::VolumeDown), "down 40, up 40");
   started.window.OnClose();
   EXPECT_TRUE(started.fake.hotKeys.atoms.empty());
@@ -121,8 +121,8 @@ TEST(HotKeyRetry, AButtonStillHeldTenSecondsAfterStartIsReportedOnce) {
 TEST(HotKeyRetry, SeveralButtonsAreNamedInOneBox) {
   Started started({0xAE, 0xAD, 0xFF});
   started.RunTimerUntil(kReportAfterMs);
-  ASSERT_EQ(started.fake.notices.size(), 1u);
-  EXPECT_EQ(started.fake.notices.front(),
+  ASSERT_EQ(started.fake.notices.posted.size(), 1u);
+  EXPECT_EQ(started.fake.notices.posted.front(),
             "Another program holds the volume down, mute and key 255 buttons as its hot keys, so "
             "NUBRIC cannot remap them. NUBRIC takes them as soon as that program lets them go; "
             "the other buttons work meanwhile.");
@@ -146,8 +146,8 @@ TEST(HotKeyRetry, TheBoxIsInJapaneseForAJapaneseUser) {
   for (const auto& c : cases) {
     Started started(c.held, Language::Japanese);
     started.RunTimerUntil(kReportAfterMs);
-    ASSERT_EQ(started.fake.notices.size(), 1u);
-    EXPECT_EQ(started.fake.notices.front(), c.notice);
+    ASSERT_EQ(started.fake.notices.posted.size(), 1u);
+    EXPECT_EQ(started.fake.notices.posted.front(), c.notice);
   }
 }
 
@@ -161,24 +161,24 @@ TEST(HotKeyRetry, AVolumeKeyLostAtAToggleIsRetriedWithoutABox) {
   EXPECT_EQ(started.fake.toggleBanner.caption, "ON");
   EXPECT_FALSE(started.fake.hotKeys.HasRegistered(0xAF));
   EXPECT_EQ(started.fake.hotKeys.AtomReferences("NUBRIC2"), 1) << "held, to be taken";
-  EXPECT_TRUE(started.fake.retryTimerEnabled);
+  EXPECT_TRUE(started.fake.mainWindow.retryTimerEnabled);
   started.RunTimerUntil(40000);
-  EXPECT_EQ(started.fake.Count("notice"), 0u);
+  EXPECT_EQ(started.fake.log.Count("notice"), 0u);
   started.fake.hotKeys.heldElsewhere.clear();
   started.RunTimerUntil(41000);
-  EXPECT_FALSE(started.fake.retryTimerEnabled);
+  EXPECT_FALSE(started.fake.mainWindow.retryTimerEnabled);
   EXPECT_EQ(started.Press(Button::VolumeUp), "down 38, up 38");
 }
 
 // In the OFF state the volume keys are the system's on purpose: not missing, no timer.
 TEST(HotKeyRetry, TogglingOffStopsTheRetriesOfTheVolumeKeys) {
   Started started({0xAE});
-  EXPECT_TRUE(started.fake.retryTimerEnabled);
+  EXPECT_TRUE(started.fake.mainWindow.retryTimerEnabled);
   started.Toggle();  // OFF
   EXPECT_EQ(started.fake.toggleBanner.caption, "OFF");
-  EXPECT_FALSE(started.fake.retryTimerEnabled);
+  EXPECT_FALSE(started.fake.mainWindow.retryTimerEnabled);
   started.RunTimerUntil(30000);
-  EXPECT_EQ(started.fake.Count("notice"), 0u);
+  EXPECT_EQ(started.fake.log.Count("notice"), 0u);
 }
 
 }  // namespace

@@ -43,10 +43,10 @@ TEST_F(HotKeySetTest, RegisterAllRegistersTheFourBareKeysUnderTheirAtoms) {
             "addatom NUBRIC2 49153, register 49153 175, "
             "addatom NUBRIC3 49154, register 49154 173, "
             "addatom NUBRIC4 49155, register 49155 255");
-  EXPECT_EQ(set.Id(Button::VolumeDown), 0xC000);
-  EXPECT_EQ(set.Id(Button::VolumeUp), 0xC001);
-  EXPECT_EQ(set.Id(Button::Mute), 0xC002);
-  EXPECT_EQ(set.Id(Button::Key255), 0xC003);
+  EXPECT_EQ(hotKeys.IdOf(Button::VolumeDown), 0xC000);
+  EXPECT_EQ(hotKeys.IdOf(Button::VolumeUp), 0xC001);
+  EXPECT_EQ(hotKeys.IdOf(Button::Mute), 0xC002);
+  EXPECT_EQ(hotKeys.IdOf(Button::Key255), 0xC003);
   for (const char* name : {"NUBRIC1", "NUBRIC2", "NUBRIC3", "NUBRIC4"}) {
     EXPECT_EQ(hotKeys.AtomReferences(name), 1) << name;
   }
@@ -60,7 +60,7 @@ TEST_F(HotKeySetTest, ReleaseAllUnregistersThenDeletesTheAtomKeyByKey) {
             "unregister 49152, deleteatom 49152, unregister 49153, deleteatom 49153, "
             "unregister 49154, deleteatom 49154, unregister 49155, deleteatom 49155");
   ExpectEverythingGivenBack();
-  EXPECT_EQ(set.Id(Button::VolumeDown), 0xC000) << "a release leaves the identifier as it was";
+  EXPECT_EQ(hotKeys.IdOf(Button::VolumeDown), 0xC000) << "a release registers nothing anew";
 }
 
 TEST_F(HotKeySetTest, TheVolumeKeysAreReleasedAndRetakenUnderFreshAtoms) {
@@ -78,9 +78,9 @@ TEST_F(HotKeySetTest, TheVolumeKeysAreReleasedAndRetakenUnderFreshAtoms) {
   Set({RegisterVolumeKeys});
   EXPECT_EQ(log.Log(),
             "addatom NUBRIC1 49156, register 49156 174, addatom NUBRIC2 49157, register 49157 175");
-  EXPECT_EQ(set.Id(Button::VolumeDown), 0xC004);
-  EXPECT_EQ(set.Id(Button::VolumeUp), 0xC005);
-  EXPECT_EQ(set.Id(Button::Mute), 0xC002);
+  EXPECT_EQ(hotKeys.IdOf(Button::VolumeDown), 0xC004);
+  EXPECT_EQ(hotKeys.IdOf(Button::VolumeUp), 0xC005);
+  EXPECT_EQ(hotKeys.IdOf(Button::Mute), 0xC002);
   EXPECT_EQ(RegisteredKeys(), (std::vector<std::uint32_t>{0xAD, 0xFF, 0xAE, 0xAF}));
   for (const char* name : {"NUBRIC1", "NUBRIC2", "NUBRIC3", "NUBRIC4"}) {
     EXPECT_EQ(hotKeys.AtomReferences(name), 1) << name;
@@ -125,7 +125,7 @@ TEST_F(HotKeySetTest, CloseWhileOffReleasesOnlyTheMuteAnd255Keys) {
 TEST_F(HotKeySetTest, AnAtomLeftByAnEarlierRunIsUsedAndKeptWhenReleased) {
   const std::uint16_t left = hotKeys.AddAtom("NUBRIC3");
   Set({RegisterAll});
-  EXPECT_EQ(set.Id(Button::Mute), left);
+  EXPECT_EQ(hotKeys.IdOf(Button::Mute), left);
   EXPECT_EQ(hotKeys.AtomReferences("NUBRIC3"), 2);
   Set({ReleaseAll});
   EXPECT_EQ(hotKeys.AtomReferences("NUBRIC3"), 1);
@@ -136,7 +136,7 @@ TEST_F(HotKeySetTest, AKeyHeldByAnotherProgramLeavesTheOthersRegistered) {
   hotKeys.heldElsewhere.insert(0xAD);
   Set({RegisterAll});
   EXPECT_EQ(RegisteredKeys(), (std::vector<std::uint32_t>{0xAE, 0xAF, 0xFF}));
-  EXPECT_EQ(set.Id(Button::Mute), 0xC002) << "stored all the same";
+  EXPECT_EQ(hotKeys.IdOf(Button::Mute), 0xC002) << "stored all the same";
   EXPECT_EQ(log.Log({"register"}),
             "register 49152 174, register 49153 175, register 49154 173, "
             "register 49155 255");
@@ -216,12 +216,12 @@ TEST_F(HotKeySetTest, AButtonAnotherProgramHoldsIsMissingUntilARetryTakesIt) {
 
 TEST_F(HotKeySetTest, WithoutAtomsTheIdentifierZeroIsStoredAndUsed) {
   Set({RegisterAll, ReleaseAll});
-  ASSERT_EQ(set.Id(Button::Mute), 0xC002);
+  ASSERT_EQ(hotKeys.IdOf(Button::Mute), 0xC002);
   hotKeys.atomsFail = true;
   log.calls.clear();
   Set({RegisterAll});
-  EXPECT_EQ(set.Id(Button::VolumeDown), 0);
-  EXPECT_EQ(set.Id(Button::Mute), 0);
+  EXPECT_EQ(hotKeys.IdOf(Button::VolumeDown), 0);
+  EXPECT_EQ(hotKeys.IdOf(Button::Mute), 0);
   EXPECT_EQ(log.Log({"register"}),
             "register 0 174, register 0 175, register 0 173, register 0 255");
 }

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "fake/fake_platform.h"
 #include "keymap/key_map_start_check.h"
 #include "main_window_on_fake.h"
+#include "platform_fakes.h"
 #include "shell/program.h"
 
 namespace nubric {
@@ -33,18 +33,18 @@ const std::string kFiveDowns =
 // Long enough for everything a save brings: its quiet period and the reads tried again.
 constexpr std::uint32_t kSettleMs = 6000;
 
-using Files = std::map<std::string, FakePlatform::File>;
+using Files = std::map<std::string, FakeFiles::File>;
 
 // The main window, started with the files given, while the program runs.
 struct Running : MainWindowOnFake {
   explicit Running(Files files, const char* commandLine = "nubric.exe") {
-    fake.files = std::move(files);
-    fake.commandLine = commandLine;
+    fake.files.byPath = std::move(files);
+    fake.commandLine.text = commandLine;
     window.OnFirstShow();
   }
   // One step of a save: the file at path now holds bytes, and the folders report a change.
   void Write(const std::string& path, const std::string& bytes) {
-    FakePlatform::File& file = fake.files[path];
+    FakeFiles::File& file = fake.files.byPath[path];
     file.status = FileStatus::Read;
     file.bytes = bytes;
     window.OnKeyMapSaved();
@@ -55,20 +55,16 @@ struct Running : MainWindowOnFake {
     Advance(kSettleMs);
   }
   void Delete(const std::string& path) {
-    fake.files.erase(path);
+    fake.files.byPath.erase(path);
     window.OnKeyMapSaved();
     Advance(kSettleMs);
   }
-  // The keys of the button in the table now: a press would let time pass.
-  const char* KeysOf(Button button) {
-    return window.HotKeyDispatcher().Table().Action(RemapMode::Default, button).keys;
-  }
-  const char* VolumeDownKeys() { return KeysOf(Button::VolumeDown); }
+  std::string VolumeDownKeys() { return PressNow(Button::VolumeDown); }
 };
 
 TEST(KeyMapWatch, WatchesBothPlacesOfTheLookupAndTheFolderTheUsersOneIsMadeIn) {
   Running running({});
-  EXPECT_EQ(running.fake.watchedFolders,
+  EXPECT_EQ(running.fake.folderWatch.watchedFolders,
             (std::vector<std::string>{kUserFolder, "C:\\Program Files\\NUBRIC",
                                       "C:\\Users\\aki\\AppData\\Roaming"}));
 }
@@ -136,7 +132,7 @@ TEST(KeyMapWatch, ASavedFileAppliesAtTheNextPress) {
       {"saved unreadable: its box once the reads have failed for a while, the keys from before",
        {{kProgramFile, {FileStatus::Read, kPageDown}}},
        [](Running& r) {
-         r.fake.files[kProgramFile] = {FileStatus::AccessDenied, ""};
+         r.fake.files.byPath[kProgramFile] = {FileStatus::AccessDenied, ""};
          r.window.OnKeyMapSaved();
          r.Advance(kSettleMs);
        },
@@ -158,8 +154,8 @@ TEST(KeyMapWatch, ASavedFileAppliesAtTheNextPress) {
     c.change(running);
     EXPECT_EQ(running.Press(Button::VolumeDown), c.volumeDown);
     EXPECT_EQ(running.Press(Button::Mute), c.mute);
-    EXPECT_EQ(running.fake.notices.size(), c.notices);
-    EXPECT_FALSE(running.fake.keyMapTimerDue) << "no timer once it is settled";
+    EXPECT_EQ(running.fake.notices.posted.size(), c.notices);
+    EXPECT_FALSE(running.fake.mainWindow.keyMapTimerDue) << "no timer once it is settled";
   }
 }
 
@@ -167,48 +163,48 @@ TEST(KeyMapWatch, ASavedFileAppliesAtTheNextPress) {
 // change of the file before its end starts it again, and nothing is read meanwhile.
 TEST(KeyMapWatch, EachChangeOfTheFileStartsTheQuietPeriodAgain) {
   Running running({});
-  running.fake.ClearLog();
-  running.fake.filesRead.clear();
+  running.fake.keyboard.ClearLog();
+  running.fake.files.read.clear();
   running.Write(kProgramFile, "");
   running.Advance(200);
   running.Write(kProgramFile, kBadName);
   running.Advance(299);
-  EXPECT_EQ(running.fake.Log(), "keymaptimer start 300, keymaptimer start 300");
-  EXPECT_TRUE(running.fake.filesRead.empty());
-  running.fake.files[kProgramFile].bytes = kPageDown;  // its last step, in the same moment
+  EXPECT_EQ(running.fake.log.Log(), "keymaptimer start 300, keymaptimer start 300");
+  EXPECT_TRUE(running.fake.files.read.empty());
+  running.fake.files.byPath[kProgramFile].bytes = kPageDown;  // its last step, in the same moment
   running.Advance(1);
-  EXPECT_EQ(running.fake.filesRead, (std::vector<std::string>{kUserFile, kProgramFile}));
-  EXPECT_TRUE(running.fake.notices.empty()) << "the half with a problem was never checked";
-  EXPECT_STREQ(running.VolumeDownKeys(), "{PGDN}");
+  EXPECT_EQ(running.fake.files.read, (std::vector<std::string>{kUserFile, kProgramFile}));
+  EXPECT_TRUE(running.fake.notices.posted.empty()) << "the half with a problem was never checked";
+  EXPECT_EQ(running.VolumeDownKeys(), kPgDn);
 }
 
 // A folder where another file is written every 100 ms (the program's folder, %APPDATA%): the
 // key map's save is read once, the quiet period after its own change, and never again.
 TEST(KeyMapWatch, OtherFilesChangingAllTheTimeNeitherHoldTheSaveBackNorReadItAgain) {
   Running running({{kProgramFile, {FileStatus::Read, kHome}}});
-  running.fake.filesRead.clear();
-  running.fake.ClearLog();
+  running.fake.files.read.clear();
+  running.fake.keyboard.ClearLog();
   running.Advance(50);
   running.Write(kProgramFile, kPageDown);
   std::uint32_t appliedAfter = 0;
   for (std::uint32_t after = 100; after <= 3000; after += 100) {
     running.Advance(100);
     running.window.OnKeyMapSaved();  // another file written
-    if (appliedAfter == 0 && std::string(running.VolumeDownKeys()) == "{PGDN}") {
+    if (appliedAfter == 0 && running.VolumeDownKeys() == kPgDn) {
       appliedAfter = after;
     }
   }
   EXPECT_EQ(appliedAfter, 300u);
-  EXPECT_EQ(running.fake.filesRead, (std::vector<std::string>{kUserFile, kProgramFile}));
-  EXPECT_EQ(running.fake.Log(), "keymaptimer start 300");
-  EXPECT_FALSE(running.fake.keyMapTimerDue);
+  EXPECT_EQ(running.fake.files.read, (std::vector<std::string>{kUserFile, kProgramFile}));
+  EXPECT_EQ(running.fake.log.Log(), "keymaptimer start 300");
+  EXPECT_FALSE(running.fake.mainWindow.keyMapTimerDue);
 }
 
 // A file written a piece every 100 ms: read 1 s after the first change since the last read,
 // however long the writer goes on, and once more the quiet period after its last piece.
 TEST(KeyMapWatch, AFileThatKeepsChangingIsReadASecondAfterItsFirstChange) {
   Running running({{kProgramFile, {FileStatus::Read, kHome}}});
-  running.fake.filesRead.clear();
+  running.fake.files.read.clear();
   std::string file = "[Default]\n";
   std::vector<std::uint32_t> readAt;
   for (std::uint32_t at = 0; at < 4000; ++at) {
@@ -216,122 +212,123 @@ TEST(KeyMapWatch, AFileThatKeepsChangingIsReadASecondAfterItsFirstChange) {
       file += at < 2400 ? "; piece\n" : "VolumeDown = {PGDN}\n";
       running.Write(kProgramFile, file);
     }
-    const std::size_t reads = running.fake.filesRead.size();
+    const std::size_t reads = running.fake.files.read.size();
     running.Advance(1);
-    if (running.fake.filesRead.size() != reads) readAt.push_back(at + 1);
+    if (running.fake.files.read.size() != reads) readAt.push_back(at + 1);
   }
   EXPECT_EQ(readAt, (std::vector<std::uint32_t>{1000, 2000, 2700}));
-  EXPECT_STREQ(running.VolumeDownKeys(), "{PGDN}");
+  EXPECT_EQ(running.VolumeDownKeys(), kPgDn);
 }
 
 // Another program holds the saved file for three reads: the keys from before stay meanwhile, the
 // file is read again every 250 ms, and the fourth read applies it without a box.
 TEST(KeyMapWatch, AFileLockedForThreeReadsIsReadAgainUntilItCanBe) {
   Running running({{kProgramFile, {FileStatus::Read, kPageDown}}});
-  running.fake.files[kProgramFile].lockedReads = 3;
-  running.fake.ClearLog();
+  running.fake.files.byPath[kProgramFile].lockedReads = 3;
+  running.fake.keyboard.ClearLog();
   running.Write(kProgramFile, kHome);
   for (int read = 1; read <= 3; ++read) {
     running.Advance(read == 1 ? 300 : 250);
-    EXPECT_STREQ(running.VolumeDownKeys(), "{PGDN}") << "after read " << read;
+    EXPECT_EQ(running.VolumeDownKeys(), kPgDn) << "after read " << read;
   }
   running.Advance(250);
-  EXPECT_STREQ(running.VolumeDownKeys(), "{HOME}");
-  EXPECT_EQ(running.fake.Log(),
+  EXPECT_EQ(running.VolumeDownKeys(), kHomeKey);
+  EXPECT_EQ(running.fake.log.Log(),
             "keymaptimer start 300, keymaptimer start 250, keymaptimer start 250, "
             "keymaptimer start 250");
-  EXPECT_TRUE(running.fake.notices.empty());
-  EXPECT_FALSE(running.fake.keyMapTimerDue);
+  EXPECT_TRUE(running.fake.notices.posted.empty());
+  EXPECT_FALSE(running.fake.mainWindow.keyMapTimerDue);
 }
 
 // Held for good: after 5 s of reads one box says so, the keys from before stay, and the reads
 // stop; nothing runs until the next change.
 TEST(KeyMapWatch, AFileLockedForLongerIsOneBoxAndTheKeysFromBefore) {
   Running running({{kProgramFile, {FileStatus::Read, kPageDown}}});
-  running.fake.files[kProgramFile].lockedReads = 1000;
+  running.fake.files.byPath[kProgramFile].lockedReads = 1000;
   running.Write(kProgramFile, kHome);
   running.Advance(300 + keymap::kKeyMapRetryForMs - 1);
-  EXPECT_TRUE(running.fake.notices.empty());
+  EXPECT_TRUE(running.fake.notices.posted.empty());
   running.Advance(kSettleMs);
-  ASSERT_EQ(running.fake.notices.size(), 1u);
-  EXPECT_EQ(running.fake.notices[0], "The key map file cannot be read:\n" + kProgramFile +
-                                         "\nAnother program has it open.\n"
-                                         "The keys from before stay until it is saved again.");
-  EXPECT_STREQ(running.VolumeDownKeys(), "{PGDN}");
-  EXPECT_FALSE(running.fake.keyMapTimerDue);
+  ASSERT_EQ(running.fake.notices.posted.size(), 1u);
+  EXPECT_EQ(running.fake.notices.posted[0],
+            "The key map file cannot be read:\n" + kProgramFile +
+                "\nAnother program has it open.\n"
+                "The keys from before stay until it is saved again.");
+  EXPECT_EQ(running.VolumeDownKeys(), kPgDn);
+  EXPECT_FALSE(running.fake.mainWindow.keyMapTimerDue);
 
-  running.fake.files[kProgramFile].lockedReads = 0;  // let go, and saved again
+  running.fake.files.byPath[kProgramFile].lockedReads = 0;  // let go, and saved again
   running.window.OnBoxClosed();
   running.Save(kProgramFile, kHome + "\n");
-  EXPECT_STREQ(running.VolumeDownKeys(), "{HOME}");
-  EXPECT_EQ(running.fake.notices.size(), 1u);
+  EXPECT_EQ(running.VolumeDownKeys(), kHomeKey);
+  EXPECT_EQ(running.fake.notices.posted.size(), 1u);
 }
 
 // At start a file that cannot be read for a moment is read again before the built-in keys are
 // settled on; read, it applies as at start: its entries that are in order, and its one box.
 TEST(KeyMapWatch, AtStartAFileLockedForAMomentIsReadAgain) {
   Running locked({{kProgramFile, {FileStatus::Read, kBadName + "Mute = {UP}\n", 3}}});
-  EXPECT_STREQ(locked.KeysOf(Button::Mute), "{DOWN}") << "the built-in keys meanwhile";
-  EXPECT_TRUE(locked.fake.notices.empty());
+  EXPECT_EQ(locked.PressNow(Button::Mute), kFiveDowns) << "the built-in keys meanwhile";
+  EXPECT_TRUE(locked.fake.notices.posted.empty());
   locked.Advance(kSettleMs);
   EXPECT_EQ(locked.Press(Button::Mute), "down 38, up 38");
-  ASSERT_EQ(locked.fake.notices.size(), 1u);
-  EXPECT_EQ(locked.fake.notices[0].find(
+  ASSERT_EQ(locked.fake.notices.posted.size(), 1u);
+  EXPECT_EQ(locked.fake.notices.posted[0].find(
                 "The key map file has problems. NUBRIC runs anyway; each problem says what is "
                 "used instead.\n"),
             0u);
 
   Running held({{kProgramFile, {FileStatus::Read, kPageDown, 1000}}});
   held.Advance(kSettleMs);
-  ASSERT_EQ(held.fake.notices.size(), 1u);
-  EXPECT_EQ(held.fake.notices[0], "The key map file cannot be read:\n" + kProgramFile +
-                                      "\nAnother program has it open.\n"
-                                      "NUBRIC runs with its built-in keys.");
+  ASSERT_EQ(held.fake.notices.posted.size(), 1u);
+  EXPECT_EQ(held.fake.notices.posted[0], "The key map file cannot be read:\n" + kProgramFile +
+                                             "\nAnother program has it open.\n"
+                                             "NUBRIC runs with its built-in keys.");
   EXPECT_EQ(held.Press(Button::VolumeDown), kDown);
-  EXPECT_FALSE(held.fake.keyMapTimerDue);
+  EXPECT_FALSE(held.fake.mainWindow.keyMapTimerDue);
 }
 
 // A save in two steps 800 ms apart: the first half is read on its own and has a problem, which
 // changes nothing but shows its box; the whole file applies, and that box, out of date, goes.
 TEST(KeyMapWatch, AHalfWrittenFileChangesNothingAndItsBoxGoesOnceTheWholeApplies) {
   Running running({{kProgramFile, {FileStatus::Read, kPageDown}}});
-  running.fake.ClearLog();
+  running.fake.keyboard.ClearLog();
   running.Write(kProgramFile, "[Default]\nVolumeDown = {HOME}\nMu");
   running.Advance(800);
-  ASSERT_EQ(running.fake.notices.size(), 1u);
-  EXPECT_NE(running.fake.notices[0].find(
+  ASSERT_EQ(running.fake.notices.posted.size(), 1u);
+  EXPECT_NE(running.fake.notices.posted[0].find(
                 "The key map file has problems. The keys from before stay until it is saved "
                 "without problems.\n"),
             std::string::npos);
-  EXPECT_NE(running.fake.notices[0].find("line 3:\n    Mu\n"), std::string::npos);
-  EXPECT_STREQ(running.VolumeDownKeys(), "{PGDN}");
+  EXPECT_NE(running.fake.notices.posted[0].find("line 3:\n    Mu\n"), std::string::npos);
+  EXPECT_EQ(running.VolumeDownKeys(), kPgDn);
 
   running.Write(kProgramFile, "[Default]\nVolumeDown = {HOME}\nMute = {UP}\n");
   running.Advance(kSettleMs);
-  EXPECT_STREQ(running.VolumeDownKeys(), "{HOME}");
-  EXPECT_EQ(running.fake.endedNotices, 1);
+  EXPECT_EQ(running.VolumeDownKeys(), kHomeKey);
+  EXPECT_EQ(running.fake.notices.ended, 1);
   running.window.OnBoxClosed();
-  EXPECT_EQ(running.fake.notices.size(), 1u) << "nothing to say about the whole file";
+  EXPECT_EQ(running.fake.notices.posted.size(), 1u) << "nothing to say about the whole file";
 }
 
 // One key map box at a time: a newer problem closes the box of the older one and follows it.
 TEST(KeyMapWatch, ANewerProblemReplacesTheOlderOnesBox) {
   Running running({{kProgramFile, {FileStatus::Read, kBadName}}});
-  ASSERT_EQ(running.fake.notices.size(), 1u);
+  ASSERT_EQ(running.fake.notices.posted.size(), 1u);
   running.Save(kProgramFile, "[Default]\nVolumeUp = {END}\nMoot = x\n");
-  EXPECT_EQ(running.fake.endedNotices, 1);
-  EXPECT_EQ(running.fake.notices.size(), 1u) << "the next waits until the box has gone";
+  EXPECT_EQ(running.fake.notices.ended, 1);
+  EXPECT_EQ(running.fake.notices.posted.size(), 1u) << "the next waits until the box has gone";
   running.Save(kProgramFile, "[Default]\nVolumeUp = {HOME}\nBotton255 = x\n");
-  EXPECT_EQ(running.fake.endedNotices, 2);
+  EXPECT_EQ(running.fake.notices.ended, 2);
   EXPECT_EQ(running.Press(Button::VolumeUp), "down 38, up 38") << "neither applied";
 
   running.window.OnBoxClosed();
-  ASSERT_EQ(running.fake.notices.size(), 2u);
-  EXPECT_NE(running.fake.notices[1].find("Botton255 = x"), std::string::npos);
-  EXPECT_EQ(running.fake.notices[1].find("Moot"), std::string::npos);
+  ASSERT_EQ(running.fake.notices.posted.size(), 2u);
+  EXPECT_NE(running.fake.notices.posted[1].find("Botton255 = x"), std::string::npos);
+  EXPECT_EQ(running.fake.notices.posted[1].find("Moot"), std::string::npos);
   running.window.OnBoxClosed();
-  EXPECT_EQ(running.fake.notices.size(), 2u);
-  EXPECT_EQ(running.fake.endedNotices, 2);
+  EXPECT_EQ(running.fake.notices.posted.size(), 2u);
+  EXPECT_EQ(running.fake.notices.ended, 2);
 }
 
 // A change in the folders that leaves the lookup's files as they were does nothing at all: no
@@ -341,38 +338,41 @@ TEST(KeyMapWatch, AChangeThatLeavesTheFileAsItWasDoesNothing) {
     SCOPED_TRACE(file);
     Running running(file.empty() ? Files{} : Files{{kProgramFile, {FileStatus::Read, file}}});
     running.window.OnBoxClosed();
-    const std::size_t notices = running.fake.notices.size();
-    running.fake.ClearLog();
-    running.fake.filesRead.clear();
+    const std::size_t notices = running.fake.notices.posted.size();
+    running.fake.keyboard.ClearLog();
+    running.fake.files.read.clear();
     running.window.OnKeyMapSaved();
     running.Advance(kSettleMs);
-    EXPECT_EQ(running.fake.notices.size(), notices);
-    EXPECT_EQ(running.fake.Log(), "");
-    EXPECT_TRUE(running.fake.filesRead.empty());
+    EXPECT_EQ(running.fake.notices.posted.size(), notices);
+    EXPECT_EQ(running.fake.log.Log(), "");
+    EXPECT_TRUE(running.fake.files.read.empty());
   }
 }
 
 // Through the program's own loop: the box at start is open when a bad save comes; it is closed
 // for it, and the save's box follows.
 TEST(KeyMapWatch, ABadSaveWhileTheStartsBoxIsOpenReplacesIt) {
-  FakePlatform fake;
-  fake.files[kProgramFile] = {FileStatus::Read, kBadName};
-  bool saved = false;
-  fake.whileNoticeOpen = [&] {
-    if (saved) return;
-    saved = true;
-    fake.files[kProgramFile] = {FileStatus::Read, "[Default]\nMoot = x\n"};
-    fake.handlers->OnKeyMapSaved();
-    fake.handlers->OnKeyMapTimer();
+  PlatformFakes fake;
+  fake.files.byPath[kProgramFile] = {FileStatus::Read, kBadName};
+  fake.windows.messages = [&](MainWindowHandlers& window) {
+    window.OnFirstShow();
+    window.OnActivated();
+    // The start's box is open when the bad save comes and its quiet period ends.
+    fake.files.byPath[kProgramFile] = {FileStatus::Read, "[Default]\nMoot = x\n"};
+    window.OnKeyMapSaved();
+    window.OnKeyMapTimer();
+    window.OnBoxClosed();  // the start's box, ended for the save
+    window.OnBoxClosed();  // the save's box
+    window.OnClose();
   };
   RunProgram(fake.Bundle());
-  EXPECT_EQ(fake.Log({"notice", "endnotice"})
+  EXPECT_EQ(fake.log.Log({"notice", "endnotice"})
                 .find("notice The key map file has problems. NUBRIC "
                       "runs anyway"),
             0u);
-  EXPECT_EQ(fake.Count("notice"), 2u);
-  EXPECT_EQ(fake.Count("endnotice"), 1u);
-  EXPECT_NE(fake.Log({"notice"}).find("Moot = x"), std::string::npos);
+  EXPECT_EQ(fake.log.Count("notice"), 2u);
+  EXPECT_EQ(fake.log.Count("endnotice"), 1u);
+  EXPECT_NE(fake.log.Log({"notice"}).find("Moot = x"), std::string::npos);
 }
 
 // When the file is read after a change: at the end of the quiet period, but never later than

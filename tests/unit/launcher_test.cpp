@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "fake/fake_platform.h"
+#include "platform_fakes.h"
 #include "shell/main_window.h"
 
 namespace nubric {
@@ -12,8 +12,8 @@ namespace {
 
 class LauncherTest : public ::testing::Test {
  protected:
-  FakePlatform fake;
-  Launcher launcher{fake};
+  PlatformFakes fake;
+  Launcher launcher{fake.processes};
 };
 
 TEST_F(LauncherTest, EachShowAsksForItsShowAt5000AndAWaitOf10Seconds) {
@@ -23,22 +23,22 @@ TEST_F(LauncherTest, EachShowAsksForItsShowAt5000AndAWaitOf10Seconds) {
   } cases[] = {{WindowShow::Hidden, "hidden"}, {WindowShow::Normal, "normal"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.logged);
-    fake.ClearLog();
+    fake.keyboard.ClearLog();
     EXPECT_NE(launcher.LaunchProgram("x.exe", c.show), 0u);
-    EXPECT_EQ(fake.Log(),
+    EXPECT_EQ(fake.log.Log(),
               std::string("startprogram x.exe ") + c.logged + " at 5000,5000 wait 10000");
   }
 }
 
 TEST_F(LauncherTest, AStartedProgramGivesItsProcessIdAndTheCommandLineGoesAsItIs) {
   EXPECT_EQ(launcher.LaunchProgram("\"C:\\a b\\x.exe\" /y  z", WindowShow::Normal), 4000u);
-  EXPECT_EQ(fake.Log(), "startprogram \"C:\\a b\\x.exe\" /y  z normal at 5000,5000 wait 10000");
+  EXPECT_EQ(fake.log.Log(), "startprogram \"C:\\a b\\x.exe\" /y  z normal at 5000,5000 wait 10000");
 }
 
 TEST_F(LauncherTest, AFailedStartReturns0) {
-  fake.startSucceeds = false;
+  fake.processes.startSucceeds = false;
   EXPECT_EQ(launcher.LaunchProgram("nosuch.exe", WindowShow::Hidden), 0u);
-  EXPECT_EQ(fake.Log(), "startprogram nosuch.exe hidden at 5000,5000 wait 10000");
+  EXPECT_EQ(fake.log.Log(), "startprogram nosuch.exe hidden at 5000,5000 wait 10000");
 }
 
 TEST_F(LauncherTest, EachActivationRunsTaskkillHiddenFromTheSystemDirectory) {
@@ -48,24 +48,24 @@ TEST_F(LauncherTest, EachActivationRunsTaskkillHiddenFromTheSystemDirectory) {
   const std::string start =
       "startprogram \"C:\\windows\\system32\\taskkill.exe\" /im MGSysCtrl.exe /f hidden at "
       "5000,5000 wait 10000";
-  EXPECT_EQ(fake.Log(), start + ", " + start);
+  EXPECT_EQ(fake.log.Log(), start + ", " + start);
 }
 
 TEST_F(LauncherTest, TheSystemDirectoryIsQuotedAsOneToken) {
-  fake.systemDirectory = "D:\\Win Dows\\System32";
+  fake.processes.systemDirectory = "D:\\Win Dows\\System32";
   MainWindow window(fake.Bundle());
   window.OnActivated();
-  EXPECT_EQ(fake.Log(),
+  EXPECT_EQ(fake.log.Log(),
             "startprogram \"D:\\Win Dows\\System32\\taskkill.exe\" /im MGSysCtrl.exe /f hidden at "
             "5000,5000 wait 10000");
 }
 
 // A bare "\taskkill.exe" would be looked up at the root of the current drive.
 TEST_F(LauncherTest, NothingStartsWhenTheSystemDirectoryCannotBeRead) {
-  fake.systemDirectory = "";
+  fake.processes.systemDirectory = "";
   MainWindow window(fake.Bundle());
   window.OnActivated();
-  EXPECT_EQ(fake.Log(), "");
+  EXPECT_EQ(fake.log.Log(), "");
 }
 
 }  // namespace

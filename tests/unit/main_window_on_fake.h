@@ -1,37 +1,56 @@
-// The main window on a recording fake of the platform, for tests of what a press sends.
+// The main window on the recording fakes, for tests of what a press sends.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
 
-#include "fake/fake_platform.h"
+#include "platform_fakes.h"
 #include "shell/main_window.h"
 
 namespace nubric {
 
 struct MainWindowOnFake {
-  // The keys a press of the button sends, well clear of the repeat filter and the gesture.
+  // The keys a press of the button sends, 10 s after the last press and the clock, well clear of
+  // the repeat filter and the gesture.
   std::string Press(Button button) {
-    fake.ClearLog();
-    fake.tick += 10000;
-    window.OnHotKey(ButtonSet(button), fake.tick);
-    return fake.Keys();
+    fake.clock.tick = std::max(fake.clock.tick, lastStamp_) + 10000;
+    lastStamp_ = fake.clock.tick;
+    fake.keyboard.ClearLog();
+    window.OnHotKey(ButtonSet(button), lastStamp_);
+    return fake.keyboard.Keys();
+  }
+  // The keys a press of the button sends now, without time passing for the main window's timers:
+  // stamped at the clock, or just clear of the repeat filter when the last press was less than
+  // its length ago. A look between the steps a test logs: the log stays as it was.
+  std::string PressNow(Button button) {
+    const std::size_t logged = fake.log.calls.size();
+    lastStamp_ = std::max(fake.clock.tick, lastStamp_ + 150);
+    window.OnHotKey(ButtonSet(button), lastStamp_);
+    std::string keys;
+    for (std::size_t i = logged; i < fake.log.calls.size(); ++i) {
+      keys += (keys.empty() ? "" : ", ") + fake.log.calls[i];
+    }
+    fake.log.calls.resize(logged);
+    return keys;
   }
 
   // Time passes: the key map timer runs out whenever it is due.
   void Advance(std::uint32_t milliseconds) {
-    const std::uint32_t end = fake.tick + milliseconds;
-    while (fake.keyMapTimerDue && *fake.keyMapTimerDue <= end) {
-      fake.tick = std::max(fake.tick, *fake.keyMapTimerDue);
-      fake.keyMapTimerDue.reset();
+    const std::uint32_t end = fake.clock.tick + milliseconds;
+    while (fake.mainWindow.keyMapTimerDue && *fake.mainWindow.keyMapTimerDue <= end) {
+      fake.clock.tick = std::max(fake.clock.tick, *fake.mainWindow.keyMapTimerDue);
+      fake.mainWindow.keyMapTimerDue.reset();
       window.OnKeyMapTimer();
     }
-    fake.tick = end;
+    fake.clock.tick = end;
   }
 
-  FakePlatform fake;
+  PlatformFakes fake;
   MainWindow window{fake.Bundle()};
+
+ private:
+  std::uint32_t lastStamp_ = 0;
 };
 
 }  // namespace nubric

@@ -7,19 +7,21 @@
 #include <string_view>
 #include <utility>
 
-#include "fake/fake_platform.h"
+#include "fake/call_log.h"
+#include "fake/fake_notices.h"
 
 namespace nubric {
 namespace {
 
 // One box at a time, each step with the notices it posts or ends.
 TEST(NoticeQueue, OneBoxAtATime) {
-  FakePlatform fake;
-  NoticeQueue queue(fake);
+  CallLog log;
+  FakeNotices notices(log);
+  NoticeQueue queue(notices);
   queue.SetKeyMapMessage(Text("map 1"));
-  EXPECT_EQ(fake.Log(), "") << "nothing before the program is up";
+  EXPECT_EQ(log.Log(), "") << "nothing before the program is up";
   queue.Start();
-  EXPECT_EQ(fake.Log(), "notice map 1");
+  EXPECT_EQ(log.Log(), "notice map 1");
 
   const struct {
     const char* what;
@@ -43,22 +45,23 @@ TEST(NoticeQueue, OneBoxAtATime) {
   };
   for (const auto& s : steps) {
     SCOPED_TRACE(s.what);
-    fake.ClearLog();
+    log.calls.clear();
     s.step();
-    EXPECT_EQ(fake.Log(), s.log);
+    EXPECT_EQ(log.Log(), s.log);
   }
 }
 
 TEST(NoticeQueue, AMessageThatDidNotFitInMemoryIsLeftOut) {
-  FakePlatform fake;
-  NoticeQueue queue(fake);
+  CallLog log;
+  FakeNotices notices(log);
+  NoticeQueue queue(notices);
   queue.Start();
   Text failed("the start of it");
   failed.Append(std::string_view(failed.CStr(), SIZE_MAX / 2));
   ASSERT_TRUE(failed.Failed());
   queue.SetKeyMapMessage(std::move(failed));
   queue.Add(Text("buttons"));
-  EXPECT_EQ(fake.Log(), "notice buttons");
+  EXPECT_EQ(log.Log(), "notice buttons");
 }
 
 }  // namespace

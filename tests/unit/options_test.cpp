@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "fake/fake_platform.h"
+#include "fake/fake_command_line.h"
+#include "platform_fakes.h"
 #include "shell/main_window.h"
 
 namespace nubric {
@@ -13,8 +14,8 @@ namespace {
 
 // The options of a command line, as "mode=N timer=on|off monitors=N".
 std::string Read(const std::string& commandLine) {
-  FakePlatform fake;
-  fake.commandLine = commandLine;
+  FakeCommandLine fake;
+  fake.text = commandLine;
   const Options options = ReadOptions(fake);
   return "mode=" + std::to_string(static_cast<int>(options.mode)) +
          " timer=" + (options.memoryTrim ? "on" : "off") +
@@ -79,31 +80,33 @@ TEST(Options, AQuotedOptionCountsSinceTheSplittingDropsTheQuotes) {
 
 class OptionsAtFirstShow : public ::testing::Test {
  protected:
-  FakePlatform fake;
+  PlatformFakes fake;
   MainWindow window{fake.Bundle()};
 };
 
 TEST_F(OptionsAtFirstShow, EachRStartsTheResourceMonitorFromTheSystemDirectoryShownNormally) {
-  fake.systemDirectory = "C:\\Windows\\System32";
-  fake.commandLine = "nubric.exe -R -R";
+  fake.processes.systemDirectory = "C:\\Windows\\System32";
+  fake.commandLine.text = "nubric.exe -R -R";
   window.OnFirstShow();
   const std::string start =
       "startprogram \"C:\\Windows\\System32\\resmon.exe\" normal at 5000,5000 wait 10000";
-  EXPECT_EQ(fake.Log({"startprogram"}), start + ", " + start);
+  EXPECT_EQ(fake.log.Log({"startprogram"}), start + ", " + start);
 }
 
 TEST_F(OptionsAtFirstShow, AMonitorThatCannotStartDoesNotStopTheOthers) {
-  fake.startSucceeds = false;
-  fake.commandLine = "nubric.exe -R -R -B";
+  fake.processes.startSucceeds = false;
+  fake.commandLine.text = "nubric.exe -R -R -B";
   window.OnFirstShow();
-  EXPECT_EQ(fake.Count("startprogram"), 2u);
-  EXPECT_EQ(window.HotKeyDispatcher().State().mode, RemapMode::OptionB);
+  EXPECT_EQ(fake.log.Count("startprogram"), 2u);
+  fake.clock.tick = 10000;
+  window.OnHotKey(ButtonSet(Button::Key255), fake.clock.tick);
+  EXPECT_EQ(fake.keyboard.Keys(), "down 17, up 17") << "mode B: a tap of Ctrl";
 }
 
 TEST_F(OptionsAtFirstShow, TheTimerIsOnBeforeAnyMonitorStarts) {
-  fake.commandLine = "nubric.exe -R -M";
+  fake.commandLine.text = "nubric.exe -R -M";
   window.OnFirstShow();
-  EXPECT_EQ(fake.Log({"trimtimer", "startprogram"}),
+  EXPECT_EQ(fake.log.Log({"trimtimer", "startprogram"}),
             "trimtimer on, startprogram \"C:\\windows\\system32\\resmon.exe\" normal at 5000,5000 "
             "wait 10000");
 }

@@ -7,12 +7,13 @@
 #include <string>
 
 #include "fake/fake_ansi_code_page.h"
-#include "fake/fake_platform.h"
+#include "fake/fake_foreground_windows.h"
 #include "key_map_dump.h"
 #include "keymap/key_map_parser.h"
 #include "keymap/key_map_start_check.h"
 #include "keymap/user_key_map.h"
 #include "main_window_on_fake.h"
+#include "platform_fakes.h"
 #include "remap/program_in_front.h"
 #include "shell/main_window.h"
 
@@ -206,7 +207,7 @@ TEST(ProgramKeyTable, AProgramsActionComesBeforeTheModesAndTheModesBeforeTheBuil
 
 // The cache: a press in the window of the last one asks only which window is in front.
 TEST(ProgramInFront, CachedPerForegroundWindow) {
-  FakePlatform fake;
+  FakeForegroundWindows fake;
   KeyTable table = KeyTable::BuiltIn();
   table.Reset();
   const int reader = table.AddProgram("reader.exe");
@@ -238,7 +239,7 @@ TEST(ProgramInFront, CachedPerForegroundWindow) {
 }
 
 TEST(ProgramInFront, ATableAppliedAnewIsLookedUpAnew) {
-  FakePlatform fake;
+  FakeForegroundWindows fake;
   KeyTable table = KeyTable::BuiltIn();
   table.AddProgram("browser.exe");
   table.AddProgram("reader.exe");
@@ -253,7 +254,7 @@ TEST(ProgramInFront, ATableAppliedAnewIsLookedUpAnew) {
 }
 
 TEST(ProgramInFront, ATableWithoutProgramsAsksNothing) {
-  FakePlatform fake;
+  FakeForegroundWindows fake;
   fake.windowInFront = 0x10;
   fake.programOfWindow = {{0x10, "reader.exe"}};
   const KeyTable table = KeyTable::BuiltIn();
@@ -266,14 +267,15 @@ TEST(ProgramInFront, ATableWithoutProgramsAsksNothing) {
 // The main window after its first show with a key map file beside the program.
 struct Started : MainWindowOnFake {
   explicit Started(const std::string& file, const char* commandLine = "nubric.exe") {
-    if (!file.empty()) fake.files[kProgramFile] = {FileStatus::Read, file};
-    fake.commandLine = commandLine;
-    fake.programOfWindow = {{0x10, "reader.exe"}, {0x20, "browser.exe"}, {0x30, "paint.exe"}};
+    if (!file.empty()) fake.files.byPath[kProgramFile] = {FileStatus::Read, file};
+    fake.commandLine.text = commandLine;
+    fake.foregroundWindows.programOfWindow = {
+        {0x10, "reader.exe"}, {0x20, "browser.exe"}, {0x30, "paint.exe"}};
     window.OnFirstShow();
   }
   // The keys a press of the button sends in the window.
   std::string Press(Button button, std::uintptr_t inFront) {
-    fake.windowInFront = inFront;
+    fake.foregroundWindows.windowInFront = inFront;
     return MainWindowOnFake::Press(button);
   }
 };
@@ -291,7 +293,7 @@ const std::string kMap =
 
 TEST(KeysPerProgram, TheProgramInFrontTakesItsEntriesAndTheModeTheRest) {
   Started started(kMap);
-  EXPECT_TRUE(started.fake.notices.empty());
+  EXPECT_TRUE(started.fake.notices.posted.empty());
   const struct {
     const char* what;
     std::uintptr_t window;
@@ -326,20 +328,20 @@ TEST(KeysPerProgram, InEveryMode) {
 TEST(KeysPerProgram, WithoutProgramSectionsNoWindowIsAskedAbout) {
   Started started("[Default]\nVolumeDown = {PGDN}\n");
   EXPECT_EQ(started.Press(Button::VolumeDown, kReader), "down 34, up 34");
-  EXPECT_EQ(started.fake.windowInFrontQueries, 0);
+  EXPECT_EQ(started.fake.foregroundWindows.windowInFrontQueries, 0);
   Started without("");
   EXPECT_EQ(without.Press(Button::VolumeDown, kReader), "down 40, up 40");
-  EXPECT_EQ(without.fake.windowInFrontQueries, 0);
+  EXPECT_EQ(without.fake.foregroundWindows.windowInFrontQueries, 0);
 }
 
 // A button that no section names sends the mode's keys everywhere: its press asks nothing.
 TEST(KeysPerProgram, AButtonNoSectionNamesAsksNoWindow) {
   Started started(kMap);
   EXPECT_EQ(started.Press(Button::VolumeUp, kReader), "down 33, up 33");
-  EXPECT_EQ(started.fake.windowInFrontQueries, 0);
+  EXPECT_EQ(started.fake.foregroundWindows.windowInFrontQueries, 0);
   EXPECT_EQ(started.Press(Button::VolumeDown, kReader), "down 34, up 34");
   EXPECT_EQ(started.Press(Button::Key255, kBrowser), "down 17, down 90, up 90, up 17");
-  EXPECT_EQ(started.fake.windowInFrontQueries, 2);
+  EXPECT_EQ(started.fake.foregroundWindows.windowInFrontQueries, 2);
 }
 
 // Mute then the 255 key within 500 ms switches the remapping whatever either sends in the
@@ -347,19 +349,19 @@ TEST(KeysPerProgram, AButtonNoSectionNamesAsksNoWindow) {
 TEST(KeysPerProgram, TheToggleGestureIsUnchanged) {
   Started started(kMap);
   started.Press(Button::Mute, kBrowser);
-  started.fake.ClearLog();
-  started.fake.tick += 100;
-  started.window.OnHotKey(ButtonSet(Button::Key255), started.fake.tick);
-  EXPECT_FALSE(started.window.HotKeyDispatcher().State().volumeKeysRemapped);
-  EXPECT_EQ(started.fake.Keys(), "");
+  started.fake.keyboard.ClearLog();
+  started.fake.clock.tick += 100;
+  started.window.OnHotKey(ButtonSet(Button::Key255), started.fake.clock.tick);
+  EXPECT_EQ(started.fake.log.Log({"caption"}), "caption toggle-banner OFF");
+  EXPECT_EQ(started.fake.keyboard.Keys(), "");
 
-  started.fake.tick += 3000;
+  started.fake.clock.tick += 3000;
   started.Press(Button::Mute, kReader);  // its own mute: {END}
-  started.fake.ClearLog();
-  started.fake.tick += 100;
-  started.window.OnHotKey(ButtonSet(Button::Key255), started.fake.tick);
-  EXPECT_TRUE(started.window.HotKeyDispatcher().State().volumeKeysRemapped);
-  EXPECT_EQ(started.fake.Keys(), "");
+  started.fake.keyboard.ClearLog();
+  started.fake.clock.tick += 100;
+  started.window.OnHotKey(ButtonSet(Button::Key255), started.fake.clock.tick);
+  EXPECT_EQ(started.fake.log.Log({"caption"}), "caption toggle-banner ON");
+  EXPECT_EQ(started.fake.keyboard.Keys(), "");
 }
 
 // The start-up check covers the programs' entries in any mode: a program's entry with a problem
@@ -372,15 +374,17 @@ TEST(KeysPerProgram, TheStartUpCheckCoversThePrograms) {
       "VolumeUp = {DOWN 501}\n"
       "Mute = q\n"
       "Button255 = {HOME}\n";
-  FakePlatform fake;
-  fake.files[kProgramFile] = {FileStatus::Read, file};
-  fake.commandLine = "nubric.exe -B";
-  fake.layout = [](char ch) { return ch == 'q' ? std::int16_t{-1} : UsLayoutVkKeyScan(ch); };
-  fake.programOfWindow = {{kReader, "reader.exe"}};
+  PlatformFakes fake;
+  fake.files.byPath[kProgramFile] = {FileStatus::Read, file};
+  fake.commandLine.text = "nubric.exe -B";
+  fake.keyboard.layout = [](char ch) {
+    return ch == 'q' ? std::int16_t{-1} : UsLayoutVkKeyScan(ch);
+  };
+  fake.foregroundWindows.programOfWindow = {{kReader, "reader.exe"}};
   MainWindow window{fake.Bundle()};
   window.OnFirstShow();
-  ASSERT_EQ(fake.notices.size(), 1u);
-  const std::string& notice = fake.notices.front();
+  ASSERT_EQ(fake.notices.posted.size(), 1u);
+  const std::string& notice = fake.notices.posted.front();
   EXPECT_NE(notice.find(kProgramFile + ", line 4:\n    VolumeUp = {DOWN 501}\n"
                                        "The keys send 1002 key events at each press; at most 1000 "
                                        "are allowed.\n"
@@ -393,14 +397,14 @@ TEST(KeysPerProgram, TheStartUpCheckCoversThePrograms) {
                                        "Mute in [reader.exe] sends the mode's keys instead.\n"),
             std::string::npos)
       << notice;
-  EXPECT_TRUE(fake.Keys().empty()) << "the check sent nothing";
+  EXPECT_TRUE(fake.keyboard.Keys().empty()) << "the check sent nothing";
 
-  fake.windowInFront = kReader;
+  fake.foregroundWindows.windowInFront = kReader;
   const auto press = [&](Button button) {
-    fake.ClearLog();
-    fake.tick += 10000;
-    window.OnHotKey(ButtonSet(button), fake.tick);
-    return fake.Keys();
+    fake.keyboard.ClearLog();
+    fake.clock.tick += 10000;
+    window.OnHotKey(ButtonSet(button), fake.clock.tick);
+    return fake.keyboard.Keys();
   };
   EXPECT_EQ(press(Button::VolumeUp), "down 38, up 38") << "[B] has no VolumeUp: built in";
   EXPECT_EQ(press(Button::Mute), "down 16, down 39, up 39, up 16") << "[B]'s built-in mute";
@@ -409,16 +413,18 @@ TEST(KeysPerProgram, TheStartUpCheckCoversThePrograms) {
 
 // Loading the key map again replaces all of it: the programs of the earlier file are gone.
 TEST(KeysPerProgram, LoadingAgainReplacesTheWholeMap) {
-  FakePlatform fake;
-  fake.files[kProgramFile] = {FileStatus::Read, kMap};
+  FakeFiles files;
+  FakeKeyboard keyboard;
+  const keymap::FakeAnsiCodePage codePage;
+  files.byPath[kProgramFile] = {FileStatus::Read, kMap};
   keymap::KeyMap keys;
   KeyTable table = KeyTable::BuiltIn();
-  EXPECT_TRUE(keymap::LoadUserKeyMap(keymap::FindKeyMapFile(fake), fake.codePage, fake,
+  EXPECT_TRUE(keymap::LoadUserKeyMap(keymap::FindKeyMapFile(files), codePage, keyboard,
                                      RemapMode::Default, true, kEnglishTexts, keys, table)
                   .Empty());
   EXPECT_EQ(table.ProgramCount(), 2u);
-  fake.files[kProgramFile] = {FileStatus::Read, "[paint.exe]\nButton255 = ^z\n"};
-  keymap::LoadUserKeyMap(keymap::FindKeyMapFile(fake), fake.codePage, fake, RemapMode::Default,
+  files.byPath[kProgramFile] = {FileStatus::Read, "[paint.exe]\nButton255 = ^z\n"};
+  keymap::LoadUserKeyMap(keymap::FindKeyMapFile(files), codePage, keyboard, RemapMode::Default,
                          false, kEnglishTexts, keys, table);
   EXPECT_EQ(table.ProgramCount(), 1u);
   EXPECT_EQ(table.FindProgram("reader.exe"), kNoProgram);
@@ -427,8 +433,8 @@ TEST(KeysPerProgram, LoadingAgainReplacesTheWholeMap) {
   EXPECT_STREQ(
       table.Action(RemapMode::Default, Button::Key255, table.FindProgram("paint.exe")).keys, "^z");
   EXPECT_STREQ(table.Action(RemapMode::Default, Button::VolumeUp).keys, "{UP}");
-  fake.files.clear();
-  keymap::LoadUserKeyMap(keymap::FindKeyMapFile(fake), fake.codePage, fake, RemapMode::Default,
+  files.byPath.clear();
+  keymap::LoadUserKeyMap(keymap::FindKeyMapFile(files), codePage, keyboard, RemapMode::Default,
                          false, kEnglishTexts, keys, table);
   EXPECT_EQ(table.ProgramCount(), 0u);
   EXPECT_FALSE(table.AnyProgramAction(Button::Key255));

@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 
-#include "fake/fake_platform.h"
+#include "platform_fakes.h"
 #include "shell/main_window.h"
 
 namespace nubric {
@@ -13,10 +14,19 @@ namespace {
 
 class ProgramTest : public ::testing::Test {
  protected:
-  bool AnyWindowCreated() const { return fake.windowsCreated; }
+  bool AnyWindowCreated() const { return fake.log.Count("windows") != 0; }
 
-  FakePlatform fake;
+  PlatformFakes fake;
 };
+
+// What the system does with the main window of a run: shows it (first show, then activation),
+// hands it the messages of the run, then closes it.
+void ShownThenClosed(MainWindowHandlers& window, const std::function<void()>& running = {}) {
+  window.OnFirstShow();
+  window.OnActivated();
+  if (running) running();
+  window.OnClose();
+}
 
 constexpr const char* kRegisterAll =
     "addatom NUBRIC1 49152, register 49152 174, addatom NUBRIC2 49153, register 49153 175, "
@@ -27,61 +37,70 @@ constexpr const char* kReleaseAll =
 constexpr const char* kOutOfSight = "outofsight main-window";
 
 TEST_F(ProgramTest, ASecondInstanceEndsWithNothingElse) {
-  fake.otherInstanceRuns = true;
+  fake.singleInstance.otherInstanceRuns = true;
   EXPECT_EQ(RunProgram(fake.Bundle()), 0);
-  EXPECT_EQ(fake.Log(), "claiminstance NUBRIC_EXE");
+  EXPECT_EQ(fake.log.Log(), "claiminstance NUBRIC_EXE");
   EXPECT_FALSE(AnyWindowCreated());
   EXPECT_TRUE(fake.hotKeys.registrations.empty());
 }
 
 TEST_F(ProgramTest, ANormalRunFromStartToClose) {
+  fake.windows.messages = [](MainWindowHandlers& window) { ShownThenClosed(window); };
   EXPECT_EQ(RunProgram(fake.Bundle()), 0);
-  EXPECT_EQ(fake.Log(),
+  EXPECT_EQ(fake.log.Log(),
             std::string("claiminstance NUBRIC_EXE, windows NUBRIC(QV508用), ") + kRegisterAll +
                 ", " + kOutOfSight +
                 ", startprogram \"C:\\windows\\system32\\taskkill.exe\" /im MGSysCtrl.exe /f "
                 "hidden at 5000,5000 wait 10000, " +
                 kReleaseAll + ", loopend");
-  EXPECT_EQ(fake.applicationTitle, "NUBRIC(QV508用)");
   EXPECT_TRUE(fake.hotKeys.atoms.empty());
 }
 
 TEST_F(ProgramTest, WhileRunningTheMainWindowTakesHotKeysAndTimerFires) {
-  fake.commandLine = "nubric.exe -b";
-  fake.allocationSucceeds = false;
-  fake.whileRunning = [&] {
-    fake.ClearLog();
-    fake.tick = 60000;                        // clear of the repeat filter and the toggle gesture
-    constexpr std::uint32_t kKey255 = 49155;  // the atom of "NUBRIC4", the fourth taken
-    fake.handlers->OnHotKey(fake.hotKeys.ButtonsOf(kKey255), fake.tick);
-    EXPECT_EQ(fake.Keys(), "down 17, up 17");  // mode -B: a press of Ctrl
+  fake.commandLine.text = "nubric.exe -b";
+  fake.memory.allocationSucceeds = false;
+  fake.windows.messages = [&](MainWindowHandlers& window) {
+    ShownThenClosed(window, [&] {
+      fake.keyboard.ClearLog();
+      fake.clock.tick = 60000;                  // clear of the repeat filter and the toggle gesture
+      constexpr std::uint32_t kKey255 = 49155;  // the atom of "NUBRIC4", the fourth taken
+      window.OnHotKey(fake.hotKeys.ButtonsOf(kKey255), fake.clock.tick);
+      EXPECT_EQ(fake.keyboard.Keys(), "down 17, up 17");  // mode -B: a press of Ctrl
 
-    fake.handlers->OnTrimTimer();
-    EXPECT_EQ(fake.Count("allocate"), 1u);
-    fake.ClearLog();
+      window.OnTrimTimer();
+      EXPECT_EQ(fake.log.Count("allocate"), 1u);
+      fake.keyboard.ClearLog();
+    });
   };
   EXPECT_EQ(RunProgram(fake.Bundle()), 0);
-  EXPECT_EQ(fake.Log(), std::string(kReleaseAll) + ", loopend");
+  EXPECT_EQ(fake.log.Log(), std::string(kReleaseAll) + ", loopend");
+}
+
+// The keys a press of the 255 button sends, clear of the repeat filter and the gesture.
+std::string PressKey255(MainWindow& window, PlatformFakes& fake) {
+  fake.keyboard.ClearLog();
+  fake.clock.tick += 10000;
+  window.OnHotKey(ButtonSet(Button::Key255), fake.clock.tick);
+  return fake.keyboard.Keys();
 }
 
 TEST_F(ProgramTest, FirstShowReadsOptionsThenRegistersThenMovesOutOfSight) {
-  fake.commandLine = "nubric.exe -R -M -A";
+  fake.commandLine.text = "nubric.exe -R -M -A";
   MainWindow window(fake.Bundle());
   window.OnFirstShow();
-  EXPECT_EQ(fake.Log(),
+  EXPECT_EQ(fake.log.Log(),
             std::string("trimtimer on, startprogram \"C:\\windows\\system32\\resmon.exe\" "
                         "normal at 5000,5000 wait 10000, ") +
                 kRegisterAll + ", " + kOutOfSight);
-  EXPECT_EQ(window.HotKeyDispatcher().State().mode, RemapMode::OptionA);
+  EXPECT_EQ(PressKey255(window, fake), "down 17, down 67, up 67, up 17") << "mode A: Ctrl+C";
 }
 
-TEST_F(ProgramTest, FirstShowWithoutOptionsPutsTheModeBackToDefault) {
+TEST_F(ProgramTest, FirstShowWithoutOptionsLeavesTheDefaultMode) {
   MainWindow window(fake.Bundle());
-  window.HotKeyDispatcher().SetMode(RemapMode::OptionB);
   window.OnFirstShow();
-  EXPECT_EQ(fake.Log(), std::string(kRegisterAll) + ", " + kOutOfSight);
-  EXPECT_EQ(window.HotKeyDispatcher().State().mode, RemapMode::Default);
-  EXPECT_FALSE(fake.trimTimerEnabled);
+  EXPECT_EQ(fake.log.Log(), std::string(kRegisterAll) + ", " + kOutOfSight);
+  EXPECT_EQ(PressKey255(window, fake), "down 8, up 8") << "the default mode: Backspace";
+  EXPECT_FALSE(fake.trimTimer.enabled);
 }
 
 }  // namespace

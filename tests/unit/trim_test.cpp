@@ -2,7 +2,12 @@
 
 #include <string>
 
-#include "fake/fake_platform.h"
+#include "fake/call_log.h"
+#include "fake/fake_banner.h"
+#include "fake/fake_memory_blocks.h"
+#include "fake/fake_screen.h"
+#include "fake/fake_trim_timer.h"
+#include "platform/form_facts.h"
 #include "trim/memory_trim.h"
 
 namespace nubric {
@@ -10,16 +15,20 @@ namespace {
 
 class TrimTest : public ::testing::Test {
  protected:
-  TrimTest() { fake.trimTimerEnabled = true; }  // as -M leaves it
+  TrimTest() { timer.enabled = true; }  // as -M leaves it
 
   std::string Fire() {
-    fake.ClearLog();
+    log.calls.clear();
     trim.Fire();
-    return fake.Log();
+    return log.Log();
   }
 
-  FakePlatform fake;
-  MemoryTrim trim{fake, fake.memoryBanner, fake, fake};
+  CallLog log;
+  FakeTrimTimer timer{log};
+  FakeBanner banner{log, "memory-banner", form_facts::kMemoryBannerPanel.caption};
+  FakeScreen screen;
+  FakeMemoryBlocks memory{log};
+  MemoryTrim trim{timer, banner, screen, memory};
 };
 
 // Touching 600 MiB of fresh pages takes seconds, so only the first test gets its block; the
@@ -27,35 +36,35 @@ class TrimTest : public ::testing::Test {
 constexpr const char* kBanner = "show memory-banner at 1155,10";
 
 TEST_F(TrimTest, TheFirstFireZeroesEveryByteOfTheBlockAndLeavesTheTimerOn) {
-  fake.poisonBlocks = true;
+  memory.poisonBlocks = true;
   EXPECT_EQ(Fire(),
             std::string(kBanner) + ", allocate 629145600 ok, free zeroed, hide memory-banner");
-  EXPECT_TRUE(fake.trimTimerEnabled);
-  EXPECT_FALSE(fake.memoryBanner.visible);
+  EXPECT_TRUE(timer.enabled);
+  EXPECT_FALSE(banner.visible);
 }
 
 // The fire that switches the timer off still trims in full, and so does a fire of a timer
 // enabled once more.
 TEST_F(TrimTest, FromTheSecondFireOnTheTimerGoesOffBeforeTheTrim) {
-  fake.allocationSucceeds = false;
+  memory.allocationSucceeds = false;
   Fire();
   for (const int fire : {2, 3}) {
     SCOPED_TRACE(fire);
-    fake.trimTimerEnabled = true;
+    timer.enabled = true;
     EXPECT_EQ(Fire(), std::string("trimtimer off, ") + kBanner +
                           ", allocate 629145600 null, hide memory-banner");
-    EXPECT_FALSE(fake.trimTimerEnabled);
+    EXPECT_FALSE(timer.enabled);
   }
 }
 
 TEST_F(TrimTest, ARefusedBlockIsNeitherFilledNorFreedButTheBannerComesAndGoes) {
-  fake.allocationSucceeds = false;
+  memory.allocationSucceeds = false;
   EXPECT_EQ(Fire(), std::string(kBanner) + ", allocate 629145600 null, hide memory-banner");
-  EXPECT_FALSE(fake.memoryBanner.visible);
+  EXPECT_FALSE(banner.visible);
 }
 
 TEST_F(TrimTest, TheBannerSits10PixelsInFromTheTopRightOfTheScreenAtEveryFire) {
-  fake.allocationSucceeds = false;
+  memory.allocationSucceeds = false;
   // The banner is 115 pixels wide (form_facts.h): it has no frame.
   const struct {
     std::int32_t screenWidth;
@@ -69,9 +78,9 @@ TEST_F(TrimTest, TheBannerSits10PixelsInFromTheTopRightOfTheScreenAtEveryFire) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.place);
-    fake.screenWidth = c.screenWidth;
+    screen.width = c.screenWidth;
     Fire();
-    EXPECT_EQ(fake.Log({"show"}), c.place);
+    EXPECT_EQ(log.Log({"show"}), c.place);
   }
 }
 

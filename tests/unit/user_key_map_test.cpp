@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "fake/fake_platform.h"
 #include "keymap/key_map_start_check.h"
 #include "keymap/key_map_watch.h"
 #include "main_window_on_fake.h"
+#include "platform_fakes.h"
 #include "shell/main_window.h"
 #include "shell/program.h"
 
@@ -20,9 +20,9 @@ const std::string kUserFile = "C:\\Users\\aki\\AppData\\Roaming\\NUBRIC\\nubric.
 const std::string kProgramFile = "C:\\Program Files\\NUBRIC\\nubric.ini";
 
 TEST(FindKeyMapFile, TheUsersFolderFirstThenBesideTheProgram) {
-  using Files = std::map<std::string, FakePlatform::File>;
-  const FakePlatform::File text{FileStatus::Read, "[A]\n"};
-  const FakePlatform::File folder{FileStatus::IsFolder, ""};
+  using Files = std::map<std::string, FakeFiles::File>;
+  const FakeFiles::File text{FileStatus::Read, "[A]\n"};
+  const FakeFiles::File folder{FileStatus::IsFolder, ""};
   const struct {
     const char* what;
     std::string userDataFolder;
@@ -64,11 +64,11 @@ TEST(FindKeyMapFile, TheUsersFolderFirstThenBesideTheProgram) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    FakePlatform fake;
+    FakeFiles fake;
     fake.userDataFolder = c.userDataFolder;
-    fake.files = c.files;
+    fake.byPath = c.files;
     const keymap::KeyMapFile file = keymap::FindKeyMapFile(fake);
-    EXPECT_EQ(fake.filesRead, c.read);
+    EXPECT_EQ(fake.read, c.read);
     EXPECT_EQ(file.path.View(), c.path);
     EXPECT_EQ(file.status, c.status);
     EXPECT_EQ(file.bytes.View(), c.status == FileStatus::Read ? text.bytes : "");
@@ -76,22 +76,21 @@ TEST(FindKeyMapFile, TheUsersFolderFirstThenBesideTheProgram) {
 }
 
 TEST(FindKeyMapFile, ALargerFileIsNotRead) {
-  FakePlatform fake;
-  fake.files[kProgramFile] = {FileStatus::Read, std::string(keymap::kMaxKeyMapFileBytes + 1, ';')};
+  FakeFiles fake;
+  fake.byPath[kProgramFile] = {FileStatus::Read, std::string(keymap::kMaxKeyMapFileBytes + 1, ';')};
   EXPECT_EQ(keymap::FindKeyMapFile(fake).status, FileStatus::TooLarge);
 }
 
 // The main window after its first show with a key map file beside the program.
 struct StartedWithFile : MainWindowOnFake {
   explicit StartedWithFile(const std::string& file, const char* commandLine = "nubric.exe") {
-    if (!file.empty()) fake.files[kProgramFile] = {FileStatus::Read, file};
-    fake.commandLine = commandLine;
+    if (!file.empty()) fake.files.byPath[kProgramFile] = {FileStatus::Read, file};
+    fake.commandLine.text = commandLine;
   }
   void Show() {
     window.OnFirstShow();
-    shownLog = fake.Log();
+    shownLog = fake.log.Log();
   }
-  const KeyTable& Table() { return window.HotKeyDispatcher().Table(); }
 
   std::string shownLog;
 };
@@ -101,21 +100,21 @@ const std::string kRegisterAll =
     "addatom NUBRIC3 49154, register 49154 173, addatom NUBRIC4 49155, register 49155 255";
 const std::string kOutOfSight = "outofsight main-window";
 
-void ExpectBuiltInTable(const KeyTable& table) {
-  const KeyTable builtIn = KeyTable::BuiltIn();
-  for (const RemapMode mode : kRemapModes) {
-    for (const Button button : kButtons) {
-      EXPECT_EQ(table.Action(mode, button).keys, builtIn.Action(mode, button).keys);
-      EXPECT_EQ(table.Action(mode, button).sends, builtIn.Action(mode, button).sends);
-    }
-  }
+// Every button sends the built-in keys of the default mode.
+void ExpectBuiltInKeys(MainWindowOnFake& started) {
+  const std::string down = "down 40, up 40";
+  EXPECT_EQ(started.Press(Button::VolumeDown), down);
+  EXPECT_EQ(started.Press(Button::VolumeUp), "down 38, up 38");
+  EXPECT_EQ(started.Press(Button::Mute),
+            down + ", " + down + ", " + down + ", " + down + ", " + down);
+  EXPECT_EQ(started.Press(Button::Key255), "down 8, up 8");
 }
 
 TEST(KeyMapAtStart, NoFileLeavesTheBuiltInTableAndTheFirstShowAsItWas) {
   StartedWithFile started("");
   started.Show();
   EXPECT_EQ(started.shownLog, kRegisterAll + ", " + kOutOfSight);
-  ExpectBuiltInTable(started.Table());
+  ExpectBuiltInKeys(started);
   EXPECT_EQ(started.Press(Button::Mute),
             "down 40, up 40, down 40, up 40, down 40, up 40, down 40, up 40, down 40, up 40");
 }
@@ -135,7 +134,7 @@ TEST(KeyMapAtStart, AnUnreadableFileIsOneNoticeAndTheBuiltInKeys) {
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.status));
     StartedWithFile started("");
-    started.fake.files[kUserFile] = {c.status, ""};
+    started.fake.files.byPath[kUserFile] = {c.status, ""};
     started.Show();
     const std::string notice =
         "notice " +
@@ -146,11 +145,11 @@ TEST(KeyMapAtStart, AnUnreadableFileIsOneNoticeAndTheBuiltInKeys) {
       EXPECT_EQ(started.shownLog, "keymaptimer start 250, " + kRegisterAll + ", " + kOutOfSight);
     }
     started.Advance(keymap::kKeyMapRetryForMs - 1);
-    EXPECT_EQ(started.fake.Count("notice"), c.atOnce ? 1u : 0u);
+    EXPECT_EQ(started.fake.log.Count("notice"), c.atOnce ? 1u : 0u);
     started.Advance(1000);
-    EXPECT_EQ(started.fake.Log({"notice"}), notice);
-    EXPECT_FALSE(started.fake.keyMapTimerDue);
-    ExpectBuiltInTable(started.Table());
+    EXPECT_EQ(started.fake.log.Log({"notice"}), notice);
+    EXPECT_FALSE(started.fake.mainWindow.keyMapTimerDue);
+    ExpectBuiltInKeys(started);
   }
 }
 
@@ -168,10 +167,10 @@ TEST(KeyMapAtStart, EachEntryOfTheModeReplacesItsButtonAlone) {
   EXPECT_EQ(started.Press(Button::Mute), "down 38, up 38");      // the user's: sent once
   EXPECT_EQ(started.Press(Button::Key255), "down 8, up 8");
   // Page Down is a navigation key: its scan code and the extended flag, as every key gets.
-  ASSERT_FALSE(started.fake.keyEvents.empty());
+  ASSERT_FALSE(started.fake.keyboard.keyEvents.empty());
   started.Press(Button::VolumeDown);
-  EXPECT_EQ(started.fake.keyEvents[0].scanCode, 0x51);
-  EXPECT_TRUE(started.fake.keyEvents[0].extended);
+  EXPECT_EQ(started.fake.keyboard.keyEvents[0].scanCode, 0x51);
+  EXPECT_TRUE(started.fake.keyboard.keyEvents[0].extended);
 }
 
 TEST(KeyMapAtStart, TheOptionsModeTakesItsSection) {
@@ -190,9 +189,19 @@ TEST(KeyMapAtStart, AnEmptyValueSendsNothingAndMuteStillSetsItsTick) {
   StartedWithFile started("[Default]\nMute =\nButton255=\n");
   started.Show();
   EXPECT_EQ(started.Press(Button::Mute), "");
-  const std::uint32_t muted = started.fake.tick;
-  EXPECT_EQ(started.window.HotKeyDispatcher().State().lastMuteTick, muted);
   EXPECT_EQ(started.Press(Button::Key255), "");
+  // The empty mute set the gesture's time when its sending ended: the 255 button 499 ms later
+  // switches the remapping off, 500 ms later it sends its own (empty) keys.
+  for (const std::uint32_t after : {499u, 500u}) {
+    SCOPED_TRACE(after);
+    StartedWithFile gesture("[Default]\nMute =\nButton255=\n");
+    gesture.Show();
+    gesture.Press(Button::Mute);
+    gesture.fake.clock.tick += after;
+    gesture.fake.keyboard.ClearLog();
+    gesture.window.OnHotKey(ButtonSet(Button::Key255), gesture.fake.clock.tick);
+    EXPECT_EQ(gesture.fake.log.Log({"caption"}), after < 500 ? "caption toggle-banner OFF" : "");
+  }
   // The button is still taken: its hot key stays registered.
   EXPECT_EQ(started.fake.hotKeys.registrations.size(), 4u);
 }
@@ -208,13 +217,13 @@ TEST(KeyMapAtStart, ProblemsAndDryRunFailuresInOneNoticeAfterTheHotKeys) {
       "[B]\n"
       "Mute = q\n";
   StartedWithFile started(file);
-  started.fake.layout = [](char ch) {
+  started.fake.keyboard.layout = [](char ch) {
     return ch == 'q' ? std::int16_t{-1} : UsLayoutVkKeyScan(ch);
   };
   started.Show();
 
   FakeKeyboard layout;
-  layout.layout = started.fake.layout;
+  layout.layout = started.fake.keyboard.layout;
   const keymap::KeyMapReading reading =
       keymap::CheckKeyMap(file, started.fake.codePage, layout, RemapMode::Default);
   ASSERT_EQ(reading.problems.Count(), 2u);  // the unknown button; ^q on this layout
@@ -226,7 +235,7 @@ TEST(KeyMapAtStart, ProblemsAndDryRunFailuresInOneNoticeAfterTheHotKeys) {
   EXPECT_NE(notice.find(kProgramFile + ", line 4:\n    Button255 = ^q\n"), std::string::npos);
   EXPECT_NE(notice.find("Button255 in [Default] sends its built-in keys instead: {BS}"),
             std::string::npos);
-  EXPECT_EQ(started.fake.Count("notice"), 1u);
+  EXPECT_EQ(started.fake.log.Count("notice"), 1u);
   EXPECT_TRUE(layout.Keys().empty());
 
   EXPECT_EQ(started.Press(Button::VolumeUp), "down 33, up 33");
@@ -241,14 +250,14 @@ TEST(KeyMapAtStart, AltGrCharactersAreCheckedAsTheyAreSent) {
       "Button255 = @\n"
       "Mute = a#\n";
   StartedWithFile started(file);
-  started.fake.layout = [](char ch) -> std::int16_t {
+  started.fake.keyboard.layout = [](char ch) -> std::int16_t {
     if (ch == '@') return 0x0651;  // AltGr+Q, as on a German layout
     if (ch == '#') return 0x0841;  // Hankaku and A: no key events type it
     return UsLayoutVkKeyScan(ch);
   };
   started.Show();
-  ASSERT_EQ(started.fake.Count("notice"), 1u);
-  const std::string notice = started.fake.notices.front();
+  ASSERT_EQ(started.fake.log.Count("notice"), 1u);
+  const std::string notice = started.fake.notices.posted.front();
   EXPECT_NE(notice.find(kProgramFile + ", line 3:\n    Mute = a#\n"), std::string::npos);
   EXPECT_EQ(notice.find("line 2:"), std::string::npos) << "@ has its key";
 
@@ -270,8 +279,8 @@ TEST(KeyMapAtStart, AValueOfMoreThanAThousandKeyEventsIsRejected) {
       "Button255 = {BS 501}\n";
   StartedWithFile started(file);
   started.Show();
-  ASSERT_EQ(started.fake.Count("notice"), 1u);
-  const std::string notice = started.fake.notices.front();
+  ASSERT_EQ(started.fake.log.Count("notice"), 1u);
+  const std::string notice = started.fake.notices.posted.front();
   EXPECT_NE(notice.find(kProgramFile + ", line 2:\n    VolumeDown = {DOWN 2147483647}\n"
                                        "The keys send 4294967294 key events at each press; at most "
                                        "1000 are allowed.\n"
@@ -284,26 +293,31 @@ TEST(KeyMapAtStart, AValueOfMoreThanAThousandKeyEventsIsRejected) {
   EXPECT_EQ(notice.find("line 4:"), std::string::npos) << "1000 events are allowed";
   EXPECT_NE(notice.find("line 5:\n    Button255 = {BS 501}\nThe keys send 1002 key events"),
             std::string::npos);
-  EXPECT_TRUE(started.fake.Keys().empty()) << "the check sent nothing";
+  EXPECT_TRUE(started.fake.keyboard.Keys().empty()) << "the check sent nothing";
 
   EXPECT_EQ(started.Press(Button::VolumeDown), "down 40, up 40");
   EXPECT_EQ(started.Press(Button::VolumeUp), "down 38, up 38");
-  EXPECT_EQ(started.fake.keyEvents.size(), 2u);
+  EXPECT_EQ(started.fake.keyboard.keyEvents.size(), 2u);
   started.Press(Button::Mute);
-  EXPECT_EQ(started.fake.keyEvents.size(), 1000u);
+  EXPECT_EQ(started.fake.keyboard.keyEvents.size(), 1000u);
   EXPECT_EQ(started.Press(Button::Key255), "down 8, up 8");
 }
 
 TEST(KeyMapAtStart, TheButtonsWorkWhileTheNoticeIsOpen) {
-  FakePlatform fake;
-  fake.files[kProgramFile] = {FileStatus::Read, "[Default]\nVolumeDown = {PGDN}\nFoo = x\n"};
+  PlatformFakes fake;
+  fake.files.byPath[kProgramFile] = {FileStatus::Read, "[Default]\nVolumeDown = {PGDN}\nFoo = x\n"};
   std::string whileOpen;
-  fake.whileNoticeOpen = [&] {
-    fake.ClearLog();
-    fake.tick = 60000;
+  fake.windows.messages = [&](MainWindowHandlers& window) {
+    window.OnFirstShow();
+    window.OnActivated();
+    ASSERT_EQ(fake.notices.posted.size(), 1u) << "its box is open";
+    fake.keyboard.ClearLog();
+    fake.clock.tick = 60000;
     constexpr std::uint32_t kVolumeDown = 49152;  // the atom of "NUBRIC1", the first taken
-    fake.handlers->OnHotKey(fake.hotKeys.ButtonsOf(kVolumeDown), fake.tick);
-    whileOpen = fake.Keys();
+    window.OnHotKey(fake.hotKeys.ButtonsOf(kVolumeDown), fake.clock.tick);
+    whileOpen = fake.keyboard.Keys();
+    window.OnBoxClosed();
+    window.OnClose();
   };
   EXPECT_EQ(RunProgram(fake.Bundle()), 0);
   EXPECT_EQ(whileOpen, "down 34, up 34");
@@ -312,77 +326,78 @@ TEST(KeyMapAtStart, TheButtonsWorkWhileTheNoticeIsOpen) {
 // A Japanese user reads the notice in Japanese: every field in its place, the names, the lines
 // and the keys as the file has them.
 TEST(KeyMapAtStart, TheNoticeIsInJapaneseForAJapaneseUser) {
-  FakePlatform fake;
-  fake.language = Language::Japanese;
-  fake.files[kProgramFile] = {FileStatus::Read,
-                              "Mute = a\n"
-                              "[Default]\n"
-                              "VolumeDwn = {PGDN}\n"
-                              "Mute = +é\n"
-                              "mute = {DOWN}\n"
-                              "VolumeUp = +{DOWN 2147483647}\n"
-                              "[reader.exe]\n"
-                              "Mute = {DOWN 501}\n"
-                              "bad\n"
-                              "bad\n"
-                              "bad\n"
-                              "[C]\n"};
+  PlatformFakes fake;
+  fake.uiLanguage.language = Language::Japanese;
+  fake.files.byPath[kProgramFile] = {FileStatus::Read,
+                                     "Mute = a\n"
+                                     "[Default]\n"
+                                     "VolumeDwn = {PGDN}\n"
+                                     "Mute = +é\n"
+                                     "mute = {DOWN}\n"
+                                     "VolumeUp = +{DOWN 2147483647}\n"
+                                     "[reader.exe]\n"
+                                     "Mute = {DOWN 501}\n"
+                                     "bad\n"
+                                     "bad\n"
+                                     "bad\n"
+                                     "[C]\n"};
   MainWindow window{fake.Bundle()};
   window.OnFirstShow();
   const std::string file = "\n" + kProgramFile + " の ";
-  EXPECT_EQ(fake.notices, std::vector<std::string>{
-                              "キー割り当てファイルに問題があります。NUBRIC はこのまま動作します。"
-                              "問題ごとに、代わりに使うものを示します。\n" +
-                              file +
-                              "1 行目:\n"
-                              "    Mute = a\n"
-                              "この行は最初のセクション（[Default]、[A]、[B]）より前にあります。\n"
-                              "この行は無視します。\n" +
-                              file +
-                              "3 行目:\n"
-                              "    VolumeDwn = {PGDN}\n"
-                              "知らないボタン「VolumeDwn」です。ボタンは VolumeDown、VolumeUp、"
-                              "Mute、Button255 です。\n"
-                              "この行は無視します。\n" +
-                              file +
-                              "4 行目:\n"
-                              "    Mute = +é\n"
-                              "文字「é」（U+00E9）はシステムのコード ページにありません。\n"
-                              "[Default] の Mute は代わりに組み込みのキーを送ります: {DOWN} を 5 "
-                              "回\n" +
-                              file +
-                              "5 行目:\n"
-                              "    mute = {DOWN}\n"
-                              "[Default] の Mute が 2 回書かれています。\n"
-                              "4 行目のものを使い、この行は無視します。\n" +
-                              file +
-                              "6 行目:\n"
-                              "    VolumeUp = +{DOWN 2147483647}\n"
-                              "1 回押すごとに送るキー イベントの数（4294967295 超）が上限の 1000 "
-                              "を超えています。\n"
-                              "[Default] の VolumeUp は代わりに組み込みのキーを送ります: {UP}\n" +
-                              file +
-                              "8 行目:\n"
-                              "    Mute = {DOWN 501}\n"
-                              "1 回押すごとに送るキー イベントの数（1002）が上限の 1000 を超えて"
-                              "います。\n"
-                              "[reader.exe] の Mute は代わりにモードのキーを送ります。\n" +
-                              file +
-                              "9 行目:\n"
-                              "    bad\n"
-                              "この行は「ボタン = キー」でも [セクション] でもコメント（; または "
-                              "#）でもありません。\n"
-                              "この行は無視します。\n" +
-                              file +
-                              "10 行目:\n"
-                              "    bad\n"
-                              "この行は「ボタン = キー」でも [セクション] でもコメント（; または "
-                              "#）でもありません。\n"
-                              "この行は無視します。\n"
-                              "\n"
-                              "ほかに 2 件の問題があります（表示していません）。\n"
-                              "\n"
-                              "ファイルの変更は、保存したときに反映されます。"});
+  EXPECT_EQ(
+      fake.notices.posted,
+      std::vector<std::string>{"キー割り当てファイルに問題があります。NUBRIC はこのまま動作します。"
+                               "問題ごとに、代わりに使うものを示します。\n" +
+                               file +
+                               "1 行目:\n"
+                               "    Mute = a\n"
+                               "この行は最初のセクション（[Default]、[A]、[B]）より前にあります。\n"
+                               "この行は無視します。\n" +
+                               file +
+                               "3 行目:\n"
+                               "    VolumeDwn = {PGDN}\n"
+                               "知らないボタン「VolumeDwn」です。ボタンは VolumeDown、VolumeUp、"
+                               "Mute、Button255 です。\n"
+                               "この行は無視します。\n" +
+                               file +
+                               "4 行目:\n"
+                               "    Mute = +é\n"
+                               "文字「é」（U+00E9）はシステムのコード ページにありません。\n"
+                               "[Default] の Mute は代わりに組み込みのキーを送ります: {DOWN} を 5 "
+                               "回\n" +
+                               file +
+                               "5 行目:\n"
+                               "    mute = {DOWN}\n"
+                               "[Default] の Mute が 2 回書かれています。\n"
+                               "4 行目のものを使い、この行は無視します。\n" +
+                               file +
+                               "6 行目:\n"
+                               "    VolumeUp = +{DOWN 2147483647}\n"
+                               "1 回押すごとに送るキー イベントの数（4294967295 超）が上限の 1000 "
+                               "を超えています。\n"
+                               "[Default] の VolumeUp は代わりに組み込みのキーを送ります: {UP}\n" +
+                               file +
+                               "8 行目:\n"
+                               "    Mute = {DOWN 501}\n"
+                               "1 回押すごとに送るキー イベントの数（1002）が上限の 1000 を超えて"
+                               "います。\n"
+                               "[reader.exe] の Mute は代わりにモードのキーを送ります。\n" +
+                               file +
+                               "9 行目:\n"
+                               "    bad\n"
+                               "この行は「ボタン = キー」でも [セクション] でもコメント（; または "
+                               "#）でもありません。\n"
+                               "この行は無視します。\n" +
+                               file +
+                               "10 行目:\n"
+                               "    bad\n"
+                               "この行は「ボタン = キー」でも [セクション] でもコメント（; または "
+                               "#）でもありません。\n"
+                               "この行は無視します。\n"
+                               "\n"
+                               "ほかに 2 件の問題があります（表示していません）。\n"
+                               "\n"
+                               "ファイルの変更は、保存したときに反映されます。"});
 }
 
 }  // namespace
