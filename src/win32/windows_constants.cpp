@@ -3,7 +3,9 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <cstdlib>
 
+#include "keymap/shown_text.h"
 #include "keystring/key_names.h"
 #include "keystring/virtual_keys.h"
 
@@ -27,6 +29,9 @@ static_assert(vkey::kDelete == VK_DELETE);
 static_assert(vkey::kVolumeMute == VK_VOLUME_MUTE);
 static_assert(vkey::kVolumeDown == VK_VOLUME_DOWN);
 static_assert(vkey::kVolumeUp == VK_VOLUME_UP);
+
+// A file name's limit in UTF-16 units; the C runtime's counts its terminating null too.
+static_assert(keymap::kMaxFileNameUnits == _MAX_FNAME - 1);
 
 // The braced key names' codes, entry by entry.
 constexpr int kKeyNameCodes[] = {
