@@ -6,10 +6,6 @@
 
 namespace nubric {
 
-FakeMemoryBlocks::~FakeMemoryBlocks() {
-  for (const auto& [block, bytes] : blocks_) std::free(block);
-}
-
 void* FakeMemoryBlocks::AllocateFixed(std::size_t bytes) {
   void* block = allocationSucceeds ? std::malloc(bytes) : nullptr;
   log_.Record("allocate " + std::to_string(bytes) + (block ? " ok" : " null"));

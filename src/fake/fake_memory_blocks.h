@@ -16,7 +16,6 @@ class FakeMemoryBlocks final : public MemoryBlocks {
   explicit FakeMemoryBlocks(CallLog& log) : log_(log) {}
   FakeMemoryBlocks(const FakeMemoryBlocks&) = delete;
   FakeMemoryBlocks& operator=(const FakeMemoryBlocks&) = delete;
-  ~FakeMemoryBlocks();
 
   bool allocationSucceeds = true;
   // Fill every block with 0xA5 when it is handed out, and check at its free whether every
