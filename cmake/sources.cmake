@@ -4,6 +4,7 @@
 # The key-string sender.
 set(NUBRIC_KEYSTRING_SOURCES
     src/keystring/key_names.cpp
+    src/keystring/key_string_walk.cpp
     src/keystring/repeat_count.cpp
     src/keystring/send_key_string.cpp)
 

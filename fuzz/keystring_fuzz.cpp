@@ -9,9 +9,6 @@
 // After every input, besides the sanitizers, the target checks that
 //   - no key is left down: every press has its release, also when the range error stopped
 //     the send, and no key is released that is not down;
-//   - every position SendKeyToken returns lies after the token's start and at most at the NUL,
-//     and a token that returns none (the range error) ends the send;
-//   - SendKeyString sends exactly what the loop over SendKeyToken sends, with the same outcome;
 //   - CountKeyEvents comes to the number of key events SendKeyString sends, with the same
 //     outcome, and sends nothing.
 // A finding prints the reason and the key string and aborts, which libFuzzer reports as a crash.
@@ -105,28 +102,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::memcpy(text.get(), keys.data(), length);
   text[length] = '\0';
   const char* const begin = text.get();
-  const char* const nul = begin + length;
 
   FuzzKeyboard whole;
   Configure(whole, setup);
   const Outcome wholeOutcome = Run([&] { return nubric::SendKeyString(whole, begin); });
 
-  FuzzKeyboard tokens;
-  Configure(tokens, setup);
-  const Outcome tokensOutcome = Run([&] {
-    const char* pos = begin;
-    while (*pos != '\0') {
-      const char* next = nubric::SendKeyToken(tokens, pos);
-      if (next == nullptr) return nubric::SendResult::RangeError;
-      if (next <= pos || next > nul) Finding("SendKeyToken returned a position outside", keys);
-      pos = next;
-    }
-    return nubric::SendResult::Sent;
-  });
-
-  if (wholeOutcome != tokensOutcome || whole.calls != tokens.calls) {
-    Finding("SendKeyString and the token loop differ", keys);
-  }
   if (wholeOutcome != Outcome::Capped) CheckEveryKeyReleased(whole, keys);
 
   FuzzKeyboard counter;

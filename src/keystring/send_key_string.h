@@ -1,5 +1,5 @@
-// The key-string sender: reads the small key-string language ("{DOWN}", "+{RIGHT}", "^c") and
-// turns it into key events on a keyboard.
+// The key-string sender: turns a string of the small key-string language ("{DOWN}", "+{RIGHT}",
+// "^c") into key events on a keyboard, or counts the key events it would send.
 #pragma once
 
 #include <cstdint>
@@ -16,12 +16,6 @@ enum class SendResult : std::uint8_t { Sent, RangeError };
 // Sends every token of a NUL-terminated key string. A range error stops the send at the failing
 // character; the events before it stand, and every modifier the string pressed is released.
 [[nodiscard]] SendResult SendKeyString(Keyboard& keyboard, const char* keys);
-// Sends the token at pos (never the NUL) and returns where the next token begins, or nullptr
-// when a range error stopped it.
-[[nodiscard]] const char* SendKeyToken(Keyboard& keyboard, const char* pos);
-// Sends the braced key whose "{" is just before pos; returns the position after its "}", that
-// of the NUL when it is unterminated, or nullptr after a range error.
-[[nodiscard]] const char* SendBracedKey(Keyboard& keyboard, const char* pos);
 
 // The key events SendKeyString would send, worked out on the layout without sending anything, up
 // to the range error if there is one (a double-byte character is posted, and has none). A repeat

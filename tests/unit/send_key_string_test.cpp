@@ -383,17 +383,22 @@ TEST_F(SendKeyStringTest, SingleByteCodePageHasNoDoubleByteCharacters) {
             "down 222, up 222, down 65, up 65");
 }
 
-TEST_F(SendKeyStringTest, TokenAndBracedKeyReturnWhereTheNextTokenBegins) {
-  const char* keys = "+(ab)c";
-  EXPECT_EQ(SendKeyToken(fake, keys), keys + 5);
-  const char* braced = "{DOWN 2}x";
-  EXPECT_EQ(SendBracedKey(fake, braced + 1), braced + 8);
-  const char* open = "{DOWN 2";
-  EXPECT_EQ(SendBracedKey(fake, open + 1), open + 7);
-  const char* lead = "\x82";
-  EXPECT_EQ(SendKeyToken(fake, lead), lead + 1);
+// Each kind of token ends where the next one begins: what follows it is sent on its own, without
+// a modifier that was held for the token, and an unterminated one ends the string.
+TEST_F(SendKeyStringTest, EachTokenEndsWhereTheNextBegins) {
+  ExpectAll({
+      {"+(ab)c", "down 16, down 65, up 65, down 66, up 66, up 16, down 67, up 67"},
+      {"{DOWN 2}x", Taps(40, 2) + ", down 88, up 88"},
+      {"+{DOWN 2}x", "down 16, " + Taps(40, 2) + ", up 16, down 88, up 88"},
+      {"+{DOWN 2", "down 16, up 16"},
+      {"+{} 2}x", "down 16, down 16, " + Taps(221, 2) + ", up 16, up 16, down 88, up 88"},
+      {"+~x", "down 16, down 13, up 13, up 16, down 88, up 88"},
+      {"+\x82\xA0x", "down 16, char 130 160, up 16, down 88, up 88"},
+      {"\x82", ""},
+      {"+^ax", "down 16, down 17, down 65, up 65, up 17, up 16, down 88, up 88"},
+  });
   fake.layout = [](char) -> std::int16_t { return -1; };
-  EXPECT_EQ(SendKeyToken(fake, "+x"), nullptr) << "after a range error";
+  EXPECT_EQ(RunToRangeError("+xy"), "down 16, up 16") << "nothing after a range error";
 }
 
 // The count comes to exactly the key events the sender sends, up to the range error, on each
@@ -455,24 +460,54 @@ TEST_F(SendKeyStringTest, CountKeyEventsComesToWhatTheSenderSends) {
       ")}",
       "{DOWN $A}",
       "{F16 2}",
+      "{A -4}",
+      "%~",
+      "^%",
+      "+\x82",
+      "+(ab",
+      "^(a(+b)c)d",
+      "(a{DOWN 2)b",
+      "({)})x",
+      "{DOWN 2}}",
+      "+{DOWN 2147483648}",
+      "+{DOWN 2",
+      "{c",
+      "{c 3",
+      "+{c 3}",
+      "{` 2}",
+      ("+(\x82\xA0"
+       "c)"),
+      "\x95\x5C\x83{",
+      ("\x82"
+       "a"),
+      "{ESC 3}{@ 3}^(~{HOME 2})",
   };
   const std::function<std::int16_t(char)> layouts[] = {
       UsLayoutVkKeyScan,
       GermanLayoutVkKeyScan,
       [](char ch) -> std::int16_t { return ch == 'c' || ch == '}' ? -1 : UsLayoutVkKeyScan(ch); },
   };
+  // The Japanese code page, and a single-byte one in which "\x82" is a key of the layout.
+  const std::function<bool(std::uint8_t)> codePages[] = {Cp932IsLeadByte,
+                                                         [](std::uint8_t) { return false; }};
   for (std::size_t layout = 0; layout < std::size(layouts); ++layout) {
-    fake.layout = layouts[layout];
-    for (const char* k : keys) {
-      SCOPED_TRACE("layout " + std::to_string(layout) + ", keys: " + k);
-      fake.ClearLog();
-      const SendResult sent = SendKeyString(fake, k);
-      const std::size_t events = fake.keyEvents.size();
-      fake.ClearLog();
-      const KeyEventCount counted = CountKeyEvents(fake, k);
-      EXPECT_EQ(counted.events, events);
-      EXPECT_EQ(counted.result, sent);
-      EXPECT_EQ(fake.calls.size(), 0u) << "the count sends nothing";
+    fake.layout = [&layouts, layout](char ch) -> std::int16_t {
+      return ch == '\x82' ? std::int16_t{0xDE} : layouts[layout](ch);
+    };
+    for (std::size_t codePage = 0; codePage < std::size(codePages); ++codePage) {
+      fake.leadByte = codePages[codePage];
+      for (const char* k : keys) {
+        SCOPED_TRACE("layout " + std::to_string(layout) + ", code page " +
+                     std::to_string(codePage) + ", keys: " + k);
+        fake.ClearLog();
+        const SendResult sent = SendKeyString(fake, k);
+        const std::size_t events = fake.keyEvents.size();
+        fake.ClearLog();
+        const KeyEventCount counted = CountKeyEvents(fake, k);
+        EXPECT_EQ(counted.events, events);
+        EXPECT_EQ(counted.result, sent);
+        EXPECT_EQ(fake.calls.size(), 0u) << "the count sends nothing";
+      }
     }
   }
 }
