@@ -4,8 +4,8 @@ find_package(GTest REQUIRED)
 
 add_library(nubric_fake_keyboard STATIC ${NUBRIC_FAKE_KEYBOARD_SOURCES})
 target_link_libraries(nubric_fake_keyboard PUBLIC nubric_keystring)
-add_library(nubric_fake_platform STATIC ${NUBRIC_FAKE_PLATFORM_SOURCES})
-target_link_libraries(nubric_fake_platform PUBLIC nubric_fake_keyboard nubric_logic)
+add_library(nubric_fakes STATIC ${NUBRIC_FAKES_SOURCES})
+target_link_libraries(nubric_fakes PUBLIC nubric_fake_keyboard nubric_logic)
 
 add_executable(keystring-dump tools/keystring_dump.cpp tools/dump_platform_fake.cpp)
 target_link_libraries(keystring-dump PRIVATE nubric_fake_keyboard nubric_logic)
@@ -38,7 +38,7 @@ add_executable(unit_tests
                tests/unit/unique_handle_test.cpp
                tests/unit/us_layout_test.cpp
                tests/unit/user_key_map_test.cpp)
-target_link_libraries(unit_tests PRIVATE nubric_fake_platform GTest::gtest GTest::gtest_main)
+target_link_libraries(unit_tests PRIVATE nubric_fakes GTest::gtest GTest::gtest_main)
 target_include_directories(unit_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/unit)
 include(GoogleTest)
 gtest_discover_tests(unit_tests WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60)

@@ -48,7 +48,7 @@ set(NUBRIC_FAKE_KEYBOARD_SOURCES
     src/fake/fake_ansi_code_page.cpp
     src/fake/fake_keyboard.cpp
     src/fake/us_layout.cpp)
-set(NUBRIC_FAKE_PLATFORM_SOURCES
+set(NUBRIC_FAKES_SOURCES
     src/fake/fake_banner.cpp
     src/fake/fake_clock.cpp
     src/fake/fake_command_line.cpp

@@ -7,7 +7,7 @@
 namespace nubric {
 
 // A borderless topmost window filled by one panel with a caption: the ON/OFF banner or the
-// memory banner. Its size is its facts' (form_facts.h): it has no frame, so the outer size is
+// memory banner. Its size is its facts' (window_facts.h): it has no frame, so the outer size is
 // the client size.
 class Banner {
  public:

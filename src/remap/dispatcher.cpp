@@ -1,7 +1,7 @@
 #include "remap/dispatcher.h"
 
 #include "keystring/send_key_string.h"
-#include "platform/form_facts.h"
+#include "platform/window_facts.h"
 #include "remap/centred_origin.h"
 
 namespace nubric {
@@ -42,16 +42,16 @@ void Dispatcher::ToggleRemapping() {
   state_.lastToggleTick = clock_.Tick();
   state_.volumeKeysRemapped = !state_.volumeKeysRemapped;
   if (state_.volumeKeysRemapped) {
-    toggleBanner_.SetCaption(form_facts::kToggleOn);
+    toggleBanner_.SetCaption(window_facts::kToggleOn);
     hotKeys_.SetHotKeys(HotKeySetOp::RegisterVolumeKeys);
     // Mute and the 255 button too, when another program held one of them.
     hotKeys_.RegisterMissing();
   } else {
-    toggleBanner_.SetCaption(form_facts::kToggleOff);
+    toggleBanner_.SetCaption(window_facts::kToggleOff);
     hotKeys_.SetHotKeys(HotKeySetOp::ReleaseVolumeKeys);
   }
-  toggleBanner_.ShowAt(CentredOrigin(screen_.Width(), form_facts::kToggleBanner.clientWidth),
-                       CentredOrigin(screen_.Height(), form_facts::kToggleBanner.clientHeight));
+  toggleBanner_.ShowAt(CentredOrigin(screen_.Width(), window_facts::kToggleBanner.clientWidth),
+                       CentredOrigin(screen_.Height(), window_facts::kToggleBanner.clientHeight));
   clock_.Sleep(kBannerMs);
   toggleBanner_.Hide();
 }

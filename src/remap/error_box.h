@@ -1,5 +1,4 @@
-// How the dispatcher reports the range error of a send: as the form layer reports an error in a
-// handler.
+// How the dispatcher reports the range error of a send.
 #pragma once
 
 namespace nubric {

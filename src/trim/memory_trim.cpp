@@ -1,6 +1,6 @@
 #include "trim/memory_trim.h"
 
-#include "platform/form_facts.h"
+#include "platform/window_facts.h"
 #include "trim/zero_fill.h"
 
 namespace nubric {
@@ -13,8 +13,8 @@ void MemoryTrim::Fire() {
   ++fireCount_;
   if (fireCount_ >= 2) timer_.SetTrimTimerEnabled(false);
 
-  constexpr std::int32_t kMargin = form_facts::kMemoryBannerMargin;
-  banner_.ShowAt(screen_.Width() - form_facts::kMemoryBanner.clientWidth - kMargin, kMargin);
+  constexpr std::int32_t kMargin = window_facts::kMemoryBannerMargin;
+  banner_.ShowAt(screen_.Width() - window_facts::kMemoryBanner.clientWidth - kMargin, kMargin);
 
   if (void* block = memory_.AllocateFixed(kTrimBlockBytes)) {
     ZeroFill(block, kTrimBlockBytes);

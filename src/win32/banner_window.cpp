@@ -14,8 +14,8 @@ constexpr OwnedWindowStyle kBannerStyle{
 
 }  // namespace
 
-BannerWindow::BannerWindow(TaskbarEntry& owner, const form_facts::FormFacts& facts,
-                           const form_facts::PanelFacts& panel)
+BannerWindow::BannerWindow(TaskbarEntry& owner, const window_facts::WindowFacts& facts,
+                           const window_facts::PanelFacts& panel)
     : OwnedWindow(owner, facts, kBannerStyle), facts_(facts), panelFacts_(panel) {}
 
 void BannerWindow::Create(ATOM windowClass, ATOM panelClass) {

@@ -5,7 +5,7 @@
 #include <windows.h>
 
 #include "platform/banner.h"
-#include "platform/form_facts.h"
+#include "platform/window_facts.h"
 #include "win32/owned_window.h"
 #include "win32/panel.h"
 
@@ -13,8 +13,8 @@ namespace nubric::win32 {
 
 class BannerWindow final : public Banner, public OwnedWindow {
  public:
-  BannerWindow(TaskbarEntry& owner, const form_facts::FormFacts& facts,
-               const form_facts::PanelFacts& panel);
+  BannerWindow(TaskbarEntry& owner, const window_facts::WindowFacts& facts,
+               const window_facts::PanelFacts& panel);
 
   void Create(ATOM windowClass, ATOM panelClass);
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -27,8 +27,8 @@ class BannerWindow final : public Banner, public OwnedWindow {
   void Hide() override { OwnedWindow::Hide(); }
 
  private:
-  const form_facts::FormFacts& facts_;
-  const form_facts::PanelFacts& panelFacts_;
+  const window_facts::WindowFacts& facts_;
+  const window_facts::PanelFacts& panelFacts_;
   Panel panel_;
 };
 

@@ -21,7 +21,7 @@ constexpr OwnedWindowStyle kHiddenMainWindowStyle{
 }  // namespace
 
 HiddenMainWindow::HiddenMainWindow(TaskbarEntry& owner)
-    : OwnedWindow(owner, form_facts::kMainForm, kHiddenMainWindowStyle),
+    : OwnedWindow(owner, window_facts::kMainWindow, kHiddenMainWindowStyle),
       trimTimer_(kTrimTimerId, kTrimIntervalMs),
       retryTimer_(kRetryTimerId, kRetryTimerIntervalMs) {}
 
@@ -69,8 +69,8 @@ void HiddenMainWindow::MoveOutOfSight() {
   RECT placed{};
   ::GetWindowRect(window, &placed);
   const SIZE outer =
-      OuterSize(form_facts::kMainFormHiddenClientSize, form_facts::kMainFormHiddenClientSize);
-  ::SetWindowPos(window, nullptr, placed.left, form_facts::kMainFormHiddenTop, outer.cx, outer.cy,
+      OuterSize(window_facts::kMainWindowHiddenClientSize, window_facts::kMainWindowHiddenClientSize);
+  ::SetWindowPos(window, nullptr, placed.left, window_facts::kMainWindowHiddenTop, outer.cx, outer.cy,
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
 }
 

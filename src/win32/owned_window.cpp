@@ -5,10 +5,10 @@
 
 namespace nubric::win32 {
 
-WNDCLASSEXW OwnedWindow::WindowClass(const form_facts::FormFacts& facts, const wchar_t* className,
+WNDCLASSEXW OwnedWindow::WindowClass(const window_facts::WindowFacts& facts, const wchar_t* className,
                                      HINSTANCE instance) {
   WNDCLASSEXW wc = WindowOwner::WindowClass(instance, className);
-  wc.hbrBackground = facts.background == form_facts::Background::Black
+  wc.hbrBackground = facts.background == window_facts::Background::Black
                          ? static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH))
                          : ::GetSysColorBrush(COLOR_BTNFACE);
   return wc;

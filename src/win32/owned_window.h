@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "platform/form_facts.h"
+#include "platform/window_facts.h"
 #include "win32/handles.h"
 #include "win32/window_procedure.h"
 
@@ -23,7 +23,7 @@ struct OwnedWindowStyle {
 class OwnedWindow : public WindowOwner {
  public:
   // The class of an owned window, with the background of its facts.
-  static WNDCLASSEXW WindowClass(const form_facts::FormFacts& facts, const wchar_t* className,
+  static WNDCLASSEXW WindowClass(const window_facts::WindowFacts& facts, const wchar_t* className,
                                  HINSTANCE instance);
 
   void MoveTo(int left, int top);
@@ -37,7 +37,7 @@ class OwnedWindow : public WindowOwner {
   void Destroy() { window_.Reset(); }
 
  protected:
-  OwnedWindow(TaskbarEntry& owner, const form_facts::FormFacts& facts,
+  OwnedWindow(TaskbarEntry& owner, const window_facts::WindowFacts& facts,
               const OwnedWindowStyle& style)
       : owner_(owner), facts_(facts), style_(style) {}
   ~OwnedWindow() = default;
@@ -55,7 +55,7 @@ class OwnedWindow : public WindowOwner {
 
  private:
   TaskbarEntry& owner_;
-  const form_facts::FormFacts& facts_;
+  const window_facts::WindowFacts& facts_;
   OwnedWindowStyle style_;
 };
 

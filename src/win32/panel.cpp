@@ -6,7 +6,7 @@ namespace nubric::win32 {
 namespace {
 
 HFONT CreatePanelFont(int height) {
-  const WideText face(form_facts::kPanelFontFace);
+  const WideText face(window_facts::kPanelFontFace);
   return ::CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                        DEFAULT_PITCH | FF_DONTCARE, face.Get());
@@ -35,7 +35,7 @@ WNDCLASSEXW Panel::WindowClass(HINSTANCE instance, const wchar_t* className) {
 }
 
 void Panel::Create(ATOM windowClass, HWND parent, HINSTANCE instance,
-                   const form_facts::FormFacts& banner, const form_facts::PanelFacts& facts) {
+                   const window_facts::WindowFacts& banner, const window_facts::PanelFacts& facts) {
   textColour_ = facts.fontColour;
   caption_ = WideText(facts.caption);
   background_.Reset(::CreateSolidBrush(facts.colour));

@@ -8,7 +8,7 @@
 
 #include <cstddef>
 
-#include "platform/form_facts.h"
+#include "platform/window_facts.h"
 #include "win32/handles.h"
 #include "win32/text.h"
 #include "win32/window_procedure.h"
@@ -24,7 +24,7 @@ class Panel final : public WindowOwner {
 
   // Creates the panel's window over the whole client area of parent, a banner of these facts.
   void Create(ATOM windowClass, HWND parent, HINSTANCE instance,
-              const form_facts::FormFacts& banner, const form_facts::PanelFacts& facts);
+              const window_facts::WindowFacts& banner, const window_facts::PanelFacts& facts);
   void SetCaption(const char* utf8);
   // Carries out a repaint that is due before returning.
   void PaintNow();

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/form_facts.h"
+#include "platform/window_facts.h"
 #include "win32/private_messages.h"
 #include "win32/start_show.h"
 
@@ -30,8 +30,8 @@ TaskbarEntry::TaskbarEntry(HINSTANCE instance, int showCommand)
     : instance_(instance),
       showCommand_(showCommand),
       main_(*this),
-      toggleBanner_(*this, form_facts::kToggleBanner, form_facts::kToggleBannerPanel),
-      memoryBanner_(*this, form_facts::kMemoryBanner, form_facts::kMemoryBannerPanel),
+      toggleBanner_(*this, window_facts::kToggleBanner, window_facts::kToggleBannerPanel),
+      memoryBanner_(*this, window_facts::kMemoryBanner, window_facts::kMemoryBannerPanel),
       boxForeground_(desktop_) {}
 
 TaskbarEntry::~TaskbarEntry() { DestroyWindows(); }
@@ -42,7 +42,7 @@ ATOM TaskbarEntry::AddWindowClass(WindowClass which, const WNDCLASSEXW& windowCl
   return atom;
 }
 
-ATOM TaskbarEntry::AddOwnedClass(WindowClass which, const form_facts::FormFacts& facts) {
+ATOM TaskbarEntry::AddOwnedClass(WindowClass which, const window_facts::WindowFacts& facts) {
   const WideText name(facts.className);
   return AddWindowClass(which, OwnedWindow::WindowClass(facts, name.Get(), instance_));
 }
@@ -53,15 +53,15 @@ ATOM TaskbarEntry::AddOwnedClass(WindowClass which, const form_facts::FormFacts&
 void TaskbarEntry::CreateWindows(const char* title, MainWindowHandlers& handlers) {
   title_ = WideText(title);
   handlers_ = &handlers;
-  const WideText entryClass(form_facts::kApplicationClass);
+  const WideText entryClass(window_facts::kApplicationClass);
   WNDCLASSEXW entry = WindowOwner::WindowClass(instance_, entryClass.Get());
   entry.hIcon = ::LoadIconW(nullptr, IDI_APPLICATION);
   const ATOM atom = AddWindowClass(kTaskbarEntryClass, entry);
-  const WideText panelClass(form_facts::kPanelClass);
+  const WideText panelClass(window_facts::kPanelClass);
   const ATOM panel = AddWindowClass(kPanelClass, Panel::WindowClass(instance_, panelClass.Get()));
-  const ATOM mainClass = AddOwnedClass(kMainWindowClass, form_facts::kMainForm);
-  const ATOM toggleClass = AddOwnedClass(kToggleBannerClass, form_facts::kToggleBanner);
-  const ATOM memoryClass = AddOwnedClass(kMemoryBannerClass, form_facts::kMemoryBanner);
+  const ATOM mainClass = AddOwnedClass(kMainWindowClass, window_facts::kMainWindow);
+  const ATOM toggleClass = AddOwnedClass(kToggleBannerClass, window_facts::kToggleBanner);
+  const ATOM memoryClass = AddOwnedClass(kMemoryBannerClass, window_facts::kMemoryBanner);
   ::CreateWindowExW(0, MAKEINTATOM(atom), title_.Get(), kTaskbarEntryStyle,
                     ::GetSystemMetrics(SM_CXSCREEN) / 2, ::GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0,
                     nullptr, nullptr, instance_, static_cast<WindowOwner*>(this));

@@ -74,7 +74,7 @@ class TaskbarEntry final : public ProgramWindows,
   };
 
   ATOM AddWindowClass(WindowClass which, const WNDCLASSEXW& windowClass);
-  ATOM AddOwnedClass(WindowClass which, const form_facts::FormFacts& facts);
+  ATOM AddOwnedClass(WindowClass which, const window_facts::WindowFacts& facts);
   void CreateWindows(const char* title, MainWindowHandlers& handlers);
   void OnFirstShow();
   void OnRestored(WPARAM wParam);

@@ -2,16 +2,16 @@
 
 import subprocess
 
-from form_facts import FACTS
+from window_facts import FACTS
 from winelab import LabError, win_path
 
 APPLICATION_CLASS = FACTS["kApplicationClass"]
 APPLICATION_TITLE = FACTS["kApplicationTitle"]
-MAIN_CLASS = FACTS["kMainForm"]["className"]
-MAIN_CAPTION = FACTS["kMainForm"]["text"]
+MAIN_CLASS = FACTS["kMainWindow"]["className"]
+MAIN_CAPTION = FACTS["kMainWindow"]["text"]
 BANNER_CLASS = FACTS["kToggleBanner"]["className"]
 MEMORY_BANNER_CLASS = FACTS["kMemoryBanner"]["className"]
-OFFSCREEN_TOP = FACTS["kMainFormHiddenTop"]
+OFFSCREEN_TOP = FACTS["kMainWindowHiddenTop"]
 SW_SHOWMINNOACTIVE = 7
 
 VK_VOLUME_MUTE, VK_VOLUME_DOWN, VK_VOLUME_UP, VK_255 = 0xAD, 0xAE, 0xAF, 0xFF

@@ -7,7 +7,7 @@ import subprocess
 import threading
 import time
 
-from form_facts import FACTS
+from window_facts import FACTS
 from program import (APPLICATION_CLASS, APPLICATION_TITLE, BANNER_CLASS, MAIN_CAPTION, MAIN_CLASS,
                      MEMORY_BANNER_CLASS, OFFSCREEN_TOP, SW_SHOWMINNOACTIVE, VK_255,
                      VK_VOLUME_DOWN, VK_VOLUME_MUTE, VK_VOLUME_UP, Program)
@@ -128,7 +128,7 @@ def _expect_out_of_sight(form):
     expect(form.exstyle & WS_EX_TOPMOST, "Form1 is not topmost (exstyle 0x%X)" % form.exstyle)
     expect(form.exstyle & WS_EX_TOOLWINDOW, "Form1 is no tool window (exstyle 0x%X)" % form.exstyle)
     width, height = form.client
-    hidden_size = FACTS["kMainFormHiddenClientSize"]
+    hidden_size = FACTS["kMainWindowHiddenClientSize"]
     expect(form.rect[1] == OFFSCREEN_TOP and height == hidden_size and width >= hidden_size,
            "Form1's top is %d and its client area %dx%d" % (form.rect[1], width, height))
     return "Form1 %r topmost tool window at top %d, client %dx%d" % (form.title, form.rect[1],

@@ -10,7 +10,7 @@ import os
 import subprocess
 import time
 
-from form_facts import FACTS, rgb
+from window_facts import FACTS, rgb
 from program import BANNER_CLASS, MEMORY_BANNER_CLASS, VK_255, VK_VOLUME_MUTE
 from scenarios import TOGGLE_GUARD_S, Context
 from shot import read_ppm

@@ -43,14 +43,14 @@ class FakeDesktop final : public Desktop {
 // Ours: the box, the taskbar entry's window (which the system activates as the box goes), the
 // main window (always on top, out of sight). The others': the key sink and the reader, ordinary
 // windows; the taskbar, always on top; a tool window of another program that is not shown.
-constexpr std::uintptr_t kBox = 0x10, kEntry = 0x20, kMainForm = 0x30;
+constexpr std::uintptr_t kBox = 0x10, kEntry = 0x20, kMainWindow = 0x30;
 constexpr std::uintptr_t kSink = 0x100, kReader = 0x200, kTaskbar = 0x300, kHiddenTool = 0x400;
 constexpr std::uintptr_t kNone = 0;
 
 struct Desk {
   Desk() {
     desktop.kinds = {{kBox, WindowKind::Ours},         {kEntry, WindowKind::Ours},
-                     {kMainForm, WindowKind::Ours},    {kSink, WindowKind::Shown},
+                     {kMainWindow, WindowKind::Ours},    {kSink, WindowKind::Shown},
                      {kReader, WindowKind::Shown},     {kTaskbar, WindowKind::OnTop},
                      {kHiddenTool, WindowKind::Hidden}};
   }
@@ -85,12 +85,12 @@ TEST(BoxForeground, TheWayBackLeadsToTheWindowTheUserLeftElseToTheOneInFrontAtTh
        kReader},
       {"the window left, the box having opened while one of ours was in front",
        true,
-       {kMainForm, kBox, kEntry, kSink},
-       kMainForm,
+       {kMainWindow, kBox, kEntry, kSink},
+       kMainWindow,
        kSink},
       {"the taskbar, clicked on the way, and hidden windows are passed over",
        true,
-       {kTaskbar, kMainForm, kHiddenTool, kBox, kEntry, kReader, kSink},
+       {kTaskbar, kMainWindow, kHiddenTool, kBox, kEntry, kReader, kSink},
        kSink,
        kReader},
       {"none left (only ours and the taskbar): the window in front at the opening",
@@ -104,7 +104,7 @@ TEST(BoxForeground, TheWayBackLeadsToTheWindowTheUserLeftElseToTheOneInFrontAtTh
        kReader,
        kReader},
       {"an always-on-top window in front at the opening counts", false, {}, kTaskbar, kTaskbar},
-      {"none known at all: nowhere", false, {}, kMainForm, kNone},
+      {"none known at all: nowhere", false, {}, kMainWindow, kNone},
       {"none in front at the opening, none left: nowhere", true, {kBox, kEntry}, kNone, kNone},
   };
   for (const auto& c : cases) {
@@ -205,7 +205,7 @@ TEST(BoxForeground, EachActivationTellsAnewWhereTheUserCameFrom) {
   for (int box = 0; box < 2; ++box) {
     SCOPED_TRACE(box);
     desk.desktop.handedTo.clear();
-    const std::uintptr_t atOpen = desk.Open(kMainForm);
+    const std::uintptr_t atOpen = desk.Open(kMainWindow);
     desk.desktop.foreground = kEntry;
     desk.way.BoxGone(atOpen);
     desk.way.Settled();

@@ -336,7 +336,7 @@ TEST_F(DispatcherTest, TheStateIsTheDispatchersWhateverTheBannerReads) {
       << "the next toggle switches back on";
 }
 
-// The banner is 149 by 48 pixels (form_facts.h); each half is rounded down on its own.
+// The banner is 149 by 48 pixels (window_facts.h); each half is rounded down on its own.
 TEST_F(DispatcherTest, BannerIsCentredByHalvesOfTheScreenAndOfItsOuterSize) {
   fake.screen.width = 1025;
   fake.screen.height = 31;

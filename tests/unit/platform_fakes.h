@@ -23,7 +23,7 @@
 #include "fake/fake_single_instance.h"
 #include "fake/fake_trim_timer.h"
 #include "fake/fake_ui_language.h"
-#include "platform/form_facts.h"
+#include "platform/window_facts.h"
 #include "platform/platform.h"
 
 namespace nubric {
@@ -65,8 +65,8 @@ struct PlatformFakes {
   FakeProgramWindows windows{log};
   FakeHiddenWindow mainWindow{log, clock};
   FakeTrimTimer trimTimer{log};
-  FakeBanner toggleBanner{log, "toggle-banner", form_facts::kToggleBannerPanel.caption};
-  FakeBanner memoryBanner{log, "memory-banner", form_facts::kMemoryBannerPanel.caption};
+  FakeBanner toggleBanner{log, "toggle-banner", window_facts::kToggleBannerPanel.caption};
+  FakeBanner memoryBanner{log, "memory-banner", window_facts::kMemoryBannerPanel.caption};
   FakeScreen screen;
   FakeErrorBox errorBox{log};
   FakeNotices notices{log};

@@ -7,7 +7,7 @@
 #include "fake/fake_memory_blocks.h"
 #include "fake/fake_screen.h"
 #include "fake/fake_trim_timer.h"
-#include "platform/form_facts.h"
+#include "platform/window_facts.h"
 #include "trim/memory_trim.h"
 
 namespace nubric {
@@ -25,7 +25,7 @@ class TrimTest : public ::testing::Test {
 
   CallLog log;
   FakeTrimTimer timer{log};
-  FakeBanner banner{log, "memory-banner", form_facts::kMemoryBannerPanel.caption};
+  FakeBanner banner{log, "memory-banner", window_facts::kMemoryBannerPanel.caption};
   FakeScreen screen;
   FakeMemoryBlocks memory{log};
   MemoryTrim trim{timer, banner, screen, memory};
@@ -65,7 +65,7 @@ TEST_F(TrimTest, ARefusedBlockIsNeitherFilledNorFreedButTheBannerComesAndGoes) {
 
 TEST_F(TrimTest, TheBannerSits10PixelsInFromTheTopRightOfTheScreenAtEveryFire) {
   memory.allocationSucceeds = false;
-  // The banner is 115 pixels wide (form_facts.h): it has no frame.
+  // The banner is 115 pixels wide (window_facts.h): it has no frame.
   const struct {
     std::int32_t screenWidth;
     const char* place;

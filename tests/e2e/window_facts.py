@@ -1,8 +1,8 @@
 """The facts of the program that the suite checks, read from the places the program itself takes
-them from: src/platform/form_facts.h (the windows' names, texts, sizes and colours), the application
+them from: src/platform/window_facts.h (the windows' names, texts, sizes and colours), the application
 title of src/shell/program.h and the block of the memory trim in src/trim/memory_trim.h.
 
-FACTS maps each constant's name to its value: a text, a number, or for a table (FormFacts,
+FACTS maps each constant's name to its value: a text, a number, or for a table (WindowFacts,
 PanelFacts) a dict of its fields. A constant that the headers do not have is a KeyError here, so a
 renamed fact fails the suite at once."""
 
@@ -11,7 +11,7 @@ import re
 
 SOURCE = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src"))
 HEADERS = [os.path.join(SOURCE, *part.split("/"))
-           for part in ("platform/form_facts.h", "shell/program.h", "trim/memory_trim.h")]
+           for part in ("platform/window_facts.h", "shell/program.h", "trim/memory_trim.h")]
 
 _SCALAR = re.compile(r"^inline constexpr (?:const )?[\w:]+\*? (k\w+) = (.+);$", re.M)
 _TABLE = re.compile(r"^inline constexpr \w+ (k\w+)\{\n(.*?)\n\};$", re.M | re.S)

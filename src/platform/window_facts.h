@@ -1,16 +1,16 @@
-// The facts of the program's windows, in one place for the Win32 form layer, the fakes, the
-// logic and the end-to-end tests (tests/e2e/form_facts.py reads this file: keep one
+// The facts of the program's windows, in one place for the Win32 windows, the fakes, the
+// logic and the end-to-end tests (tests/e2e/window_facts.py reads this file: keep one
 // "inline constexpr" per fact, and one field per line in the tables). Texts are UTF-8;
 // colours are Windows colour references, 0x00BBGGRR.
 #pragma once
 
 #include <cstdint>
 
-namespace nubric::form_facts {
+namespace nubric::window_facts {
 
 enum class Background : std::uint8_t { ButtonFace, Black };
 
-struct FormFacts {
+struct WindowFacts {
   const char* className;
   const char* text;
   std::int32_t clientWidth;
@@ -32,20 +32,20 @@ inline constexpr const char* kPanelFontFace = "ＭＳ Ｐゴシック";
 
 // The main window: a tool window the system places, shrunk and moved out of sight before it is
 // first displayed.
-inline constexpr FormFacts kMainForm{
+inline constexpr WindowFacts kMainWindow{
     .className = "TForm1",
     .text = "NUBRIC Ver1.00",
     .clientWidth = 193,
     .clientHeight = 98,
     .background = Background::ButtonFace,
 };
-inline constexpr std::int32_t kMainFormHiddenClientSize = 10;
-inline constexpr std::int32_t kMainFormHiddenTop = -10000;
+inline constexpr std::int32_t kMainWindowHiddenClientSize = 10;
+inline constexpr std::int32_t kMainWindowHiddenTop = -10000;
 
 // The ON/OFF banner, centred on the screen.
 inline constexpr const char* kToggleOn = "ON";
 inline constexpr const char* kToggleOff = "OFF";
-inline constexpr FormFacts kToggleBanner{
+inline constexpr WindowFacts kToggleBanner{
     .className = "Tfrm_msg",
     .text = "",
     .clientWidth = 149,
@@ -60,7 +60,7 @@ inline constexpr PanelFacts kToggleBannerPanel{
 };
 
 // The memory banner, at the top right of the screen while the trim fills its block.
-inline constexpr FormFacts kMemoryBanner{
+inline constexpr WindowFacts kMemoryBanner{
     .className = "Tfrm_msg2",
     .text = "NUBRIC",
     .clientWidth = 115,
@@ -75,4 +75,4 @@ inline constexpr PanelFacts kMemoryBannerPanel{
 };
 inline constexpr std::int32_t kMemoryBannerMargin = 10;
 
-}  // namespace nubric::form_facts
+}  // namespace nubric::window_facts
