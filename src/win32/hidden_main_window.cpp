@@ -68,10 +68,10 @@ void HiddenMainWindow::MoveOutOfSight() {
   const HWND window = OwnedWindow::Handle();
   RECT placed{};
   ::GetWindowRect(window, &placed);
-  const SIZE outer =
-      OuterSize(window_facts::kMainWindowHiddenClientSize, window_facts::kMainWindowHiddenClientSize);
-  ::SetWindowPos(window, nullptr, placed.left, window_facts::kMainWindowHiddenTop, outer.cx, outer.cy,
-                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+  const SIZE outer = OuterSize(window_facts::kMainWindowHiddenClientSize,
+                               window_facts::kMainWindowHiddenClientSize);
+  ::SetWindowPos(window, nullptr, placed.left, window_facts::kMainWindowHiddenTop, outer.cx,
+                 outer.cy, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
 }
 
 // Closing the main window ends the program once its handler has run.

@@ -5,8 +5,8 @@
 
 namespace nubric::win32 {
 
-WNDCLASSEXW OwnedWindow::WindowClass(const window_facts::WindowFacts& facts, const wchar_t* className,
-                                     HINSTANCE instance) {
+WNDCLASSEXW OwnedWindow::WindowClass(const window_facts::WindowFacts& facts,
+                                     const wchar_t* className, HINSTANCE instance) {
   WNDCLASSEXW wc = WindowOwner::WindowClass(instance, className);
   wc.hbrBackground = facts.background == window_facts::Background::Black
                          ? static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH))

@@ -50,7 +50,7 @@ constexpr std::uintptr_t kNone = 0;
 struct Desk {
   Desk() {
     desktop.kinds = {{kBox, WindowKind::Ours},         {kEntry, WindowKind::Ours},
-                     {kMainWindow, WindowKind::Ours},    {kSink, WindowKind::Shown},
+                     {kMainWindow, WindowKind::Ours},  {kSink, WindowKind::Shown},
                      {kReader, WindowKind::Shown},     {kTaskbar, WindowKind::OnTop},
                      {kHiddenTool, WindowKind::Hidden}};
   }

@@ -23,8 +23,8 @@
 #include "fake/fake_single_instance.h"
 #include "fake/fake_trim_timer.h"
 #include "fake/fake_ui_language.h"
-#include "platform/window_facts.h"
 #include "platform/platform.h"
+#include "platform/window_facts.h"
 
 namespace nubric {
 
