@@ -1,5 +1,5 @@
-// Holds a file open without sharing it, as a backup tool, a sync client or a virus scanner does with
-// a file just saved:
+// Holds a file open without sharing it, as a backup tool, a sync client or a virus scanner does
+// with a file just saved:
 //
 //   holdfile.exe PATH MILLISECONDS
 //
@@ -16,8 +16,8 @@ int wmain(int argc, wchar_t** argv) {
     std::fputs("usage: holdfile PATH MILLISECONDS\n", stderr);
     return 2;
   }
-  const HANDLE file = CreateFileW(argv[1], GENERIC_READ, 0, nullptr, OPEN_EXISTING,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE file =
+      CreateFileW(argv[1], GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     std::printf("error %lu\n", GetLastError());
     return 1;
