@@ -102,11 +102,11 @@ const std::string kRegisterAll =
 const std::string kOutOfSight = "outofsight main-window";
 
 void ExpectBuiltInTable(const KeyTable& table) {
-  const KeyTable builtIn = KeyTable::BuiltIn();
   for (const RemapMode mode : kRemapModes) {
     for (const Button button : kButtons) {
-      EXPECT_EQ(table.Action(mode, button).keys, builtIn.Action(mode, button).keys);
-      EXPECT_EQ(table.Action(mode, button).sends, builtIn.Action(mode, button).sends);
+      const KeyAction& builtIn = KeyTable::BuiltInAction(mode, button);
+      EXPECT_EQ(table.Action(mode, button).keys, builtIn.keys);
+      EXPECT_EQ(table.Action(mode, button).sends, builtIn.sends);
     }
   }
 }
@@ -218,9 +218,8 @@ TEST(KeyMapAtStart, ProblemsAndDryRunFailuresInOneNoticeAfterTheHotKeys) {
   const keymap::KeyMapReading reading =
       keymap::CheckKeyMap(file, started.fake.codePage, layout, RemapMode::Default);
   ASSERT_EQ(reading.problems.Count(), 2u);  // the unknown button; ^q on this layout
-  const std::string notice(keymap::ProblemsMessage(kProgramFile, reading.problems,
-                                                   KeyTable::BuiltIn(), true, kEnglishTexts)
-                               .View());
+  const std::string notice(
+      keymap::ProblemsMessage(kProgramFile, reading.problems, true, kEnglishTexts).View());
   EXPECT_EQ(started.shownLog, kRegisterAll + ", " + kOutOfSight + ", notice " + notice);
   EXPECT_NE(notice.find(kProgramFile + ", line 2:\n    VolumeDwn = {PGDN}\n"), std::string::npos);
   EXPECT_NE(notice.find(kProgramFile + ", line 4:\n    Button255 = ^q\n"), std::string::npos);
