@@ -234,7 +234,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (text.form == TextForm::Ansi && text.text.View() != input)
     Finding("ANSI text is not the file");
 
-  KeyMapReading reading = ParseKeyMap(text, codePage);
+  KeyMapReading reading;
+  ParseKeyMap(text, codePage, reading);
   CheckEveryLineAccountedFor(text, reading);
 
   const RemapMode mode = kRemapModes[size % kRemapModes.size()];

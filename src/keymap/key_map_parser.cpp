@@ -193,21 +193,20 @@ class Parser {
 
 }  // namespace
 
-// Filled in place: the reading is not small.
-KeyMapReading ParseKeyMap(const KeyMapText& text, const AnsiCodePage& codePage) {
-  KeyMapReading reading;
+void ParseKeyMap(const KeyMapText& text, const AnsiCodePage& codePage, KeyMapReading& reading) {
   Parser(text, codePage, reading).Run();
-  return reading;
 }
 
+// One reading, filled where the caller keeps it: it is not small.
 KeyMapReading ReadKeyMap(std::string_view fileBytes, const AnsiCodePage& codePage) {
   const KeyMapText text = DecodeKeyMapFile(fileBytes);
+  KeyMapReading reading;
   if (text.text.Failed()) {
-    KeyMapReading reading;
     reading.outOfMemory = true;
-    return reading;
+  } else {
+    ParseKeyMap(text, codePage, reading);
   }
-  return ParseKeyMap(text, codePage);
+  return reading;
 }
 
 }  // namespace nubric::keymap
