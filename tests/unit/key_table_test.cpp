@@ -111,7 +111,8 @@ TEST(KeyTablePrograms, FoundByTheWholeNameInAnyAsciiCase) {
 TEST(KeyTablePrograms, NoMoreThanSoMany) {
   KeyTable table;
   for (std::size_t i = 0; i < kMaxPrograms; ++i) {
-    EXPECT_EQ(table.AddProgram("p" + std::to_string(i) + ".exe"), static_cast<int>(i));
+    const std::string name = std::to_string(i) + ".exe";
+    EXPECT_EQ(table.AddProgram(name), static_cast<int>(i));
   }
   EXPECT_EQ(table.AddProgram("one-more.exe"), kNoProgram);
   EXPECT_EQ(table.ProgramCount(), kMaxPrograms);
