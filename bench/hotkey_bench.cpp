@@ -42,7 +42,7 @@ void SendKeyStringBench(benchmark::State& state, const char* keys) {
 void HotKeyMessageBench(benchmark::State& state, RemapMode mode, Button button) {
   NullPlatform platform;
   HotKeySet hotKeys(platform);
-  const KeyTable table = KeyTable::BuiltIn();
+  const KeyTable table;
   Dispatcher dispatcher(platform.keyboard, platform, hotKeys, table, platform, platform, platform,
                         platform);
   dispatcher.SetMode(mode);

@@ -25,7 +25,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,8 +42,6 @@ namespace {
 
 using namespace nubric;
 using namespace nubric::keymap;
-
-const KeyTable kBuiltIns = KeyTable::BuiltIn();
 
 std::string_view input;
 
@@ -95,11 +92,11 @@ bool IsProgramSectionName(std::string_view name) {
 // Every key string the map gives for the mode, and every program's.
 template <typename Visit>
 void ForEachKeyString(const KeyMapReading& reading, RemapMode mode, Visit&& visit) {
-  for (int program = kNoProgram; program < static_cast<int>(reading.map.ProgramCount());
+  for (int program = kNoProgram; program < static_cast<int>(reading.table.ProgramCount());
        ++program) {
     for (const Button button : kButtons) {
-      const auto& entry = reading.map.Entry(EntryName{mode, button, program});
-      if (entry) visit(*entry);
+      const KeyEntry& entry = reading.table.Entry(EntryName{mode, button, program});
+      if (entry.line != 0) visit(entry);
     }
   }
 }
@@ -140,20 +137,21 @@ void CheckEveryLineAccountedFor(const KeyMapText& text, const KeyMapReading& rea
     CheckShownText(problem.lineText.View(), problem.line);
     CheckShownText(problem.name.View(), problem.line);
   }
-  std::vector<std::optional<KeyMapEntry>> entries;
+  std::vector<const KeyEntry*> entries;
   for (const RemapMode mode : kRemapModes) {
-    for (const Button button : kButtons) entries.push_back(reading.map.Entry(mode, button));
+    for (const Button button : kButtons) entries.push_back(&reading.table.Entry({mode, button}));
   }
-  for (int program = 0; program < static_cast<int>(reading.map.ProgramCount()); ++program) {
-    CheckShownText(reading.map.ProgramShownName(program).View(), 0);
+  for (int program = 0; program < static_cast<int>(reading.table.ProgramCount()); ++program) {
+    if (!IsValidUtf8(reading.table.ProgramName(program))) Finding("a program's name is no UTF-8");
+    CheckShownText(ToShownText(reading.table.ProgramName(program)).View(), 0);
     for (const Button button : kButtons) {
-      entries.push_back(reading.map.Entry(EntryName{RemapMode::Default, button, program}));
+      entries.push_back(&reading.table.Entry(EntryName{RemapMode::Default, button, program}));
     }
   }
   {
-    for (const auto& entry : entries) {
-      if (!entry) continue;
-      if (entry->line == 0 || entry->line > lines.size()) Finding("an entry names no line");
+    for (const KeyEntry* entry : entries) {
+      if (entry->line == 0) continue;
+      if (entry->line > lines.size()) Finding("an entry names no line");
       ++uses[entry->line].entries;
       CheckShownText(entry->lineText.View(), entry->line);
       if (entry->keys.Size() > kMaxKeyStringBytes) Finding("a key string is too long", entry->line);
@@ -220,7 +218,7 @@ void CheckEveryLineAccountedFor(const KeyMapText& text, const KeyMapReading& rea
       Finding("an entry outside a section", number);
   }
   if (notKept != reading.problems.Count() - kept.size()) Finding("problems not kept miscounted");
-  if (programs.size() != reading.map.ProgramCount()) Finding("programs miscounted");
+  if (programs.size() != reading.table.ProgramCount()) Finding("programs miscounted");
 }
 
 }  // namespace
@@ -236,18 +234,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (text.form == TextForm::Ansi && text.text.View() != input)
     Finding("ANSI text is not the file");
 
-  KeyMapReading reading = ParseKeyMap(text, codePage);
+  KeyMapReading reading;
+  ParseKeyMap(text, codePage, reading);
   CheckEveryLineAccountedFor(text, reading);
 
   const RemapMode mode = kRemapModes[size % kRemapModes.size()];
   const std::size_t problemsBefore = reading.problems.Count();
   std::size_t rejected = 0;
-  DryRunMode(reading, mode, [&](const KeyString& keys) {
+  DryRunMode(reading, mode, [&](const Text& keys) {
     const bool typeable = keys.View().find('q') == std::string_view::npos;
     rejected += !typeable;
     return typeable;
   });
-  ForEachKeyString(reading, mode, [](const KeyMapEntry& entry) {
+  ForEachKeyString(reading, mode, [](const KeyEntry& entry) {
     if (entry.keys.View().find('q') != std::string_view::npos) Finding("the dry run kept a q");
   });
   if (reading.problems.Count() != problemsBefore + rejected) Finding("the dry run lost a problem");
@@ -266,7 +265,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   layout.layout = [](char ch) { return ch == 'q' ? std::int16_t{-1} : UsLayoutVkKeyScan(ch); };
   const KeyMapReading checked = CheckKeyMap(input, codePage, layout, mode);
   SilentKeyboard dryRun(layout);
-  ForEachKeyString(checked, mode, [&](const KeyMapEntry& entry) {
+  ForEachKeyString(checked, mode, [&](const KeyEntry& entry) {
     if (CountKeyEvents(dryRun, entry.keys.CStr()).events > kMaxKeyEventsPerPress) {
       Finding("the check kept a key string of too many key events");
     }
@@ -278,7 +277,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   for (const bool applied : {true, false}) {
     const Text message = ProblemsMessage(R"(C:\Users\aki\AppData\Roaming\NUBRIC\nubric.ini)",
-                                         reading.problems, kBuiltIns, applied, kEnglishTexts);
+                                         reading.problems, applied, kEnglishTexts);
     if (message.Failed()) Finding("out of memory");
     if (message.Empty() != reading.problems.Empty()) Finding("a message without problems");
     if (!IsValidUtf8(message.View()) || message.View().find('\0') != std::string_view::npos) {

@@ -26,7 +26,6 @@
 
 #include "keymap/key_map.h"
 #include "keymap/key_map_start_check.h"
-#include "keymap/user_key_map.h"
 #include "keystring/send_key_string.h"
 #include "keystring/silent_keyboard.h"
 #include "remap/key_table.h"
@@ -117,17 +116,13 @@ int DumpMap(const char* path, RemapMode mode, const char* programName) {
   }
   const keymap::KeyMapReading reading =
       keymap::CheckKeyMap(bytes.View(), dump::CodePage(), dump::Layout(), mode);
-  KeyTable table = KeyTable::BuiltIn();
-  keymap::ApplyKeyMap(reading.map, mode, table);
-  // The table's programs are the map's, in the same order.
+  const KeyTable& table = reading.table;
   const int program = table.FindProgram(programName);
   PrintingKeyboard keyboard(dump::Layout());
   for (const Button button : kButtons) {
     const std::string_view name = keymap::ButtonName(button);
     const int length = static_cast<int>(name.size());
-    const auto& own = reading.map.Entry(keymap::EntryName{mode, button, program});
-    const auto& entry = program != kNoProgram && own ? own : reading.map.Entry(mode, button);
-    if (entry) {
+    if (const KeyEntry* entry = table.EntryInForce(mode, button, program)) {
       Print(stdout, Texts().lineHeading, length, name.data(), static_cast<unsigned>(entry->line));
     } else {
       Print(stdout, Texts().builtInHeading, length, name.data());
@@ -136,9 +131,7 @@ int DumpMap(const char* path, RemapMode mode, const char* programName) {
   }
   if (reading.problems.Empty()) return 0;
   dump::Write(stdout, "\n");
-  dump::Write(stdout,
-              keymap::ProblemsMessage(shownPath, reading.problems, KeyTable::BuiltIn(), true, texts)
-                  .View());
+  dump::Write(stdout, keymap::ProblemsMessage(shownPath, reading.problems, true, texts).View());
   dump::Write(stdout, "\n");
   return 1;
 }

@@ -18,14 +18,6 @@ std::optional<Value> Find(const std::array<std::string_view, N>& names,
   return std::nullopt;
 }
 
-// The modes' entries, then the programs'.
-std::size_t Index(const EntryName& name) {
-  const std::size_t section = name.program == kNoProgram
-                                  ? static_cast<std::size_t>(name.mode)
-                                  : kRemapModes.size() + static_cast<std::size_t>(name.program);
-  return section * kButtons.size() + IndexOf(name.button);
-}
-
 constexpr std::string_view kProgramSuffix = ".exe";
 
 }  // namespace
@@ -47,36 +39,6 @@ bool IsProgramName(std::string_view sectionName) {
   return sectionName.size() > kProgramSuffix.size() &&
          EqualIgnoringAsciiCase(sectionName.substr(sectionName.size() - kProgramSuffix.size()),
                                 kProgramSuffix);
-}
-
-const KeyString* KeyMap::Keys(RemapMode mode, Button button) const {
-  const auto& entry = Entry(mode, button);
-  return entry ? &entry->keys : nullptr;
-}
-
-const std::optional<KeyMapEntry>& KeyMap::Entry(RemapMode mode, Button button) const {
-  return Entry(EntryName{mode, button});
-}
-
-std::optional<KeyMapEntry>& KeyMap::Entry(RemapMode mode, Button button) {
-  return Entry(EntryName{mode, button});
-}
-
-const std::optional<KeyMapEntry>& KeyMap::Entry(const EntryName& name) const {
-  return entries_[Index(name)];
-}
-
-std::optional<KeyMapEntry>& KeyMap::Entry(const EntryName& name) { return entries_[Index(name)]; }
-
-int KeyMap::Program(const FileNameText& name, const ShownText& shown) {
-  for (std::size_t i = 0; i < programCount_; ++i) {
-    if (EqualIgnoringAsciiCase(programs_[i].name.View(), name.View())) return static_cast<int>(i);
-  }
-  if (programCount_ == programs_.size()) return kNoProgram;
-  ProgramNames& program = programs_[programCount_];
-  program.name = name;
-  program.shown = shown;
-  return static_cast<int>(programCount_++);
 }
 
 void KeyMapProblems::Add(const KeyMapProblem& problem) {

@@ -1,6 +1,4 @@
-// The user's key map: for each mode and button, the key string that replaces the built-in one;
-// for each program it names, the key strings that replace the mode's while that program is in
-// front; and the problems found in the file.
+// The names of the key map's sections and entries, and the problems found in a file.
 #pragma once
 
 #include <array>
@@ -12,7 +10,6 @@
 
 #include "keymap/shown_text.h"
 #include "remap/key_table.h"
-#include "text/fixed_text.h"
 
 namespace nubric::keymap {
 
@@ -33,55 +30,6 @@ inline constexpr std::size_t kMaxKeyStringBytes = 256;
 // "{DOWN 99999999}" would hold the program for hours (each press and each release counts, and the
 // Shift, Ctrl and Alt around a key: "{DOWN 500}" is the most of one key).
 inline constexpr std::uint64_t kMaxKeyEventsPerPress = 1000;
-// A key string in the ANSI code page, as the sender reads it.
-using KeyString = FixedText<kMaxKeyStringBytes>;
-
-struct KeyMapEntry {
-  KeyString keys;
-  std::uint32_t line = 0;
-  ShownText lineText;
-};
-
-// A button of a section: of the mode's, or, when program is not kNoProgram, of that program's
-// (an index of KeyMap::ProgramName; the mode is then of no account).
-struct EntryName {
-  RemapMode mode;
-  Button button;
-  int program = kNoProgram;
-};
-
-class KeyMap {
- public:
-  // The user's key string for the button in the mode; nullptr: the built-in one is sent.
-  const KeyString* Keys(RemapMode mode, Button button) const;
-  const std::optional<KeyMapEntry>& Entry(RemapMode mode, Button button) const;
-  std::optional<KeyMapEntry>& Entry(RemapMode mode, Button button);
-  const std::optional<KeyMapEntry>& Entry(const EntryName& name) const;
-  std::optional<KeyMapEntry>& Entry(const EntryName& name);
-
-  // The programs in the order of their first sections, by their whole names as the file gives
-  // them (UTF-8), and those names as messages show them.
-  std::size_t ProgramCount() const { return programCount_; }
-  const FileNameText& ProgramName(int program) const {
-    return programs_[static_cast<std::size_t>(program)].name;
-  }
-  const ShownText& ProgramShownName(int program) const {
-    return programs_[static_cast<std::size_t>(program)].shown;
-  }
-  // The program of that name, the ASCII letters in any case, added when it is new; kNoProgram
-  // when kMaxPrograms are there already.
-  int Program(const FileNameText& name, const ShownText& shown);
-
- private:
-  struct ProgramNames {
-    FileNameText name;
-    ShownText shown;
-  };
-  std::array<std::optional<KeyMapEntry>, (kRemapModes.size() + kMaxPrograms) * kButtons.size()>
-      entries_;
-  std::array<ProgramNames, kMaxPrograms> programs_;
-  std::size_t programCount_ = 0;
-};
 
 enum class ProblemKind : std::uint8_t {
   UnknownSection,      // its lines are ignored
@@ -133,10 +81,13 @@ class KeyMapProblems {
   std::size_t count_ = 0;
 };
 
+// What the reader makes of a file: its entries and programs, and its problems.
 struct KeyMapReading {
-  KeyMap map;
+  KeyTable table;
   KeyMapProblems problems;
-  bool outOfMemory = false;  // the file could not be decoded: no entries, no problems
+  // The file could not be decoded, or its entries not kept: the table and the problems are of no
+  // use.
+  bool outOfMemory = false;
 };
 
 }  // namespace nubric::keymap

@@ -4,10 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <utility>
 
 #include "keymap/shown_text.h"
 #include "keymap/unicode_text.h"
+#include "text/fixed_text.h"
 #include "text/text_slice.h"
 
 namespace nubric::keymap {
@@ -32,9 +32,10 @@ std::string_view TrimBlanks(std::string_view text) {
 // that is no known section look like an unknown one: reported either way.
 class Parser {
  public:
-  Parser(const KeyMapText& text, const AnsiCodePage& codePage) : text_(text), codePage_(codePage) {}
+  Parser(const KeyMapText& text, const AnsiCodePage& codePage, KeyMapReading& reading)
+      : text_(text), codePage_(codePage), reading_(reading) {}
 
-  KeyMapReading Run() {
+  void Run() {
     std::string_view rest = text_.text.View();
     std::uint32_t number = 0;
     while (!rest.empty()) {
@@ -46,7 +47,7 @@ class Parser {
       const bool crLf = rest[end] == '\r' && end + 1 < rest.size() && rest[end + 1] == '\n';
       rest.remove_prefix(end + (crLf ? 2 : 1));
     }
-    return std::move(reading_);
+    reading_.outOfMemory = reading_.table.Failed();
   }
 
  private:
@@ -89,7 +90,8 @@ class Parser {
       kind = ProblemKind::NameTooLong;
       if (units <= kMaxFileNameUnits) {
         kind = ProblemKind::TooManyPrograms;
-        program_ = reading_.map.Program(fileName, Shown(name));
+        program_ = reading_.table.FindProgram(fileName.View());
+        if (program_ == kNoProgram) program_ = reading_.table.AddProgram(fileName.View());
       }
     }
     if (!mode && program_ == kNoProgram) {
@@ -132,7 +134,7 @@ class Parser {
       Report(ProblemKind::NulCharacter, number, line, entry);
       return;
     }
-    KeyString ansi;
+    FixedText<kMaxKeyStringBytes> ansi;
     std::size_t ansiBytes = 0;
     if (text_.form == TextForm::Ansi) {
       ansi.Append(keys);
@@ -159,14 +161,14 @@ class Parser {
       reading_.problems.Add(problem);
       return;
     }
-    reading_.map.Entry(entry) = KeyMapEntry{ansi, number, Shown(line)};
+    reading_.table.SetEntry(entry, ansi.View(), number, Shown(line).View());
   }
 
   KeyMapProblem Problem(ProblemKind kind, std::uint32_t number, std::string_view line,
                         std::optional<EntryName> entry = std::nullopt) const {
     KeyMapProblem problem{.kind = kind, .line = number, .lineText = Shown(line), .entry = entry};
     if (entry && entry->program != kNoProgram) {
-      problem.name = reading_.map.ProgramShownName(entry->program);
+      problem.name = ToShownText(reading_.table.ProgramName(entry->program));
     }
     return problem;
   }
@@ -180,7 +182,7 @@ class Parser {
 
   const KeyMapText& text_;
   const AnsiCodePage& codePage_;
-  KeyMapReading reading_;
+  KeyMapReading& reading_;
   Place place_ = Place::BeforeAnySection;
   RemapMode mode_ = RemapMode::Default;
   int program_ = kNoProgram;  // the program of the section, kNoProgram in a mode's
@@ -191,18 +193,20 @@ class Parser {
 
 }  // namespace
 
-KeyMapReading ParseKeyMap(const KeyMapText& text, const AnsiCodePage& codePage) {
-  return Parser(text, codePage).Run();
+void ParseKeyMap(const KeyMapText& text, const AnsiCodePage& codePage, KeyMapReading& reading) {
+  Parser(text, codePage, reading).Run();
 }
 
+// One reading, filled where the caller keeps it: it is not small.
 KeyMapReading ReadKeyMap(std::string_view fileBytes, const AnsiCodePage& codePage) {
   const KeyMapText text = DecodeKeyMapFile(fileBytes);
+  KeyMapReading reading;
   if (text.text.Failed()) {
-    KeyMapReading reading;
     reading.outOfMemory = true;
-    return reading;
+  } else {
+    ParseKeyMap(text, codePage, reading);
   }
-  return ParseKeyMap(text, codePage);
+  return reading;
 }
 
 }  // namespace nubric::keymap

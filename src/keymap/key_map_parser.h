@@ -21,7 +21,8 @@
 
 namespace nubric::keymap {
 
-KeyMapReading ParseKeyMap(const KeyMapText& text, const AnsiCodePage& codePage);
+// Fills an empty reading.
+void ParseKeyMap(const KeyMapText& text, const AnsiCodePage& codePage, KeyMapReading& reading);
 // The file's bytes, in any encoding DecodeKeyMapFile takes.
 KeyMapReading ReadKeyMap(std::string_view fileBytes, const AnsiCodePage& codePage);
 

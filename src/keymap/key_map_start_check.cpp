@@ -42,7 +42,7 @@ void AppendNumber(Text& out, std::uint32_t number, std::uint32_t base = 10,
 // press, %n its name, %o its entry's button, %p its entry's section; and what is used instead: %f
 // the entry sends other keys, %g the lines of the section are ignored, %h the line is.
 void AppendFormatted(Text& out, std::string_view format, std::string_view path,
-                     const KeyMapProblem& problem, const KeyTable& builtIns, const Texts& texts) {
+                     const KeyMapProblem& problem, const Texts& texts) {
   while (!format.empty()) {
     const std::size_t field = format.find('%');
     out.Append(Slice(format, 0, field));
@@ -53,11 +53,11 @@ void AppendFormatted(Text& out, std::string_view format, std::string_view path,
       case 'b': AppendNumber(out, static_cast<std::uint32_t>(problem.keyStringBytes)); break;
       case 'c': out.Append(EncodeUtf8(problem.character).View()); break;
       case 'd': AppendNumber(out, problem.line); break;
-      case 'e': AppendFormatted(out, texts.entry, path, problem, builtIns, texts); break;
+      case 'e': AppendFormatted(out, texts.entry, path, problem, texts); break;
       case 'f':
         // A program's entry falls back on what the mode gives the button.
         AppendFormatted(out, entry.program == kNoProgram ? texts.sendsBuiltIn : texts.sendsModes,
-                        path, problem, builtIns, texts);
+                        path, problem, texts);
         break;
       case 'g': out.Append(texts.sectionIgnored); break;
       case 'h': out.Append(texts.lineIgnored); break;
@@ -67,7 +67,7 @@ void AppendFormatted(Text& out, std::string_view format, std::string_view path,
         AppendNumber(out, static_cast<std::uint32_t>(problem.character), 16, 4);
         break;
       case 'k': {
-        const KeyAction& action = builtIns.Action(entry.mode, entry.button);
+        const KeyAction& action = KeyTable::BuiltInAction(entry.mode, entry.button);
         out.Append(action.keys);
         if (action.sends > 1) {
           out.Append(texts.timesBefore);
@@ -100,15 +100,17 @@ void AppendFormatted(Text& out, std::string_view format, std::string_view path,
 
 void RejectEntry(KeyMapReading& reading, const EntryName& entry, ProblemKind kind,
                  std::uint64_t keyEvents) {
-  std::optional<KeyMapEntry>& rejected = reading.map.Entry(entry);
+  const KeyEntry& rejected = reading.table.Entry(entry);
   KeyMapProblem problem{.kind = kind,
-                        .line = rejected->line,
-                        .lineText = rejected->lineText,
+                        .line = rejected.line,
+                        .lineText = ShownText(rejected.lineText.View()),
                         .keyEvents = keyEvents,
                         .entry = entry};
-  if (entry.program != kNoProgram) problem.name = reading.map.ProgramShownName(entry.program);
+  if (entry.program != kNoProgram) {
+    problem.name = ToShownText(reading.table.ProgramName(entry.program));
+  }
   reading.problems.Add(problem);
-  rejected.reset();
+  reading.table.RemoveEntry(entry);
 }
 
 // The count comes first: the dry run of a key string with a huge count would itself take as long
@@ -116,22 +118,22 @@ void RejectEntry(KeyMapReading& reading, const EntryName& entry, ProblemKind kin
 KeyMapReading CheckKeyMap(std::string_view fileBytes, const AnsiCodePage& codePage,
                           KeyboardLayout& layout, RemapMode mode) {
   KeyMapReading reading = ReadKeyMap(fileBytes, codePage);
-  ForEachKeyStringOfMode(reading, mode, [&](const EntryName& name, const KeyString& keys) {
+  ForEachKeyStringOfMode(reading, mode, [&](const EntryName& name, const Text& keys) {
     const std::uint64_t keyEvents = CountKeyEvents(layout, keys.CStr()).events;
     if (keyEvents > kMaxKeyEventsPerPress) {
       RejectEntry(reading, name, ProblemKind::TooManyKeyEvents, keyEvents);
     }
   });
   SilentKeyboard dryRun(layout);
-  DryRunMode(reading, mode, [&dryRun](const KeyString& keys) {
+  DryRunMode(reading, mode, [&dryRun](const Text& keys) {
     return SendKeyString(dryRun, keys.CStr()) == SendResult::Sent;
   });
   return reading;
 }
 
 // A file not applied has no use for what would be used instead: its line is left out.
-Text ProblemsMessage(std::string_view path, const KeyMapProblems& problems,
-                     const KeyTable& builtIns, bool applied, const Texts& texts) {
+Text ProblemsMessage(std::string_view path, const KeyMapProblems& problems, bool applied,
+                     const Texts& texts) {
   Text out;
   if (problems.Empty()) return out;
   // At start the entries in order apply; a file saved later applies whole or not at all.
@@ -139,8 +141,8 @@ Text ProblemsMessage(std::string_view path, const KeyMapProblems& problems,
   for (const KeyMapProblem& problem : problems.Kept()) {
     std::string_view format = texts.problems[static_cast<std::size_t>(problem.kind)];
     if (!applied) format = Slice(format, 0, format.find('\n'));
-    AppendFormatted(out, texts.problemLine, path, problem, builtIns, texts);
-    AppendFormatted(out, format, path, problem, builtIns, texts);
+    AppendFormatted(out, texts.problemLine, path, problem, texts);
+    AppendFormatted(out, format, path, problem, texts);
     out.Append("\n");
   }
   const std::size_t hidden = problems.Count() - problems.Kept().size();

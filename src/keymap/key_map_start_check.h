@@ -16,35 +16,36 @@
 
 namespace nubric::keymap {
 
-// Takes the entry's key string out of the map and reports the problem on its line: the range
+// Takes the entry's key string out of the table and reports the problem on its line: the range
 // error (RangeError), or that one press would send keyEvents key events, more than
 // kMaxKeyEventsPerPress (TooManyKeyEvents). The button then sends its built-in key string (in a
 // program's section: what the mode gives it).
 void RejectEntry(KeyMapReading& reading, const EntryName& entry, ProblemKind kind,
                  std::uint64_t keyEvents = 0);
 
-// Calls check(entry name, key string) for every key string the map gives for the mode and for
+// Calls check(entry name, key string) for every key string the table gives for the mode and for
 // every key string of a program's section (those apply in every mode): what a press may send
 // while the mode is in force.
 template <typename Check>
 void ForEachKeyStringOfMode(const KeyMapReading& reading, RemapMode mode, Check&& check) {
-  for (int program = kNoProgram; program < static_cast<int>(reading.map.ProgramCount());
+  for (int program = kNoProgram; program < static_cast<int>(reading.table.ProgramCount());
        ++program) {
     for (const Button button : kButtons) {
       const EntryName name{mode, button, program};
-      if (const auto& entry = reading.map.Entry(name)) check(name, entry->keys);
+      const KeyEntry& entry = reading.table.Entry(name);
+      if (entry.line != 0) check(name, entry.keys);
     }
   }
 }
 
-// Dry-runs every key string the map gives for the mode and every program's:
-// sendsWithoutRangeError(keys), with keys a const KeyString& in the ANSI code page, runs the
-// sender without sending anything and tells whether the layout had a key for every character. A
-// failing key string is rejected.
+// Dry-runs every key string the table gives for the mode and every program's:
+// sendsWithoutRangeError(keys), with keys a const Text& in the ANSI code page, runs the sender
+// without sending anything and tells whether the layout had a key for every character. A failing
+// key string is rejected.
 template <typename SendsWithoutRangeError>
 void DryRunMode(KeyMapReading& reading, RemapMode mode,
                 SendsWithoutRangeError&& sendsWithoutRangeError) {
-  ForEachKeyStringOfMode(reading, mode, [&](const EntryName& name, const KeyString& keys) {
+  ForEachKeyStringOfMode(reading, mode, [&](const EntryName& name, const Text& keys) {
     if (!sendsWithoutRangeError(keys)) RejectEntry(reading, name, ProblemKind::RangeError);
   });
 }
@@ -58,10 +59,10 @@ KeyMapReading CheckKeyMap(std::string_view fileBytes, const AnsiCodePage& codePa
 
 // Every kept problem with the file's path and its line, then the number of the others, in the
 // texts' language; "" when there is none. For a file applied with its problems (applied: at start),
-// each problem also says what is used instead: builtIns names what a rejected entry sends. A file
-// not applied (saved later) says that the keys from before stay.
-Text ProblemsMessage(std::string_view path, const KeyMapProblems& problems,
-                     const KeyTable& builtIns, bool applied, const Texts& texts);
+// each problem also says what is used instead (a rejected entry of a mode: the button's built-in
+// keys). A file not applied (saved later) says that the keys from before stay.
+Text ProblemsMessage(std::string_view path, const KeyMapProblems& problems, bool applied,
+                     const Texts& texts);
 
 // The reader stops here: a key map of a few lines is far smaller.
 inline constexpr std::size_t kMaxKeyMapFileBytes = 64 * 1024;

@@ -16,11 +16,10 @@ bool IsControl(char32_t codePoint) {
          (codePoint >= kDelete && codePoint <= kLastC1Control);
 }
 
-}  // namespace
-
-// A text longer than the result holds leaves it Failed().
-FileNameText ToUtf8(std::string_view text, TextForm form, const AnsiCodePage& codePage,
-                    std::size_t maxCharacters, std::size_t& units) {
+// codePage: for text in the ANSI code page only. A text longer than the result holds leaves it
+// Failed().
+FileNameText Convert(std::string_view text, TextForm form, const AnsiCodePage* codePage,
+                     std::size_t maxCharacters, std::size_t& units) {
   FileNameText out;
   std::size_t shown = 0;
   units = 0;
@@ -36,7 +35,7 @@ FileNameText ToUtf8(std::string_view text, TextForm form, const AnsiCodePage& co
       codePoint = character.codePoint;
       length = character.length;
     } else {
-      const AnsiCharacter character = codePage.Decode(text);
+      const AnsiCharacter character = codePage->Decode(text);
       codePoint = character.codePoint;
       length = character.length;
     }
@@ -48,9 +47,21 @@ FileNameText ToUtf8(std::string_view text, TextForm form, const AnsiCodePage& co
   return out;
 }
 
+}  // namespace
+
+FileNameText ToUtf8(std::string_view text, TextForm form, const AnsiCodePage& codePage,
+                    std::size_t maxCharacters, std::size_t& units) {
+  return Convert(text, form, &codePage, maxCharacters, units);
+}
+
 ShownText ToShownText(std::string_view text, TextForm form, const AnsiCodePage& codePage) {
   std::size_t units;
   return ShownText(ToUtf8(text, form, codePage, kMaxShownCharacters, units).View());
+}
+
+ShownText ToShownText(std::string_view utf8) {
+  std::size_t units;
+  return ShownText(Convert(utf8, TextForm::Utf8, nullptr, kMaxShownCharacters, units).View());
 }
 
 }  // namespace nubric::keymap

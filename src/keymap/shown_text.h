@@ -24,6 +24,8 @@ using FileNameText = FixedText<kMaxFileNameUnits * 3>;
 // Control characters other than the tab become U+FFFD: a NUL would end the message's text, and
 // the others show as nothing or move the text around.
 ShownText ToShownText(std::string_view text, TextForm form, const AnsiCodePage& codePage);
+// The same of UTF-8 text: a program's whole name, say.
+ShownText ToShownText(std::string_view utf8);
 
 // The first maxCharacters characters of text in UTF-8 (control characters as ToShownText has
 // them), then "…" when there are more; units: the UTF-16 units of the characters taken. For a

@@ -50,42 +50,20 @@ std::uint32_t KeyMapStamp(Files& files) {
   return stamp;
 }
 
-void ApplyKeyMap(const KeyMap& keys, RemapMode mode, KeyTable& table) {
-  table.Reset();
-  for (const Button button : kButtons) {
-    if (const KeyString* userKeys = keys.Keys(mode, button)) {
-      table.ReplaceAction(mode, button, KeyAction{userKeys->CStr(), 1});
-    }
-  }
-  for (int program = 0; program < static_cast<int>(keys.ProgramCount()); ++program) {
-    const int own = table.AddProgram(keys.ProgramName(program).CStr());
-    for (const Button button : kButtons) {
-      const auto& entry = keys.Entry(EntryName{mode, button, program});
-      if (entry && own != kNoProgram) {
-        table.ReplaceProgramAction(own, button, KeyAction{entry->keys.CStr(), 1});
-      }
-    }
-  }
-}
-
-// At start the table is the built-in one already.
+// The reading's table is the reader's own until it applies: a file with problems saved later
+// leaves the table in use as it was.
 Text LoadUserKeyMap(const KeyMapFile& file, const AnsiCodePage& codePage, KeyboardLayout& layout,
-                    RemapMode mode, bool atStart, const Texts& texts, KeyMap& keys,
-                    KeyTable& table) {
+                    RemapMode mode, bool atStart, const Texts& texts, KeyTable& table) {
   FileStatus status = file.status;
   if (status == FileStatus::Missing) {
-    table.Reset();
+    table.Clear();
     return {};
   }
   if (status == FileStatus::Read) {
-    const KeyMapReading reading = CheckKeyMap(file.bytes.View(), codePage, layout, mode);
+    KeyMapReading reading = CheckKeyMap(file.bytes.View(), codePage, layout, mode);
     if (!reading.outOfMemory) {
-      if (atStart || reading.problems.Empty()) {
-        keys = reading.map;
-        ApplyKeyMap(keys, mode, table);
-      }
-      return ProblemsMessage(file.path.View(), reading.problems, KeyTable::BuiltIn(), atStart,
-                             texts);
+      if (atStart || reading.problems.Empty()) table.Replace(std::move(reading.table));
+      return ProblemsMessage(file.path.View(), reading.problems, atStart, texts);
     }
     status = FileStatus::Unreadable;
   }

@@ -2,7 +2,6 @@
 // key table, at start and whenever it is loaded again.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "keymap/ansi_code_page.h"
@@ -32,23 +31,14 @@ KeyMapFile FindKeyMapFile(Files& files);
 // deleted, and stays as it is for every other change in their folders.
 std::uint32_t KeyMapStamp(Files& files);
 
-// The table becomes the built-in one with the map's entries: every entry of the mode that the
-// check let through replaces the table's action, and every program's entries become that
-// program's actions: the key string sent once (the built-in mute sends its key string five times;
-// the user's one, once). Whatever the table held before is gone, programs included. The table
-// then points into keys (key strings and program names), which must stay as they are for as
-// long as the table is used.
-void ApplyKeyMap(const KeyMap& keys, RemapMode mode, KeyTable& table);
-
-// Checks the file found and, when it is to apply, keeps its key strings in keys and applies them
-// to the table, in place of whatever an earlier file gave both; without a file every button sends
-// its built-in keys again. At start (atStart) a file applies with the entries that are in order;
-// a file saved later applies only without problems, and one that cannot be read never does: the
-// keys from before stay. Returns the message for the user, in the texts' language: every problem,
-// or why the file could not be read; "" when there is nothing to say (no file, or one without
-// problems). Failed() when memory ran out while it was written.
+// Checks the file found and, when it is to apply, puts its entries in the table in place of
+// whatever an earlier file gave it; without a file every button sends its built-in keys again.
+// At start (atStart) a file applies with the entries that are in order; a file saved later
+// applies only without problems, and one that cannot be read never does: the keys from before
+// stay. Returns the message for the user, in the texts' language: every problem, or why the file
+// could not be read; "" when there is nothing to say (no file, or one without problems).
+// Failed() when memory ran out while it was written.
 Text LoadUserKeyMap(const KeyMapFile& file, const AnsiCodePage& codePage, KeyboardLayout& layout,
-                    RemapMode mode, bool atStart, const Texts& texts, KeyMap& keys,
-                    KeyTable& table);
+                    RemapMode mode, bool atStart, const Texts& texts, KeyTable& table);
 
 }  // namespace nubric::keymap

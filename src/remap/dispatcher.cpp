@@ -60,9 +60,9 @@ void Dispatcher::ToggleRemapping() {
 // that no program's section names sends the mode's keys in every program, so its press does not
 // ask which window is in front (under Wine that is a request to the server).
 SendResult Dispatcher::SendAction(Button button) {
-  const int program = table_.AnyProgramAction(button) ? programInFront_.Find(table_) : kNoProgram;
-  const KeyAction& action = table_.Action(state_.mode, button, program);
-  if (SendKeyAction(keyboard_, action) == SendResult::RangeError) {
+  const int program = table_.AnyProgramEntry(button) ? programInFront_.Find(table_) : kNoProgram;
+  if (SendKeyAction(keyboard_, table_.Action(state_.mode, button, program)) ==
+      SendResult::RangeError) {
     return SendResult::RangeError;
   }
   if (button == Button::Mute) state_.lastMuteTick = clock_.Tick();

@@ -1,5 +1,7 @@
 #include "remap/key_table.h"
 
+#include <utility>
+
 #include "text/ascii_case.h"
 
 namespace nubric {
@@ -18,33 +20,90 @@ constexpr std::array<std::array<KeyAction, 4>, 3> kBuiltIn = {{
 
 }  // namespace
 
-KeyTable KeyTable::BuiltIn() { return KeyTable(kBuiltIn); }
-
-// The programs past the count are never read: AddProgram overwrites each one it adds.
-void KeyTable::Reset() {
-  actions_ = kBuiltIn;
-  programCount_ = 0;
-  ++version_;
+const KeyAction& KeyTable::BuiltInAction(RemapMode mode, Button button) {
+  return kBuiltIn[static_cast<std::size_t>(mode)][IndexOf(button)];
 }
 
-int KeyTable::AddProgram(const char* fileName) {
-  if (programCount_ == programs_.size()) return kNoProgram;
-  programs_[programCount_] = ProgramActions{fileName, {}};
-  return static_cast<int>(programCount_++);
+const KeyEntry* KeyTable::EntryInForce(RemapMode mode, Button button, int program) const {
+  if (program != kNoProgram) {
+    const KeyEntry& own = Entry({mode, button, program});
+    if (own.line != 0) return &own;
+  }
+  const KeyEntry& modes = Entry({mode, button});
+  return modes.line != 0 ? &modes : nullptr;
 }
+
+// The user's key string is sent once, whatever the built-in action of the button sends.
+KeyAction KeyTable::Action(RemapMode mode, Button button, int program) const {
+  const KeyEntry* entry = EntryInForce(mode, button, program);
+  return entry != nullptr ? KeyAction{entry->keys.CStr(), 1} : BuiltInAction(mode, button);
+}
+
+template <typename Table>
+auto& KeyTable::Slot(Table& table, const EntryName& name) {
+  auto& section = name.program == kNoProgram
+                      ? table.modes_[static_cast<std::size_t>(name.mode)]
+                      : table.programs_[static_cast<std::size_t>(name.program)].entries;
+  return section[IndexOf(name.button)];
+}
+
+const KeyEntry& KeyTable::Entry(const EntryName& name) const { return Slot(*this, name); }
+
+bool KeyTable::SetEntry(const EntryName& name, std::string_view keys, std::uint32_t line,
+                        std::string_view lineText) {
+  KeyEntry& entry = Slot(*this, name);
+  entry.keys.Clear();
+  entry.lineText.Clear();
+  entry.line = line;
+  if (entry.keys.Append(keys) && entry.lineText.Append(lineText)) return true;
+  entry.line = 0;
+  failed_ = true;
+  return false;
+}
+
+void KeyTable::RemoveEntry(const EntryName& name) { Slot(*this, name).line = 0; }
 
 int KeyTable::FindProgram(std::string_view fileName) const {
   for (std::size_t i = 0; i < programCount_; ++i) {
-    if (EqualIgnoringAsciiCase(programs_[i].fileName, fileName)) return static_cast<int>(i);
+    if (EqualIgnoringAsciiCase(programs_[i].name.View(), fileName)) return static_cast<int>(i);
   }
   return kNoProgram;
 }
 
-bool KeyTable::AnyProgramAction(Button button) const {
+int KeyTable::AddProgram(std::string_view fileName) {
+  if (programCount_ == programs_.size()) return kNoProgram;
+  Program& program = programs_[programCount_];
+  program.name.Clear();
+  if (!program.name.Append(fileName)) {
+    failed_ = true;
+    return kNoProgram;
+  }
+  for (KeyEntry& entry : program.entries) entry.line = 0;
+  return static_cast<int>(programCount_++);
+}
+
+bool KeyTable::AnyProgramEntry(Button button) const {
   for (std::size_t i = 0; i < programCount_; ++i) {
-    if (programs_[i].actions[IndexOf(button)].keys != nullptr) return true;
+    if (programs_[i].entries[IndexOf(button)].line != 0) return true;
   }
   return false;
+}
+
+// The programs past the count are never read: AddProgram makes each one anew.
+void KeyTable::Clear() {
+  for (Entries& entries : modes_) {
+    for (KeyEntry& entry : entries) entry.line = 0;
+  }
+  programCount_ = 0;
+  ++version_;
+}
+
+void KeyTable::Replace(KeyTable&& other) {
+  modes_ = std::move(other.modes_);
+  programs_ = std::move(other.programs_);
+  programCount_ = other.programCount_;
+  failed_ = other.failed_;
+  ++version_;
 }
 
 }  // namespace nubric

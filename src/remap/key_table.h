@@ -1,4 +1,5 @@
-// The key strings that a press of each button sends, by mode.
+// The key strings that a press of each button sends: the built-in ones by mode, and those of the
+// user's key map, by mode and by the program in front, each with the line that gave it.
 #pragma once
 
 #include <array>
@@ -8,6 +9,7 @@
 
 #include "remap/button.h"
 #include "remap/key_action.h"
+#include "text/growable_buffer.h"
 
 namespace nubric {
 
@@ -21,58 +23,80 @@ inline constexpr std::array<RemapMode, 3> kRemapModes = {RemapMode::Default, Rem
 inline constexpr std::size_t kMaxPrograms = 32;
 inline constexpr int kNoProgram = -1;
 
-// The table the dispatcher reads at every press. A run starts with the built-in one; Reset and
-// the replacements make it the key map's, at start and whenever the key map is applied again.
-// Besides the modes' actions it holds the programs' own: a program's action, when it has one,
-// comes before the mode's.
+// A button of a section of the key map: of the mode's, or, when program is not kNoProgram, of
+// that program's (an index of KeyTable::ProgramName; the mode is then of no account).
+struct EntryName {
+  RemapMode mode;
+  Button button;
+  int program = kNoProgram;
+};
+
+// A key string the key map gives a button, with its line for the messages.
+struct KeyEntry {
+  Text keys;               // in the ANSI code page, as the sender reads it
+  std::uint32_t line = 0;  // 0: the section gives the button nothing
+  Text lineText;           // the whole line as messages show it (UTF-8)
+};
+
+// The table the dispatcher reads at every press. Without entries every button sends its built-in
+// key string; the key map's reader fills a table of its own, which then replaces the one in use
+// whole. A button of the program in front sends the program's entry, else the mode's, else its
+// built-in key string.
 class KeyTable {
  public:
-  static KeyTable BuiltIn();
+  static const KeyAction& BuiltInAction(RemapMode mode, Button button);
 
-  const KeyAction& Action(RemapMode mode, Button button) const {
-    return actions_[static_cast<std::size_t>(mode)][IndexOf(button)];
-  }
-  // In the program (an index of FindProgram, or kNoProgram): its own action, else the mode's.
-  const KeyAction& Action(RemapMode mode, Button button, int program) const {
-    if (program != kNoProgram) {
-      const KeyAction& own = programs_[static_cast<std::size_t>(program)].actions[IndexOf(button)];
-      if (own.keys != nullptr) return own;
-    }
-    return Action(mode, button);
-  }
-  // Replaces one button's action in one mode.
-  void ReplaceAction(RemapMode mode, Button button, KeyAction action) {
-    actions_[static_cast<std::size_t>(mode)][IndexOf(button)] = action;
-  }
+  // The entry that a press of the button sends in the program (an index of FindProgram, or
+  // kNoProgram); nullptr: the built-in key string.
+  const KeyEntry* EntryInForce(RemapMode mode, Button button, int program = kNoProgram) const;
+  // What that press sends: the entry's key string once, or the built-in action.
+  KeyAction Action(RemapMode mode, Button button, int program = kNoProgram) const;
 
-  // The built-in table again, without programs; Version() changes.
-  void Reset();
-  // A program by its file name (UTF-8, kept by the caller for as long as the table is used),
-  // without actions of its own yet; kNoProgram when the table has no room.
-  int AddProgram(const char* fileName);
-  // Gives the program its own action for the button.
-  void ReplaceProgramAction(int program, Button button, KeyAction action) {
-    programs_[static_cast<std::size_t>(program)].actions[IndexOf(button)] = action;
+  // One section's entry for the button; line 0 when it has none.
+  const KeyEntry& Entry(const EntryName& name) const;
+  // Gives the section's button its key string; false when memory ran out (Failed() then too).
+  bool SetEntry(const EntryName& name, std::string_view keys, std::uint32_t line,
+                std::string_view lineText);
+  // The button of the section falls back on what the table gives without its entry.
+  void RemoveEntry(const EntryName& name);
+
+  // The programs in the order they were added, by their whole file names (UTF-8).
+  std::size_t ProgramCount() const { return programCount_; }
+  std::string_view ProgramName(int program) const {
+    return programs_[static_cast<std::size_t>(program)].name.View();
   }
   // The program of that file name, the ASCII letters in any case; kNoProgram for none.
   int FindProgram(std::string_view fileName) const;
-  std::size_t ProgramCount() const { return programCount_; }
-  // Whether any program has its own action for the button.
-  bool AnyProgramAction(Button button) const;
-  // Changes with every Reset: what was found in the table before may be gone.
+  // A new program, without entries; kNoProgram when there is no room (or no memory: Failed()).
+  int AddProgram(std::string_view fileName);
+  // Whether any program has its own entry for the button.
+  bool AnyProgramEntry(Button button) const;
+
+  // Memory ran out while the table was filled: it lacks what it was given since.
+  bool Failed() const { return failed_; }
+
+  // Takes the other table's entries and programs in place of its own; Version() changes.
+  void Replace(KeyTable&& other);
+  // No entries and no programs any more; Version() changes.
+  void Clear();
+  // Changes with every Replace and Clear: a program found in the table before may be another one
+  // now.
   std::uint32_t Version() const { return version_; }
 
  private:
-  using Actions = std::array<std::array<KeyAction, 4>, 3>;
-  struct ProgramActions {
-    const char* fileName = nullptr;
-    std::array<KeyAction, 4> actions{};  // keys nullptr: the mode's action
+  using Entries = std::array<KeyEntry, kButtons.size()>;
+  struct Program {
+    Text name;
+    Entries entries;
   };
-  explicit KeyTable(const Actions& actions) : actions_(actions) {}
+  // The entry of the name, of a const table or not.
+  template <typename Table>
+  static auto& Slot(Table& table, const EntryName& name);
 
-  Actions actions_;
-  std::array<ProgramActions, kMaxPrograms> programs_{};
+  std::array<Entries, kRemapModes.size()> modes_;
+  std::array<Program, kMaxPrograms> programs_;
   std::size_t programCount_ = 0;
+  bool failed_ = false;
   std::uint32_t version_ = 0;
 };
 

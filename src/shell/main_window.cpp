@@ -90,7 +90,7 @@ void MainWindow::RefreshKeyMap() {
   if (found == keymap::FileFound::Unchanged) return;
   notices_.SetKeyMapMessage(
       keymap::LoadUserKeyMap(file, codePage_, keyboard_, dispatcher_.State().mode,
-                             found == keymap::FileFound::First, texts_, userKeys_, keyTable_));
+                             found == keymap::FileFound::First, texts_, keyTable_));
 }
 
 // A toggle that switched the remapping on has tried the missing buttons again; one still

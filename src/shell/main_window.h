@@ -7,12 +7,12 @@
 #include "keymap/ansi_code_page.h"
 #include "keymap/files.h"
 #include "keymap/folder_watch.h"
-#include "keymap/key_map.h"
 #include "keymap/key_map_watch.h"
 #include "language/texts.h"
 #include "platform/platform.h"
 #include "remap/dispatcher.h"
 #include "remap/hot_key_set.h"
+#include "remap/key_table.h"
 #include "shell/launcher.h"
 #include "shell/notice_queue.h"
 #include "shell/program_windows.h"
@@ -54,11 +54,9 @@ class MainWindow final : public MainWindowHandlers {
   const keymap::AnsiCodePage& codePage_;
   // The user's language, as it was at start.
   const Texts& texts_;
-  // The key strings and program names of the user's key map, and the table of the dispatcher,
-  // which points into them: both live as long as the dispatcher. LoadUserKeyMap replaces both
-  // whole, whenever it applies a file.
-  keymap::KeyMap userKeys_;
-  KeyTable keyTable_ = KeyTable::BuiltIn();
+  // The dispatcher's table, built in until a key map applies; LoadUserKeyMap replaces its
+  // contents whole whenever it applies a file.
+  KeyTable keyTable_;
   keymap::KeyMapWatch keyMapWatch_;
   NoticeQueue notices_;
   HotKeySet hotKeys_;

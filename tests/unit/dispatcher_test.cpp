@@ -99,12 +99,12 @@ TEST(Dispatcher, KeyTableByMode) {
   }
 }
 
-// A dispatcher that reads a table of the test's own, with some actions of the default mode
+// A dispatcher that reads a table of the test's own, with some keys of the default mode
 // replaced, and all four hot keys registered.
 struct WithTable {
-  explicit WithTable(std::initializer_list<std::pair<Button, KeyAction>> replaced) {
-    for (const auto& [button, action] : replaced) {
-      table.ReplaceAction(RemapMode::Default, button, action);
+  explicit WithTable(std::initializer_list<std::pair<Button, const char*>> replaced) {
+    for (const auto& [button, keys] : replaced) {
+      table.SetEntry({RemapMode::Default, button}, keys, 2, "");
     }
     hotKeys.SetHotKeys(HotKeySetOp::RegisterAll);
   }
@@ -116,15 +116,15 @@ struct WithTable {
   }
 
   PlatformFakes fake;
-  KeyTable table = KeyTable::BuiltIn();
+  KeyTable table;
   HotKeySet hotKeys{fake.hotKeys};
   Dispatcher dispatcher{fake.keyboard,     fake.clock,  hotKeys,       table,
                         fake.toggleBanner, fake.screen, fake.errorBox, fake.foregroundWindows};
 };
 
-// Each send of a repeated entry is a send of its own, and the mute time is taken after the last.
+// The mute time is taken after the last key of the entry.
 TEST(DispatcherTable, AReplacedEntryIsReadAtTheNextPress) {
-  WithTable run({{Button::Mute, {"{UP}", 2}}, {Button::Key255, {"x", 0}}});
+  WithTable run({{Button::Mute, "{UP}{UP}"}, {Button::Key255, ""}});
   EXPECT_EQ(run.Press(Button::Mute, 10000), kUp + ", " + kUp);
   EXPECT_EQ(run.dispatcher.State().lastMuteTick, 10000u);
   EXPECT_EQ(run.Press(Button::Key255, 20000), "");
@@ -446,9 +446,9 @@ TEST(Dispatcher, OneErrorBoxAtATime) {
       << "closed: the next error shows";
 }
 
-// A failing send of a repeated entry ends the message there: no further sends, no mute time.
+// A failing send ends the message there: no further keys, no mute time.
 TEST(DispatcherTable, ARangeErrorEndsTheMessageAtTheFailingSend) {
-  WithTable run({{Button::Mute, {"^c", 3}}});
+  WithTable run({{Button::Mute, "^c^c^c"}});
   run.fake.keyboard.layout = kLayoutWithoutC;
   EXPECT_EQ(run.Press(Button::Mute, 10000), kCtrl);
   EXPECT_EQ(run.fake.log.Count("errorbox"), 1u);

@@ -75,21 +75,19 @@ inline std::string Described(const KeyMapProblem& problem) {
 
 inline std::string Dump(const KeyMapReading& reading) {
   std::string out;
+  const KeyTable& table = reading.table;
+  const auto dumpEntry = [&](const EntryName& name, std::string_view programName = {}) {
+    const KeyEntry& entry = table.Entry(name);
+    if (entry.line == 0) return;
+    out += Named(name, programName) + " = " + Escaped(entry.keys.View()) + "  (line " +
+           std::to_string(entry.line) + ")\n";
+  };
   for (const RemapMode mode : kRemapModes) {
-    for (const Button button : kButtons) {
-      const auto& entry = reading.map.Entry(mode, button);
-      if (!entry) continue;
-      out += Named({mode, button}) + " = " + Escaped(entry->keys.View()) + "  (line " +
-             std::to_string(entry->line) + ")\n";
-    }
+    for (const Button button : kButtons) dumpEntry({mode, button});
   }
-  for (int program = 0; program < static_cast<int>(reading.map.ProgramCount()); ++program) {
-    const std::string_view name = reading.map.ProgramName(program).View();
+  for (int program = 0; program < static_cast<int>(table.ProgramCount()); ++program) {
     for (const Button button : kButtons) {
-      const auto& entry = reading.map.Entry(EntryName{RemapMode::Default, button, program});
-      if (!entry) continue;
-      out += Named({RemapMode::Default, button, program}, name) + " = " +
-             Escaped(entry->keys.View()) + "  (line " + std::to_string(entry->line) + ")\n";
+      dumpEntry({RemapMode::Default, button, program}, table.ProgramName(program));
     }
   }
   for (const auto& problem : reading.problems.Kept()) out += Described(problem) + "\n";

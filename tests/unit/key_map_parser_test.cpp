@@ -202,25 +202,30 @@ TEST(KeyMapParser, NamesAsMessagesShowThem) {
 TEST(KeyMapParser, AnEntryKeepsItsLineForTheDryRun) {
   const FakeAnsiCodePage codePage;
   const KeyMapReading reading = ReadKeyMap("[A]\r\n  Mute = \x82\xA0  \r\n", codePage);
-  const auto& entry = reading.map.Entry(RemapMode::OptionA, Button::Mute);
-  ASSERT_TRUE(entry);
-  EXPECT_EQ(entry->line, 2u);
-  EXPECT_EQ(entry->lineText.View(), "  Mute = あ  ");
+  const KeyEntry& entry = reading.table.Entry({RemapMode::OptionA, Button::Mute});
+  EXPECT_EQ(entry.line, 2u);
+  EXPECT_EQ(entry.lineText.View(), "  Mute = あ  ");
 }
 
 // Without a file, or with one that gives nothing, every button sends its built-in keys.
 TEST(KeyMapParser, WhatIsNotGivenIsBuiltIn) {
   const FakeAnsiCodePage codePage;
-  const KeyMap noFile;
+  const KeyTable noFile;
   const KeyMapReading onlyDefault = ReadKeyMap("[Default]\nMute = m\n[A]\n", codePage);
   for (const RemapMode mode : kRemapModes) {
     for (const Button button : kButtons) {
-      EXPECT_EQ(noFile.Keys(mode, button), nullptr);
+      const KeyAction& builtIn = KeyTable::BuiltInAction(mode, button);
+      EXPECT_EQ(noFile.EntryInForce(mode, button, kNoProgram), nullptr);
+      EXPECT_STREQ(noFile.Action(mode, button, kNoProgram).keys, builtIn.keys);
+      EXPECT_EQ(noFile.Action(mode, button, kNoProgram).sends, builtIn.sends);
+      const KeyAction given = onlyDefault.table.Action(mode, button, kNoProgram);
       if (mode == RemapMode::Default && button == Button::Mute) {
-        ASSERT_NE(onlyDefault.map.Keys(mode, button), nullptr);
-        EXPECT_EQ(onlyDefault.map.Keys(mode, button)->View(), "m");
+        EXPECT_STREQ(given.keys, "m");
+        EXPECT_EQ(given.sends, 1);
       } else {
-        EXPECT_EQ(onlyDefault.map.Keys(mode, button), nullptr);
+        EXPECT_EQ(onlyDefault.table.EntryInForce(mode, button, kNoProgram), nullptr);
+        EXPECT_STREQ(given.keys, builtIn.keys);
+        EXPECT_EQ(given.sends, builtIn.sends);
       }
     }
   }

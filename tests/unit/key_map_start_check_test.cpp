@@ -15,8 +15,6 @@ namespace {
 
 using namespace std::string_literals;
 
-const KeyTable kBuiltIns = KeyTable::BuiltIn();
-
 constexpr std::string_view kPath = R"(C:\Users\aki\AppData\Roaming\NUBRIC\nubric.ini)";
 
 // The first and the last line of every message.
@@ -29,7 +27,7 @@ KeyMapReading Read(std::string_view file) { return ReadKeyMap(file, FakeAnsiCode
 // A stand-in for the sender's dry run: a layout without the letter q.
 struct LayoutWithoutQ {
   std::vector<std::string>* tried;
-  bool operator()(const KeyString& keys) const {
+  bool operator()(const Text& keys) const {
     tried->emplace_back(keys.View());
     return keys.View().find('q') == std::string_view::npos;
   }
@@ -113,7 +111,7 @@ TEST(KeyMapStartCheckMessage, EveryKindOfProblem) {
   DryRunMode(reading, RemapMode::OptionA, LayoutWithoutQ{&tried});
 
   const std::string path(kPath);
-  EXPECT_EQ(ProblemsMessage(kPath, reading.problems, kBuiltIns, true, kEnglishTexts).View(),
+  EXPECT_EQ(ProblemsMessage(kPath, reading.problems, true, kEnglishTexts).View(),
             kHeading + "\n" + path +
                 ", line 1:\n"
                 "    Mute = a\n"
@@ -177,7 +175,7 @@ TEST(KeyMapStartCheckMessage, AnUnclosedSectionAndKeysTooLong) {
       "Mute = " +
       std::string(300, 'a') + "\n");
   const std::string path(kPath);
-  EXPECT_EQ(ProblemsMessage(kPath, reading.problems, kBuiltIns, true, kEnglishTexts).View(),
+  EXPECT_EQ(ProblemsMessage(kPath, reading.problems, true, kEnglishTexts).View(),
             kHeading + "\n" + path +
                 ", line 1:\n"
                 "    [B\n"
@@ -199,7 +197,7 @@ TEST(KeyMapStartCheckMessage, CountOfProblemsNotShown) {
   std::string file = "[A]\n";
   for (int i = 0; i < 9; ++i) file += "bad\n";
   const std::string message(
-      ProblemsMessage(kPath, Read(file).problems, kBuiltIns, true, kEnglishTexts).View());
+      ProblemsMessage(kPath, Read(file).problems, true, kEnglishTexts).View());
   EXPECT_NE(message.find(", line 9:\n"), std::string::npos);
   EXPECT_EQ(message.find(", line 10:\n"), std::string::npos);
   EXPECT_NE(message.find("\n\n1 more problem is not shown.\n\n"), std::string::npos);
@@ -208,8 +206,7 @@ TEST(KeyMapStartCheckMessage, CountOfProblemsNotShown) {
 TEST(KeyMapStartCheckMessage, NoneWithoutProblems) {
   for (const bool applied : {true, false}) {
     EXPECT_EQ(
-        ProblemsMessage(kPath, Read("[A]\nMute = m\n").problems, kBuiltIns, applied, kEnglishTexts)
-            .View(),
+        ProblemsMessage(kPath, Read("[A]\nMute = m\n").problems, applied, kEnglishTexts).View(),
         "");
   }
 }
@@ -219,7 +216,7 @@ TEST(KeyMapStartCheckMessage, NoneWithoutProblems) {
 TEST(KeyMapStartCheckMessage, AFileNotAppliedKeepsTheKeysFromBefore) {
   const KeyMapReading reading = Read("[Default]\nVolumeDwn = {PGDN}\n");
   const std::string path(kPath);
-  EXPECT_EQ(ProblemsMessage(kPath, reading.problems, kBuiltIns, false, kEnglishTexts).View(),
+  EXPECT_EQ(ProblemsMessage(kPath, reading.problems, false, kEnglishTexts).View(),
             "The key map file has problems. The keys from before stay until it is saved without "
             "problems.\n"
             "\n" +
@@ -234,9 +231,8 @@ TEST(KeyMapStartCheckMessage, AFileNotAppliedKeepsTheKeysFromBefore) {
 TEST(KeyMapStartCheckMessage, AProgramNameLongerThanAFileName) {
   const std::string name = std::string(252, 'n') + ".exe";
   const KeyMapReading reading = Read("[" + name + "]\nMute = x\n");
-  EXPECT_EQ(reading.map.ProgramCount(), 0u);
-  const std::string message(
-      ProblemsMessage(kPath, reading.problems, kBuiltIns, true, kEnglishTexts).View());
+  EXPECT_EQ(reading.table.ProgramCount(), 0u);
+  const std::string message(ProblemsMessage(kPath, reading.problems, true, kEnglishTexts).View());
   EXPECT_NE(message.find(", line 1:\n    [" + std::string(79, 'n') +
                          "…\n"
                          "\"[" +
@@ -293,7 +289,7 @@ TEST(KeyMapStartCheckMessage, AFileThatCannotBeRead) {
 // and each problem only what is wrong.
 TEST(KeyMapStartCheckMessage, AFileNotAppliedInJapanese) {
   const KeyMapReading reading = Read("[Default]\nVolumeDwn = {PGDN}\n");
-  EXPECT_EQ(ProblemsMessage(kPath, reading.problems, kBuiltIns, false, kJapaneseTexts).View(),
+  EXPECT_EQ(ProblemsMessage(kPath, reading.problems, false, kJapaneseTexts).View(),
             "キー割り当てファイルに問題があります。問題のないファイルが保存されるまで、前のキーを"
             "そのまま使います。\n"
             "\n" +

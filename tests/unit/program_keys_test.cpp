@@ -5,12 +5,14 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "fake/fake_ansi_code_page.h"
 #include "fake/fake_foreground_windows.h"
 #include "key_map_dump.h"
 #include "keymap/key_map_parser.h"
 #include "keymap/key_map_start_check.h"
+#include "keymap/shown_text.h"
 #include "keymap/user_key_map.h"
 #include "main_window_on_fake.h"
 #include "platform_fakes.h"
@@ -92,11 +94,11 @@ TEST(ProgramSections, AtMostSoManyPrograms) {
   file += "[p0.exe]\nVolumeUp = y\n";
   const keymap::FakeAnsiCodePage codePage;
   const keymap::KeyMapReading reading = keymap::ReadKeyMap(file, codePage);
-  EXPECT_EQ(reading.map.ProgramCount(), kMaxPrograms);
+  EXPECT_EQ(reading.table.ProgramCount(), kMaxPrograms);
   ASSERT_EQ(reading.problems.Count(), 1u);
   EXPECT_EQ(keymap::Described(reading.problems.Kept()[0]),
             "line 65: too many programs: \"p32.exe\"");
-  EXPECT_TRUE(reading.map.Entry(keymap::EntryName{RemapMode::Default, Button::VolumeUp, 0}));
+  EXPECT_EQ(reading.table.Entry(EntryName{RemapMode::Default, Button::VolumeUp, 0}).line, 68u);
 }
 
 // A program is its whole file name: two names that share their first 81 characters are two
@@ -113,17 +115,16 @@ TEST(ProgramSections, AProgramIsItsWholeName) {
   file += "[" + std::string(251, 'r') + ".exe]\nMute = v\n";  // 255 characters: the last place
   const keymap::FakeAnsiCodePage codePage;
   const keymap::KeyMapReading reading = keymap::ReadKeyMap(file, codePage);
-  ASSERT_EQ(reading.map.ProgramCount(), kMaxPrograms);
-  EXPECT_EQ(reading.map.ProgramName(0).View(), shared + "1.exe");
-  EXPECT_EQ(reading.map.ProgramName(1).View(), shared + "2.exe");
-  EXPECT_EQ(reading.map.ProgramName(kMaxPrograms - 1).View(), std::string(251, 'r') + ".exe");
-  EXPECT_EQ(reading.map.ProgramShownName(0).View(), shared + "…");
+  const KeyTable& table = reading.table;
+  ASSERT_EQ(table.ProgramCount(), kMaxPrograms);
+  EXPECT_EQ(table.ProgramName(0), shared + "1.exe");
+  EXPECT_EQ(table.ProgramName(1), shared + "2.exe");
+  EXPECT_EQ(table.ProgramName(kMaxPrograms - 1), std::string(251, 'r') + ".exe");
+  EXPECT_EQ(keymap::ToShownText(table.ProgramName(0)).View(), shared + "…");
   ASSERT_EQ(reading.problems.Count(), 1u);
   EXPECT_EQ(reading.problems.Kept()[0].kind, keymap::ProblemKind::NameTooLong);
   EXPECT_EQ(reading.problems.Kept()[0].line, 5u);
 
-  KeyTable table = KeyTable::BuiltIn();
-  keymap::ApplyKeyMap(reading.map, RemapMode::Default, table);
   EXPECT_STREQ(
       table.Action(RemapMode::Default, Button::Mute, table.FindProgram(shared + "1.EXE")).keys,
       "x");
@@ -157,18 +158,19 @@ TEST(ProgramSections, ANamesLengthInUtf16Units) {
     SCOPED_TRACE(c.name.size());
     const keymap::KeyMapReading reading =
         keymap::ReadKeyMap("[" + c.name + "]\nMute = x\n", codePage);
-    EXPECT_EQ(reading.map.ProgramCount(), c.program ? 1u : 0u);
+    EXPECT_EQ(reading.table.ProgramCount(), c.program ? 1u : 0u);
     if (c.program) {
-      EXPECT_EQ(reading.map.ProgramName(0).View(), c.name);
+      EXPECT_EQ(reading.table.ProgramName(0), c.name);
     }
   }
 }
 
 TEST(ProgramKeyTable, AProgramsActionComesBeforeTheModesAndTheModesBeforeTheBuiltIn) {
-  KeyTable table = KeyTable::BuiltIn();
-  table.ReplaceAction(RemapMode::Default, Button::VolumeUp, KeyAction{"{PGUP}", 1});
+  KeyTable table;
+  table.SetEntry({RemapMode::Default, Button::VolumeUp}, "{PGUP}", 3, "VolumeUp = {PGUP}");
   const int reader = table.AddProgram("reader.exe");
-  table.ReplaceProgramAction(reader, Button::VolumeDown, KeyAction{"{PGDN}", 1});
+  table.SetEntry({RemapMode::Default, Button::VolumeDown, reader}, "{PGDN}", 7,
+                 "VolumeDown = {PGDN}");
   const struct {
     const char* what;
     RemapMode mode;
@@ -176,40 +178,44 @@ TEST(ProgramKeyTable, AProgramsActionComesBeforeTheModesAndTheModesBeforeTheBuil
     int program;
     const char* keys;
     std::int32_t sends;
+    std::uint32_t line;  // of the entry in force; 0: built in
   } cases[] = {
-      {"the program's own", RemapMode::Default, Button::VolumeDown, reader, "{PGDN}", 1},
+      {"the program's own", RemapMode::Default, Button::VolumeDown, reader, "{PGDN}", 1, 7},
       {"the program's own in every mode", RemapMode::OptionB, Button::VolumeDown, reader, "{PGDN}",
-       1},
+       1, 7},
       {"not the program's: the mode's entry", RemapMode::Default, Button::VolumeUp, reader,
-       "{PGUP}", 1},
+       "{PGUP}", 1, 3},
       {"not the program's nor the mode's: built in", RemapMode::Default, Button::Mute, reader,
-       "{DOWN}", 5},
-      {"another mode: its built-in keys", RemapMode::OptionA, Button::VolumeUp, reader, "{UP}", 1},
-      {"no program: the mode's", RemapMode::Default, Button::VolumeDown, kNoProgram, "{DOWN}", 1},
+       "{DOWN}", 5, 0},
+      {"another mode: its built-in keys", RemapMode::OptionA, Button::VolumeUp, reader, "{UP}", 1,
+       0},
+      {"no program: the mode's", RemapMode::Default, Button::VolumeDown, kNoProgram, "{DOWN}", 1,
+       0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const KeyAction& action = table.Action(c.mode, c.button, c.program);
+    const KeyAction action = table.Action(c.mode, c.button, c.program);
     EXPECT_STREQ(action.keys, c.keys);
     EXPECT_EQ(action.sends, c.sends);
+    const KeyEntry* entry = table.EntryInForce(c.mode, c.button, c.program);
+    EXPECT_EQ(entry != nullptr ? entry->line : 0u, c.line);
   }
   EXPECT_EQ(table.FindProgram("READER.EXE"), reader);
   EXPECT_EQ(table.FindProgram("reader.exe.exe"), kNoProgram);
   EXPECT_EQ(table.FindProgram(""), kNoProgram);
 
   const std::uint32_t version = table.Version();
-  table.Reset();
+  table.Replace(KeyTable{});
   EXPECT_NE(table.Version(), version);
   EXPECT_EQ(table.ProgramCount(), 0u);
   EXPECT_EQ(table.FindProgram("reader.exe"), kNoProgram);
-  EXPECT_STREQ(table.Action(RemapMode::Default, Button::VolumeUp).keys, "{UP}");
+  EXPECT_STREQ(table.Action(RemapMode::Default, Button::VolumeUp, kNoProgram).keys, "{UP}");
 }
 
 // The cache: a press in the window of the last one asks only which window is in front.
 TEST(ProgramInFront, CachedPerForegroundWindow) {
   FakeForegroundWindows fake;
-  KeyTable table = KeyTable::BuiltIn();
-  table.Reset();
+  KeyTable table;
   const int reader = table.AddProgram("reader.exe");
   fake.programOfWindow = {{0x10, "Reader.exe"}, {0x20, "browser.exe"}};
   ProgramInFront inFront(fake);
@@ -240,15 +246,16 @@ TEST(ProgramInFront, CachedPerForegroundWindow) {
 
 TEST(ProgramInFront, ATableAppliedAnewIsLookedUpAnew) {
   FakeForegroundWindows fake;
-  KeyTable table = KeyTable::BuiltIn();
+  KeyTable table;
   table.AddProgram("browser.exe");
   table.AddProgram("reader.exe");
   fake.programOfWindow = {{0x10, "reader.exe"}};
   fake.windowInFront = 0x10;
   ProgramInFront inFront(fake);
   EXPECT_EQ(inFront.Find(table), 1);
-  table.Reset();
-  table.AddProgram("reader.exe");
+  KeyTable newer;
+  newer.AddProgram("reader.exe");
+  table.Replace(std::move(newer));
   EXPECT_EQ(inFront.Find(table), 0);
   EXPECT_EQ(fake.programFileNameQueries.size(), 2u);
 }
@@ -257,7 +264,7 @@ TEST(ProgramInFront, ATableWithoutProgramsAsksNothing) {
   FakeForegroundWindows fake;
   fake.windowInFront = 0x10;
   fake.programOfWindow = {{0x10, "reader.exe"}};
-  const KeyTable table = KeyTable::BuiltIn();
+  const KeyTable table;
   ProgramInFront inFront(fake);
   EXPECT_EQ(inFront.Find(table), kNoProgram);
   EXPECT_EQ(fake.windowInFrontQueries, 0);
@@ -417,27 +424,26 @@ TEST(KeysPerProgram, LoadingAgainReplacesTheWholeMap) {
   FakeKeyboard keyboard;
   const keymap::FakeAnsiCodePage codePage;
   files.byPath[kProgramFile] = {FileStatus::Read, kMap};
-  keymap::KeyMap keys;
-  KeyTable table = KeyTable::BuiltIn();
+  KeyTable table;
   EXPECT_TRUE(keymap::LoadUserKeyMap(keymap::FindKeyMapFile(files), codePage, keyboard,
-                                     RemapMode::Default, true, kEnglishTexts, keys, table)
+                                     RemapMode::Default, true, kEnglishTexts, table)
                   .Empty());
   EXPECT_EQ(table.ProgramCount(), 2u);
   files.byPath[kProgramFile] = {FileStatus::Read, "[paint.exe]\nButton255 = ^z\n"};
   keymap::LoadUserKeyMap(keymap::FindKeyMapFile(files), codePage, keyboard, RemapMode::Default,
-                         false, kEnglishTexts, keys, table);
+                         false, kEnglishTexts, table);
   EXPECT_EQ(table.ProgramCount(), 1u);
   EXPECT_EQ(table.FindProgram("reader.exe"), kNoProgram);
-  EXPECT_FALSE(table.AnyProgramAction(Button::VolumeDown));
-  EXPECT_TRUE(table.AnyProgramAction(Button::Key255));
+  EXPECT_FALSE(table.AnyProgramEntry(Button::VolumeDown));
+  EXPECT_TRUE(table.AnyProgramEntry(Button::Key255));
   EXPECT_STREQ(
       table.Action(RemapMode::Default, Button::Key255, table.FindProgram("paint.exe")).keys, "^z");
-  EXPECT_STREQ(table.Action(RemapMode::Default, Button::VolumeUp).keys, "{UP}");
+  EXPECT_STREQ(table.Action(RemapMode::Default, Button::VolumeUp, kNoProgram).keys, "{UP}");
   files.byPath.clear();
   keymap::LoadUserKeyMap(keymap::FindKeyMapFile(files), codePage, keyboard, RemapMode::Default,
-                         false, kEnglishTexts, keys, table);
+                         false, kEnglishTexts, table);
   EXPECT_EQ(table.ProgramCount(), 0u);
-  EXPECT_FALSE(table.AnyProgramAction(Button::Key255));
+  EXPECT_FALSE(table.AnyProgramEntry(Button::Key255));
 }
 
 }  // namespace

@@ -227,9 +227,8 @@ TEST(KeyMapAtStart, ProblemsAndDryRunFailuresInOneNoticeAfterTheHotKeys) {
   const keymap::KeyMapReading reading =
       keymap::CheckKeyMap(file, started.fake.codePage, layout, RemapMode::Default);
   ASSERT_EQ(reading.problems.Count(), 2u);  // the unknown button; ^q on this layout
-  const std::string notice(keymap::ProblemsMessage(kProgramFile, reading.problems,
-                                                   KeyTable::BuiltIn(), true, kEnglishTexts)
-                               .View());
+  const std::string notice(
+      keymap::ProblemsMessage(kProgramFile, reading.problems, true, kEnglishTexts).View());
   EXPECT_EQ(started.shownLog, kRegisterAll + ", " + kOutOfSight + ", notice " + notice);
   EXPECT_NE(notice.find(kProgramFile + ", line 2:\n    VolumeDwn = {PGDN}\n"), std::string::npos);
   EXPECT_NE(notice.find(kProgramFile + ", line 4:\n    Button255 = ^q\n"), std::string::npos);
