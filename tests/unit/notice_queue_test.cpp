@@ -9,6 +9,7 @@
 
 #include "fake/call_log.h"
 #include "fake/fake_notices.h"
+#include "size_no_memory_holds.h"
 
 namespace nubric {
 namespace {
@@ -57,7 +58,7 @@ TEST(NoticeQueue, AMessageThatDidNotFitInMemoryIsLeftOut) {
   NoticeQueue queue(notices);
   queue.Start();
   Text failed("the start of it");
-  failed.Append(std::string_view(failed.CStr(), SIZE_MAX / 2));
+  failed.Append(std::string_view(failed.CStr(), SizeNoMemoryHolds()));
   ASSERT_TRUE(failed.Failed());
   queue.SetKeyMapMessage(std::move(failed));
   queue.Add(Text("buttons"));

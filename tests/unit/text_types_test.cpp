@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "size_no_memory_holds.h"
 #include "text/fixed_text.h"
 #include "text/growable_buffer.h"
 #include "text/text_slice.h"
@@ -40,7 +41,7 @@ TEST(GrowableBuffer, GrowsKeepsItsTextAndEndsItWithZero) {
 // later growth is refused, and Clear makes the buffer usable again.
 TEST(GrowableBuffer, RunningOutOfMemoryIsAValue) {
   Text text("kept");
-  const std::string_view tooLarge(text.CStr(), SIZE_MAX / 2);
+  const std::string_view tooLarge(text.CStr(), SizeNoMemoryHolds());
   EXPECT_FALSE(text.Append(tooLarge));
   EXPECT_TRUE(text.Failed());
   EXPECT_EQ(text.View(), "kept");
@@ -52,7 +53,7 @@ TEST(GrowableBuffer, RunningOutOfMemoryIsAValue) {
   EXPECT_EQ(text.View(), "x");
 
   GrowableBuffer<wchar_t> wide;
-  EXPECT_FALSE(wide.Resize(SIZE_MAX / 2));
+  EXPECT_FALSE(wide.Resize(SizeNoMemoryHolds()));
   EXPECT_TRUE(wide.Failed());
   EXPECT_EQ(wide.CStr()[0], L'\0');
 }
