@@ -65,7 +65,7 @@ const char* const kKeyStrings[] = {"{DOWN}", "{UP}", "{BS}", "+{RIGHT}", "^c", "
   }
   for (const RemapMode mode : {RemapMode::Default, RemapMode::OptionA, RemapMode::OptionB}) {
     for (const Button button : kButtons) {
-      benchmark::RegisterBenchmark(("WMHotKey/mode" + std::to_string(static_cast<int>(mode)) +
+      benchmark::RegisterBenchmark(("OnHotKey/mode" + std::to_string(static_cast<int>(mode)) +
                                     "/key" + std::to_string(IndexOf(button) + 1))
                                        .c_str(),
                                    HotKeyMessageBench, mode, button);

@@ -68,7 +68,7 @@ def nanoseconds(bench):
 
 def hot_key_rows(benches):
     strings = [(n, b) for n, b in benches.items() if n.startswith("SendKeyString/")]
-    messages = [(n, b) for n, b in benches.items() if n.startswith("WMHotKey/")]
+    messages = [(n, b) for n, b in benches.items() if n.startswith("OnHotKey/")]
     for name, bench in strings:
         ns = nanoseconds(bench)
         row('SendKeyString("%s"), %g key events' % (name.split("/", 1)[1], bench["events"]),
@@ -76,7 +76,7 @@ def hot_key_rows(benches):
     for name, bench in messages:
         _, mode, key = name.split("/")
         ns = nanoseconds(bench)
-        row("WMHotKey, mode %s, %s, %g key events" % (MODE_NAMES[mode[4:]], KEY_NAMES[key[3:]],
+        row("OnHotKey, mode %s, %s, %g key events" % (MODE_NAMES[mode[4:]], KEY_NAMES[key[3:]],
                                                      bench["events"]),
             "%.0f ns" % ns, "—", None)
     allocations = max(b["allocs"] for _, b in strings + messages)

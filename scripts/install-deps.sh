@@ -29,6 +29,7 @@ if ((${#missing[@]} > 0)); then
   export DEBIAN_FRONTEND=noninteractive
   $SUDO apt-get update -qq
   $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  echo "install-deps: installed in $SECONDS s"
 fi
 
 if [[ ${1:-} != --without-wine32 ]]; then
