@@ -13,6 +13,9 @@
                                                               release zip made of those two, with a
                                                               sign-in between (tests/e2e/install.py);
                                                               --failures: the steps that must fail
+  test --only TEXT ...                                        only the scenarios whose names hold one
+                                                              of the texts (the memory trim's too),
+                                                              for a quick round while working
 
 DIR of the helpers holds keysink.exe, inject.exe, MGSysCtrl.exe, holdfile.exe (built by the win64
 preset). The work
@@ -60,6 +63,10 @@ def run_memory(lab, exe, result):
     result.append(outcome("option -M memory trim", scenarios.memory_trim, lab, exe))
 
 
+class _Skipped(Exception):
+    """The memory trim's lab is not made: --only left it out."""
+
+
 def run_suite(args):
     started = time.monotonic()
     results = []
@@ -67,17 +74,24 @@ def run_suite(args):
     main_lab = memory_lab = memory_thread = None
     try:
         main_lab = Lab(args.work, args.helpers, "main", wine32=args.wine32, decoy=args.decoy)
+        chosen = [(name, scenario) for name, scenario in scenarios.MAIN_SCENARIOS
+                  if not args.only or any(text in name for text in args.only)]
+        with_memory = not args.only or any(text in "option -M memory trim" for text in args.only)
         try:
+            if not with_memory:
+                raise _Skipped()
             memory_lab = Lab(args.work, args.helpers, "memory", source=main_lab.prefix)
             memory_thread = threading.Thread(target=run_memory, daemon=True,
                                              args=(memory_lab, args.exe, memory_result))
             memory_thread.start()
+        except _Skipped:
+            pass
         except Exception as error:
             memory_result.append((False, "FAIL option -M memory trim: lab: %s" % error))
 
         ctx = scenarios.Context(main_lab, args.exe, args.dump)
         ctx.start_sink()
-        for name, scenario in scenarios.MAIN_SCENARIOS:
+        for name, scenario in chosen:
             running = ctx.program is not None and ctx.program.running()
             if scenario in scenarios.NEEDS_RUNNING and not (running and ctx.program.ready):
                 ok, line = False, "FAIL %s: the program is not up" % name
@@ -89,10 +103,11 @@ def run_suite(args):
             say(line)
         if memory_thread:
             memory_thread.join(120)
-        ok, line = memory_result[0] if memory_result else (False, "FAIL option -M memory trim: "
-                                                                  "did not finish")
-        results.append(ok)
-        say(line)
+        if with_memory:
+            ok, line = memory_result[0] if memory_result else (
+                False, "FAIL option -M memory trim: did not finish")
+            results.append(ok)
+            say(line)
     except Exception:
         results.append(lab_failed())
     finally:
@@ -147,6 +162,8 @@ def main():
                         "zip (install)")
     parser.add_argument("--failures", action="store_true",
                         help="install: also the steps that must fail and leave nothing behind")
+    parser.add_argument("--only", nargs="+", metavar="TEXT",
+                        help="test: only the scenarios whose names hold one of the texts")
     parser.add_argument("--keep", action="store_true", help="keep the Wine prefixes afterwards")
     args = parser.parse_args()
     args.exe = os.path.abspath(args.exe)
