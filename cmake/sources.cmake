@@ -15,7 +15,7 @@ set(NUBRIC_KEYMAP_SOURCES
     src/keymap/key_map_parser.cpp
     src/keymap/key_map_start_check.cpp
     src/keymap/key_map_text.cpp
-    src/keymap/key_map_watch.cpp
+    src/keymap/key_map_reload.cpp
     src/keymap/shown_text.cpp
     src/keymap/unicode_text.cpp
     src/keymap/user_key_map.cpp
@@ -53,10 +53,10 @@ set(NUBRIC_FAKES_SOURCES
     src/fake/fake_clock.cpp
     src/fake/fake_command_line.cpp
     src/fake/fake_files.cpp
-    src/fake/fake_hidden_window.cpp
     src/fake/fake_hot_keys.cpp
     src/fake/fake_memory_blocks.cpp
-    src/fake/fake_processes.cpp)
+    src/fake/fake_processes.cpp
+    src/fake/fake_timers.cpp)
 
 # The Win32 backend and the program entry.
 set(NUBRIC_WIN32_SOURCES

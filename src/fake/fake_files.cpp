@@ -1,6 +1,6 @@
 #include "fake/fake_files.h"
 
-#include "keymap/key_map_watch.h"
+#include "keymap/key_map_reload.h"
 
 namespace nubric {
 
@@ -16,7 +16,7 @@ FileStatus FakeFiles::ReadFile(const char* path, std::size_t maxBytes, Text& byt
   if (it->second.bytes.size() > maxBytes) return FileStatus::TooLarge;
   bytes.Clear();
   bytes.Append(it->second.bytes);
-  return FileStatus::Read;
+  return it->second.openForWriting ? FileStatus::BeingWritten : FileStatus::Read;
 }
 
 std::uint32_t FakeFiles::FileStamp(const char* path) {

@@ -17,6 +17,7 @@ class FakeFiles final : public Files {
     FileStatus status = FileStatus::Read;
     std::string bytes;
     int lockedReads = 0;  // the next reads find it in use (another program holds it)
+    bool openForWriting = false;  // another program has it open for writing: BeingWritten
   };
 
   std::string userDataFolder = "C:\\Users\\aki\\AppData\\Roaming";

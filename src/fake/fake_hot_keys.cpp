@@ -1,5 +1,7 @@
 #include "fake/fake_hot_keys.h"
 
+#include "keystring/virtual_keys.h"
+
 namespace nubric {
 
 int FakeHotKeys::AtomReferences(std::string_view name) const {
@@ -14,6 +16,13 @@ bool FakeHotKeys::HasRegistered(std::uint32_t vk) const {
     if (registeredVk == vk) return true;
   }
   return false;
+}
+
+std::uint16_t FakeHotKeys::IdOf(Button button) const {
+  constexpr std::uint32_t kKeys[] = {vkey::kVolumeDown, vkey::kVolumeUp, vkey::kVolumeMute,
+                                     vkey::kTabletButton255};
+  const auto it = lastIdOfKey_.find(kKeys[IndexOf(button)]);
+  return it == lastIdOfKey_.end() ? 0 : it->second;
 }
 
 std::uint16_t FakeHotKeys::AddAtom(const char* name) {
@@ -45,9 +54,8 @@ void FakeHotKeys::DeleteAtom(std::uint16_t atom) {
 
 // Refused, as by the system, for a key another program holds, an id in use or a key registered
 // already.
-bool FakeHotKeys::RegisterHotKey(Button button, std::uint16_t id, std::uint32_t vk) {
-  ids_.Registered(button, id);
-  idOf_[IndexOf(button)] = id;
+bool FakeHotKeys::RegisterHotKey(std::uint16_t id, std::uint32_t vk) {
+  lastIdOfKey_[vk] = id;
   log_.Record("register " + std::to_string(id) + " " + std::to_string(vk));
   if (heldElsewhere.count(vk) || registrations.count(id)) return false;
   for (const auto& [otherId, otherVk] : registrations) {

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "fake/call_log.h"
-#include "remap/hot_key_ids.h"
+#include "remap/button.h"
 #include "remap/hot_key_registry.h"
 
 namespace nubric {
@@ -32,23 +32,21 @@ class FakeHotKeys final : public HotKeyRegistry {
   std::map<std::uint16_t, std::uint32_t> registrations;  // virtual-key codes by id
   int deleteAtomOfUnknown = 0;  // DeleteAtom of an atom that had no reference left
   int AtomReferences(std::string_view name) const;
-  // The buttons a WM_HOTKEY with this id is for, as the main window tells them.
-  ButtonSet ButtonsOf(std::uint32_t id) const { return ids_.ButtonsOf(id); }
-  // The id the button was last registered under; 0 before its first registration.
-  std::uint16_t IdOf(Button button) const { return idOf_[IndexOf(button)]; }
+  // The id the button's key was last registered under, as the WM_HOTKEY of its press carries it;
+  // 0 before its first registration.
+  std::uint16_t IdOf(Button button) const;
   bool HasRegistered(std::uint32_t vk) const;
 
   // --- HotKeyRegistry ---
   std::uint16_t AddAtom(const char* name) override;
   void DeleteAtom(std::uint16_t atom) override;
-  bool RegisterHotKey(Button button, std::uint16_t id, std::uint32_t vk) override;
+  bool RegisterHotKey(std::uint16_t id, std::uint32_t vk) override;
   void UnregisterHotKey(std::uint16_t id) override;
 
  private:
   CallLog& log_;
   std::uint16_t nextAtom_ = 0xC000;
-  HotKeyIds ids_;
-  std::array<std::uint16_t, 4> idOf_{};
+  std::map<std::uint32_t, std::uint16_t> lastIdOfKey_;
 };
 
 }  // namespace nubric

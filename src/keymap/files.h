@@ -11,6 +11,9 @@ namespace nubric {
 
 enum class FileStatus : std::uint8_t {
   Read,
+  // Read, but another program has it open for writing at the moment (it may not have written it
+  // whole yet).
+  BeingWritten,
   Missing,       // neither the file nor its folder exists
   AccessDenied,  // it exists, but this user may not read it
   InUse,         // another program has it open without sharing it, or a part of it locked
@@ -34,7 +37,8 @@ class Files {
   virtual Text UserDataFolder() = 0;
   // The folder of the running program's file, without a trailing backslash; "" when unknown.
   virtual Text ProgramFolder() = 0;
-  // The whole file into bytes when it is at most maxBytes long; Unreadable when memory runs out.
+  // The whole file into bytes when it is at most maxBytes long, Read or BeingWritten; Unreadable
+  // when memory runs out.
   virtual FileStatus ReadFile(const char* path, std::size_t maxBytes, Text& bytes) = 0;
   // What the system tells of the file without opening it (a program that holds it does not
   // stand in the way): a digest of its kind, size, and times of creation and last write, which

@@ -15,7 +15,7 @@ inline constexpr std::size_t kWatchedFolders = 3;
 class FolderWatch {
  public:
   // From now on, every change of a file or subfolder name, size or write time directly in one of
-  // the folders (not deeper) is reported to the main window (MainWindowHandlers::OnKeyMapSaved).
+  // the folders (not deeper) is reported to the main window (MainWindowHandlers::OnFolderChanged).
   // Only the folders that exist are watched, but whether they do is looked at again after each
   // change, so a folder made inside one of the others is watched from then on. "" is no folder.
   // Called once.

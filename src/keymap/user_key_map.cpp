@@ -50,24 +50,4 @@ std::uint32_t KeyMapStamp(Files& files) {
   return stamp;
 }
 
-// The reading's table is the reader's own until it applies: a file with problems saved later
-// leaves the table in use as it was.
-Text LoadUserKeyMap(const KeyMapFile& file, const AnsiCodePage& codePage, KeyboardLayout& layout,
-                    RemapMode mode, bool atStart, const Texts& texts, KeyTable& table) {
-  FileStatus status = file.status;
-  if (status == FileStatus::Missing) {
-    table.Clear();
-    return {};
-  }
-  if (status == FileStatus::Read) {
-    KeyMapReading reading = CheckKeyMap(file.bytes.View(), codePage, layout, mode);
-    if (!reading.outOfMemory) {
-      if (atStart || reading.problems.Empty()) table.Replace(std::move(reading.table));
-      return ProblemsMessage(file.path.View(), reading.problems, atStart, texts);
-    }
-    status = FileStatus::Unreadable;
-  }
-  return FileFailureMessage(file.path.View(), status, atStart, texts);
-}
-
 }  // namespace nubric::keymap

@@ -1,15 +1,9 @@
-// The user's key map: found, read, checked for the mode in force and put into the dispatcher's
-// key table, at start and whenever it is loaded again.
+// Where the user's key map is: the lookup of its file in the two places, and their stamps.
 #pragma once
 
 #include <cstdint>
 
-#include "keymap/ansi_code_page.h"
 #include "keymap/files.h"
-#include "keymap/key_map.h"
-#include "keystring/keyboard.h"
-#include "language/texts.h"
-#include "remap/key_table.h"
 #include "text/growable_buffer.h"
 
 namespace nubric::keymap {
@@ -30,15 +24,5 @@ KeyMapFile FindKeyMapFile(Files& files);
 // The stamps of both places of the lookup in one: it changes when either file is saved, made or
 // deleted, and stays as it is for every other change in their folders.
 std::uint32_t KeyMapStamp(Files& files);
-
-// Checks the file found and, when it is to apply, puts its entries in the table in place of
-// whatever an earlier file gave it; without a file every button sends its built-in keys again.
-// At start (atStart) a file applies with the entries that are in order; a file saved later
-// applies only without problems, and one that cannot be read never does: the keys from before
-// stay. Returns the message for the user, in the texts' language: every problem, or why the file
-// could not be read; "" when there is nothing to say (no file, or one without problems).
-// Failed() when memory ran out while it was written.
-Text LoadUserKeyMap(const KeyMapFile& file, const AnsiCodePage& codePage, KeyboardLayout& layout,
-                    RemapMode mode, bool atStart, const Texts& texts, KeyTable& table);
 
 }  // namespace nubric::keymap

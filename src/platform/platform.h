@@ -21,7 +21,7 @@ class Processes;
 class ProgramWindows;
 class Screen;
 class SingleInstance;
-class TrimTimer;
+class Timers;
 class UiLanguage;
 namespace keymap {
 class AnsiCodePage;
@@ -37,7 +37,7 @@ struct Platform {
   MemoryBlocks& memory;
   ProgramWindows& windows;
   HiddenWindow& mainWindow;
-  TrimTimer& trimTimer;
+  Timers& timers;
   Banner& toggleBanner;
   Banner& memoryBanner;
   Screen& screen;

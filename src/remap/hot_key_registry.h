@@ -4,8 +4,6 @@
 
 #include <cstdint>
 
-#include "remap/button.h"
-
 namespace nubric {
 
 class HotKeyRegistry {
@@ -17,9 +15,8 @@ class HotKeyRegistry {
   // Gives one reference back; the atom goes away with its last reference.
   virtual void DeleteAtom(std::uint16_t atom) = 0;
   // From then on a press of vk with no modifier comes to the main window as WM_HOTKEY with id,
-  // whichever program has the focus, and is taken there for button's (HotKeyIds); false when
-  // refused (another program holds the key).
-  virtual bool RegisterHotKey(Button button, std::uint16_t id, std::uint32_t vk) = 0;
+  // whichever program has the focus; false when refused (another program holds the key).
+  virtual bool RegisterHotKey(std::uint16_t id, std::uint32_t vk) = 0;
   // The key reaches the foreground program and the system as usual again.
   virtual void UnregisterHotKey(std::uint16_t id) = 0;
 

@@ -28,7 +28,7 @@ void HotKeySet::Register(Button button) {
     ids_[index] = registry_.AddAtom(kHotKeys[index].atomName);
     held_[index] = true;
   }
-  const bool registered = registry_.RegisterHotKey(button, ids_[index], kHotKeys[index].vk);
+  const bool registered = registry_.RegisterHotKey(ids_[index], kHotKeys[index].vk);
   registered_[index] = registered || registered_[index];
 }
 
@@ -47,6 +47,14 @@ bool HotKeySet::AnyMissing() const {
     if (Missing(button)) return true;
   }
   return false;
+}
+
+ButtonSet HotKeySet::ButtonsOf(std::uint32_t hotKeyId) const {
+  ButtonSet buttons;
+  for (const Button button : kButtons) {
+    if (hotKeyId == std::uint32_t{ids_[IndexOf(button)]}) buttons.Add(button);
+  }
+  return buttons;
 }
 
 // A registration of the same identifier again: the button keeps its one atom reference.

@@ -31,6 +31,11 @@ class HotKeySet {
   bool AnyMissing() const;
   // Tries the registration of every missing button again.
   void RegisterMissing();
+  // The buttons a hot-key message with this identifier is for: those whose latest registration,
+  // taken by the system or not, was under it. A release keeps the identifier, so that a message
+  // queued before it is still its button's. Without atoms all four are 0, and a message of 0 is
+  // for each.
+  ButtonSet ButtonsOf(std::uint32_t hotKeyId) const;
 
  private:
   void Register(Button button);

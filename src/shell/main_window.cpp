@@ -2,53 +2,47 @@
 
 #include <utility>
 
-#include "keymap/user_key_map.h"
 #include "shell/options.h"
 
 namespace nubric {
 
 MainWindow::MainWindow(const Platform& platform)
-    : keyboard_(platform.keyboard),
-      clock_(platform.clock),
+    : clock_(platform.clock),
       commandLine_(platform.commandLine),
       hiddenWindow_(platform.mainWindow),
-      trimTimer_(platform.trimTimer),
-      files_(platform.files),
-      folderWatch_(platform.folderWatch),
-      codePage_(platform.codePage),
+      timers_(platform.timers),
       texts_(TextsFor(platform.uiLanguage.UserLanguage())),
+      keyMapReload_(platform.files, platform.folderWatch, platform.codePage, platform.keyboard,
+                    texts_, keyTable_),
       notices_(platform.notices),
       hotKeys_(platform.hotKeys),
       dispatcher_(platform.keyboard, platform.clock, hotKeys_, keyTable_, platform.toggleBanner,
                   platform.screen, platform.errorBox, platform.foregroundWindows),
-      trim_(platform.trimTimer, platform.memoryBanner, platform.screen, platform.memory),
+      trim_(platform.timers, platform.memoryBanner, platform.screen, platform.memory),
       launcher_(platform.processes) {}
 
 // Runs before the window is first displayed, so it is never seen where the system placed it.
 // The timer starts before any resource monitor, and the mode and the key table are final before
-// the hot keys can bring a message. The key map's folders are watched, and its files' stamp taken,
-// before the file is read, so that no save in between goes unnoticed. Its message is posted
-// last: it comes up once the main window is shown and activated, with the buttons already working.
+// the hot keys can bring a message. The key map's message is posted last: it comes up once the
+// main window is shown and activated, with the buttons already working.
 void MainWindow::OnFirstShow() {
   const Options options = ReadOptions(commandLine_);
-  if (options.memoryTrim) trimTimer_.SetTrimTimerEnabled(true);
+  if (options.memoryTrim) trim_.Start();
   dispatcher_.SetMode(options.mode);
-  folderWatch_.WatchFolders(keymap::KeyMapFolders(files_));
-  keyMapWatch_.Changed(keymap::KeyMapStamp(files_), clock_.Tick());
-  RefreshKeyMap();
+  Follow(keyMapReload_.Start(options.mode, clock_.Tick()));
   for (int i = 0; i < options.resourceMonitors; ++i) {
     launcher_.LaunchSystemProgram("resmon.exe", "", WindowShow::Normal);
   }
   hotKeys_.SetHotKeys(HotKeySetOp::RegisterAll);
-  startTick_ = clock_.Tick();
+  TakeButtons();
   hiddenWindow_.MoveOutOfSight();
   notices_.Start();
 }
 
 // Ends the tablet vendor's button utility, which would take the same buttons, at every
 // activation, whether or not it runs; the termination command's own result is of no interest.
-// A button that utility (or another program) held when OnFirstShow registered the hot keys is tried
-// again by the retry timer until it is taken: the utility ends a moment after the command
+// A button that utility (or another program) held when OnFirstShow registered the hot keys is
+// tried again by the retry timer until it is taken: the utility ends a moment after the command
 // starts.
 void MainWindow::OnActivated() {
   launcher_.LaunchSystemProgram("taskkill.exe", "/im MGSysCtrl.exe /f", WindowShow::Hidden);
@@ -63,57 +57,55 @@ void MainWindow::OnClose() {
 
 void MainWindow::OnTrimTimer() { trim_.Fire(); }
 
-// A change of the key map's files starts the wait for quiet again: the file is read once the
-// editor has written it whole, not between its truncation and its last write. Changes of other
-// files neither start nor lengthen the wait.
-void MainWindow::OnKeyMapSaved() {
-  if (const std::uint32_t wait = keyMapWatch_.Changed(keymap::KeyMapStamp(files_), clock_.Tick())) {
-    hiddenWindow_.StartKeyMapTimer(wait);
-  }
-}
+void MainWindow::OnFolderChanged() { Follow(keyMapReload_.FolderChanged(clock_.Tick())); }
 
-void MainWindow::OnKeyMapTimer() { RefreshKeyMap(); }
+// The key map's timer runs out once: the reload asks for each wait anew.
+void MainWindow::OnKeyMapTimer() {
+  timers_.StopTimer(TimerId::KeyMap);
+  Follow(keyMapReload_.WaitOver(clock_.Tick()));
+}
 
 void MainWindow::OnBoxClosed() { notices_.Closed(); }
 
-// The file as the lookup finds it now, for the mode in force, into the dispatcher's table. A read
-// that failed for a moment is tried again before anything changes. A file that is as it was when
-// it was read last (no file at start, a save that changed nothing) is left alone, and says nothing
-// again; any other makes an open box of the key map's out of date.
-void MainWindow::RefreshKeyMap() {
-  const keymap::KeyMapFile file = keymap::FindKeyMapFile(files_);
-  if (keyMapWatch_.RetryRead(file.status, clock_.Tick())) {
-    hiddenWindow_.StartKeyMapTimer(keymap::kKeyMapRetryMs);
-    return;
-  }
-  const keymap::FileFound found = keyMapWatch_.Settle(file);
-  if (found == keymap::FileFound::Unchanged) return;
-  notices_.SetKeyMapMessage(
-      keymap::LoadUserKeyMap(file, codePage_, keyboard_, dispatcher_.State().mode,
-                             found == keymap::FileFound::First, texts_, keyTable_));
+void MainWindow::Follow(keymap::ReloadStep step) {
+  if (step.waitMs != 0) timers_.StartTimer(TimerId::KeyMap, step.waitMs);
+  if (step.settled) notices_.SetKeyMapMessage(std::move(step.message));
 }
 
-// A toggle that switched the remapping on has tried the missing buttons again; one still
-// missing starts the timer.
-void MainWindow::OnHotKey(ButtonSet buttons, std::uint32_t pressTick) {
-  dispatcher_.HandleHotKey(buttons, pressTick);
+// A toggle that switched the remapping on has tried the missing buttons again; one still missing
+// is waited for, and reported, as at start.
+void MainWindow::OnHotKey(std::uint32_t hotKeyId, std::uint32_t pressTick) {
+  const bool wasOn = dispatcher_.State().volumeKeysRemapped;
+  dispatcher_.HandleHotKey(hotKeys_.ButtonsOf(hotKeyId), pressTick);
+  if (!wasOn && dispatcher_.State().volumeKeysRemapped) TakeButtons();
   UpdateRetryTimer();
 }
 
 void MainWindow::OnRetryTimer() {
   hotKeys_.RegisterMissing();
-  if (!startSettled_ && hotKeys_.AnyMissing() && clock_.Tick() - startTick_ >= kTakeButtonsMs) {
-    startSettled_ = true;
+  if (!buttonsSettled_ && hotKeys_.AnyMissing() &&
+      clock_.Tick() - takeButtonsSince_ >= kTakeButtonsMs) {
+    buttonsSettled_ = true;
     ReportMissingButtons();
   }
   UpdateRetryTimer();
 }
 
+void MainWindow::TakeButtons() {
+  takeButtonsSince_ = clock_.Tick();
+  buttonsSettled_ = false;
+}
+
 // The timer runs only while a button is missing: with all four held, an idle program stays idle.
 void MainWindow::UpdateRetryTimer() {
   const bool missing = hotKeys_.AnyMissing();
-  if (!missing) startSettled_ = true;
-  hiddenWindow_.SetRetryTimerEnabled(missing);
+  if (!missing) buttonsSettled_ = true;
+  if (std::exchange(retryTimerRunning_, missing) == missing) return;
+  if (missing) {
+    timers_.StartTimer(TimerId::HotKeyRetry, kRetryTimerIntervalMs);
+  } else {
+    timers_.StopTimer(TimerId::HotKeyRetry);
+  }
 }
 
 // One box, whatever the number of buttons.

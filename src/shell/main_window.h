@@ -4,12 +4,10 @@
 
 #include <cstdint>
 
-#include "keymap/ansi_code_page.h"
-#include "keymap/files.h"
-#include "keymap/folder_watch.h"
-#include "keymap/key_map_watch.h"
+#include "keymap/key_map_reload.h"
 #include "language/texts.h"
 #include "platform/platform.h"
+#include "platform/timers.h"
 #include "remap/dispatcher.h"
 #include "remap/hot_key_set.h"
 #include "remap/key_table.h"
@@ -18,7 +16,6 @@
 #include "shell/program_windows.h"
 #include "shell/raw_command_line.h"
 #include "trim/memory_trim.h"
-#include "trim/trim_timer.h"
 
 namespace nubric {
 
@@ -31,42 +28,44 @@ class MainWindow final : public MainWindowHandlers {
   void OnClose() override;
   void OnTrimTimer() override;
   void OnRetryTimer() override;
-  void OnHotKey(ButtonSet buttons, std::uint32_t pressTick) override;
-  void OnKeyMapSaved() override;
   void OnKeyMapTimer() override;
+  void OnHotKey(std::uint32_t hotKeyId, std::uint32_t pressTick) override;
+  void OnFolderChanged() override;
   void OnBoxClosed() override;
 
-  // A button another program still holds this long after start is reported.
+  // A button another program still holds this long after the program set out to take it (at
+  // start, or when the toggle switched the remapping on) is reported.
   static constexpr std::uint32_t kTakeButtonsMs = 10000;
+  // The timer that tries again to take a button another program holds; it runs only while one is
+  // missing.
+  static constexpr std::uint32_t kRetryTimerIntervalMs = 500;
 
  private:
+  void TakeButtons();
   void UpdateRetryTimer();
   void ReportMissingButtons();
-  void RefreshKeyMap();
+  void Follow(keymap::ReloadStep step);
 
-  Keyboard& keyboard_;
   Clock& clock_;
   CommandLine& commandLine_;
   HiddenWindow& hiddenWindow_;
-  TrimTimer& trimTimer_;
-  Files& files_;
-  FolderWatch& folderWatch_;
-  const keymap::AnsiCodePage& codePage_;
+  Timers& timers_;
   // The user's language, as it was at start.
   const Texts& texts_;
-  // The dispatcher's table, built in until a key map applies; LoadUserKeyMap replaces its
-  // contents whole whenever it applies a file.
+  // The dispatcher's table, built in until a key map applies; the reload replaces its contents
+  // whole whenever it applies a file.
   KeyTable keyTable_;
-  keymap::KeyMapWatch keyMapWatch_;
+  keymap::KeyMapReload keyMapReload_;
   NoticeQueue notices_;
   HotKeySet hotKeys_;
   Dispatcher dispatcher_;
   MemoryTrim trim_;
   Launcher launcher_;
-  std::uint32_t startTick_ = 0;  // when OnFirstShow registered the hot keys
-  // Set once every button was held at some moment, or a missing one has been reported: there is
-  // nothing (more) to say about the start.
-  bool startSettled_ = false;
+  std::uint32_t takeButtonsSince_ = 0;
+  // Set once every button was held at some moment since takeButtonsSince_, or a missing one has
+  // been reported: there is nothing (more) to say.
+  bool buttonsSettled_ = false;
+  bool retryTimerRunning_ = false;
 };
 
 }  // namespace nubric

@@ -4,8 +4,6 @@
 
 #include <cstdint>
 
-#include "remap/button.h"
-
 namespace nubric {
 
 // What happens to the hidden main window, one handler per message that means something to the
@@ -18,19 +16,16 @@ class MainWindowHandlers {
   virtual void OnActivated() = 0;
   // The window is being closed; the program ends afterwards.
   virtual void OnClose() = 0;
-  // The memory-trim timer fired (never while this handler still runs).
+  // The timers fired (Timers), each never while its own handler still runs.
   virtual void OnTrimTimer() = 0;
-  // The timer that retries the hot keys another program held fired (never while this handler
-  // still runs).
   virtual void OnRetryTimer() = 0;
-  // A hot key registered on the window was pressed: WM_HOTKEY for these buttons (HotKeyIds),
-  // pressTick the message's own time stamp (GetMessageTime): when the press happened, not when
-  // it is handled.
-  virtual void OnHotKey(ButtonSet buttons, std::uint32_t pressTick) = 0;
-  // Something changed in one of the watched folders (FolderWatch).
-  virtual void OnKeyMapSaved() = 0;
-  // The key map timer ran out.
   virtual void OnKeyMapTimer() = 0;
+  // A hot key registered on the window was pressed: WM_HOTKEY with the identifier it was
+  // registered under, pressTick the message's own time stamp (GetMessageTime): when the press
+  // happened, not when it is handled.
+  virtual void OnHotKey(std::uint32_t hotKeyId, std::uint32_t pressTick) = 0;
+  // Something that matters to the key map changed in one of the watched folders (FolderWatch).
+  virtual void OnFolderChanged() = 0;
   // The box of a notice was closed, or the notice was dropped for want of memory; not when the
   // program closes while it is open.
   virtual void OnBoxClosed() = 0;
@@ -39,20 +34,11 @@ class MainWindowHandlers {
   ~MainWindowHandlers() = default;
 };
 
-// The timer that tries again to take a button another program holds; it runs only while one is
-// missing.
-inline constexpr std::uint32_t kRetryTimerIntervalMs = 500;
-
 // What the logic asks of the hidden main window.
 class HiddenWindow {
  public:
   // Shrinks the window to its hidden size and moves it above the top of the screen.
   virtual void MoveOutOfSight() = 0;
-  // The retry timer, every kRetryTimerIntervalMs; enabling it when it is on changes nothing.
-  virtual void SetRetryTimerEnabled(bool enabled) = 0;
-  // Starts the key map timer, which runs out once, milliseconds from now; one that runs is
-  // started again.
-  virtual void StartKeyMapTimer(std::uint32_t milliseconds) = 0;
 
  protected:
   ~HiddenWindow() = default;

@@ -5,13 +5,13 @@
 
 namespace nubric {
 
-MemoryTrim::MemoryTrim(TrimTimer& timer, Banner& memoryBanner, Screen& screen, MemoryBlocks& memory)
-    : timer_(timer), banner_(memoryBanner), screen_(screen), memory_(memory) {}
+MemoryTrim::MemoryTrim(Timers& timers, Banner& memoryBanner, Screen& screen, MemoryBlocks& memory)
+    : timers_(timers), banner_(memoryBanner), screen_(screen), memory_(memory) {}
 
 // Nothing is dispatched from the show to the hide, so the timer cannot fire into its own handler.
 void MemoryTrim::Fire() {
   ++fireCount_;
-  if (fireCount_ >= 2) timer_.SetTrimTimerEnabled(false);
+  if (fireCount_ >= 2) timers_.StopTimer(TimerId::Trim);
 
   constexpr std::int32_t kMargin = window_facts::kMemoryBannerMargin;
   banner_.ShowAt(screen_.Width() - window_facts::kMemoryBanner.clientWidth - kMargin, kMargin);

@@ -7,23 +7,28 @@
 #include <cstdint>
 
 #include "platform/banner.h"
+#include "platform/timers.h"
 #include "trim/memory_blocks.h"
-#include "trim/trim_timer.h"
 
 namespace nubric {
+
+// Its timer's period, from the start of the timer.
+inline constexpr std::uint32_t kTrimIntervalMs = 30000;
 
 // 600 MiB whatever the machine has: backing it pushes other processes' pages out of memory.
 inline constexpr std::size_t kTrimBlockBytes = 629145600;
 
 class MemoryTrim {
  public:
-  MemoryTrim(TrimTimer& timer, Banner& memoryBanner, Screen& screen, MemoryBlocks& memory);
+  MemoryTrim(Timers& timers, Banner& memoryBanner, Screen& screen, MemoryBlocks& memory);
 
+  // The timer starts; it fires every kTrimIntervalMs.
+  void Start() { timers_.StartTimer(TimerId::Trim, kTrimIntervalMs); }
   // One fire of the timer.
   void Fire();
 
  private:
-  TrimTimer& timer_;
+  Timers& timers_;
   Banner& banner_;
   Screen& screen_;
   MemoryBlocks& memory_;

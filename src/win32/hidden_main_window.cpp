@@ -6,10 +6,6 @@
 namespace nubric::win32 {
 namespace {
 
-constexpr UINT_PTR kTrimTimerId = 1;
-constexpr UINT_PTR kRetryTimerId = 2;
-constexpr UINT_PTR kKeyMapTimerId = 3;
-
 // A caption with a system menu, nothing else: no minimize, maximize or help button, and a thin
 // tool-window frame that cannot be sized; topmost; placed by the system.
 constexpr OwnedWindowStyle kHiddenMainWindowStyle{
@@ -21,44 +17,36 @@ constexpr OwnedWindowStyle kHiddenMainWindowStyle{
 }  // namespace
 
 HiddenMainWindow::HiddenMainWindow(TaskbarEntry& owner)
-    : OwnedWindow(owner, window_facts::kMainWindow, kHiddenMainWindowStyle),
-      trimTimer_(kTrimTimerId, kTrimIntervalMs),
-      retryTimer_(kRetryTimerId, kRetryTimerIntervalMs) {}
+    : OwnedWindow(owner, window_facts::kMainWindow, kHiddenMainWindowStyle) {}
 
 void HiddenMainWindow::Create(ATOM windowClass, MainWindowHandlers& handlers) {
   handlers_ = &handlers;
   OwnedWindow::Create(windowClass);
-  trimTimer_.Bind(OwnedWindow::Handle());
-  retryTimer_.Bind(OwnedWindow::Handle());
+  // WM_TIMER's identifier 0 is SetTimer's "none": the timers count from 1.
+  for (std::size_t i = 0; i < timers_.size(); ++i) timers_[i].Bind(OwnedWindow::Handle(), i + 1);
 }
 
 LRESULT HiddenMainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_ACTIVATE: return OnActivate(wParam, lParam);
     case WM_HOTKEY:
-      handlers_->OnHotKey(hotKeyIds_.ButtonsOf(static_cast<std::uint32_t>(wParam)),
+      handlers_->OnHotKey(static_cast<std::uint32_t>(wParam),
                           static_cast<std::uint32_t>(::GetMessageTime()));
       return 0;
     case WM_TIMER: OnTimer(wParam); return 0;
-    case kFolderChanged: handlers_->OnKeyMapSaved(); return 0;
+    case kFolderChanged: handlers_->OnFolderChanged(); return 0;
     case WM_CLOSE: OnClose(); return 0;
   }
   return Default(message, wParam, lParam);
 }
 
 void HiddenMainWindow::OnTimer(WPARAM wParam) {
-  if (wParam == trimTimer_.Id()) trimTimer_.Fire([this] { handlers_->OnTrimTimer(); });
-  if (wParam == retryTimer_.Id()) retryTimer_.Fire([this] { handlers_->OnRetryTimer(); });
-  if (wParam == kKeyMapTimerId) {
-    ::KillTimer(OwnedWindow::Handle(), kKeyMapTimerId);
-    handlers_->OnKeyMapTimer();
-  }
-}
-
-// SetTimer on a timer that runs starts its interval again. It runs out once (OnTimer kills it),
-// and the window's destruction kills it too.
-void HiddenMainWindow::StartKeyMapTimer(std::uint32_t milliseconds) {
-  ::SetTimer(OwnedWindow::Handle(), kKeyMapTimerId, milliseconds, nullptr);
+  Timer& trim = timers_[static_cast<std::size_t>(TimerId::Trim)];
+  Timer& retry = timers_[static_cast<std::size_t>(TimerId::HotKeyRetry)];
+  Timer& keyMap = timers_[static_cast<std::size_t>(TimerId::KeyMap)];
+  if (wParam == trim.Id()) trim.Fire([this] { handlers_->OnTrimTimer(); });
+  if (wParam == retry.Id()) retry.Fire([this] { handlers_->OnRetryTimer(); });
+  if (wParam == keyMap.Id()) keyMap.Fire([this] { handlers_->OnKeyMapTimer(); });
 }
 
 // The left stays where the system placed the window, the one thing of it asked of the system.

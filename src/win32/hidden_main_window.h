@@ -1,21 +1,22 @@
 // The hidden main window: a topmost tool window out of sight, the receiver of the hot keys, the
-// owner of the memory-trim timer, the retry timer and the key map timer, the receiver of the key
-// map folders' changes. Its procedure hands each of these to the program's handler for it.
+// owner of the program's timers, the receiver of the key map folders' changes. Its procedure
+// hands each of these to the program's handler for it.
 #pragma once
 
 #include <windows.h>
 
-#include "remap/hot_key_ids.h"
+#include <array>
+
+#include "platform/timers.h"
 #include "remap/hot_key_registry.h"
 #include "shell/program_windows.h"
-#include "trim/trim_timer.h"
 #include "win32/owned_window.h"
 #include "win32/timer.h"
 
 namespace nubric::win32 {
 
 class HiddenMainWindow final : public HiddenWindow,
-                               public TrimTimer,
+                               public Timers,
                                public HotKeyRegistry,
                                public OwnedWindow {
  public:
@@ -26,16 +27,16 @@ class HiddenMainWindow final : public HiddenWindow,
 
   // --- HiddenWindow ---
   void MoveOutOfSight() override;
-  void SetRetryTimerEnabled(bool enabled) override { retryTimer_.SetEnabled(enabled); }
-  void StartKeyMapTimer(std::uint32_t milliseconds) override;
-  // --- TrimTimer ---
-  void SetTrimTimerEnabled(bool enabled) override { trimTimer_.SetEnabled(enabled); }
+  // --- Timers ---
+  void StartTimer(TimerId timer, std::uint32_t periodMs) override {
+    timers_[static_cast<std::size_t>(timer)].Start(periodMs);
+  }
+  void StopTimer(TimerId timer) override { timers_[static_cast<std::size_t>(timer)].Stop(); }
 
   // --- HotKeyRegistry: the hot keys come to this window ---
   std::uint16_t AddAtom(const char* name) override { return ::GlobalAddAtomA(name); }
   void DeleteAtom(std::uint16_t atom) override { ::GlobalDeleteAtom(atom); }
-  bool RegisterHotKey(Button button, std::uint16_t id, std::uint32_t vk) override {
-    hotKeyIds_.Registered(button, id);
+  bool RegisterHotKey(std::uint16_t id, std::uint32_t vk) override {
     return ::RegisterHotKey(OwnedWindow::Handle(), id, 0, vk) != FALSE;
   }
   void UnregisterHotKey(std::uint16_t id) override {
@@ -47,9 +48,7 @@ class HiddenMainWindow final : public HiddenWindow,
   void OnClose();
 
   MainWindowHandlers* handlers_ = nullptr;
-  HotKeyIds hotKeyIds_;
-  Timer trimTimer_;
-  Timer retryTimer_;
+  std::array<Timer, kTimerCount> timers_;  // by TimerId
 };
 
 }  // namespace nubric::win32

@@ -2,14 +2,13 @@
 
 namespace nubric::win32 {
 
-// KillTimer leaves a WM_TIMER already queued in place; Fire checks enabled_ for that one.
-void Timer::SetEnabled(bool enabled) {
-  if (enabled == enabled_) return;
-  enabled_ = enabled;
-  if (!enabled) {
+// KillTimer leaves a WM_TIMER already queued in place; Fire checks that the timer runs for that
+// one.
+void Timer::Start(UINT periodMs) {
+  if (::SetTimer(key_.window, key_.id, periodMs, nullptr) == 0) {
     active_.Reset();
-  } else if (::SetTimer(window_, id_, interval_, nullptr) != 0) {
-    active_.Reset(TimerKey{window_, id_});
+  } else if (!active_) {
+    active_.Reset(key_);
   }
 }
 

@@ -1,4 +1,4 @@
-// A periodic WM_TIMER on a window: nothing fires while it is disabled, and a fire that comes while
+// A periodic WM_TIMER on a window: nothing fires while it is stopped, and a fire that comes while
 // its handler still runs (a handler that lets a modal loop run) is dropped rather than nested.
 #pragma once
 
@@ -10,17 +10,17 @@ namespace nubric::win32 {
 
 class Timer {
  public:
-  Timer(UINT_PTR id, UINT interval) : id_(id), interval_(interval) {}
-
-  // The window whose WM_TIMER it is; set once the window exists.
-  void Bind(HWND window) { window_ = window; }
-  UINT_PTR Id() const { return id_; }
-  void SetEnabled(bool enabled);
+  // id: its WM_TIMER's wParam on the window, which exists from now on.
+  void Bind(HWND window, UINT_PTR id) { key_ = {window, id}; }
+  UINT_PTR Id() const { return key_.id; }
+  // SetTimer on a timer that runs starts its period again.
+  void Start(UINT periodMs);
+  void Stop() { active_.Reset(); }
 
   // For a WM_TIMER of this timer.
   template <typename Handler>
   void Fire(Handler&& handler) {
-    if (!enabled_ || running_) return;
+    if (!active_ || running_) return;
     running_ = true;
     const RunningScope scope{running_};
     handler();
@@ -32,10 +32,7 @@ class Timer {
     ~RunningScope() { running = false; }
   };
 
-  HWND window_ = nullptr;
-  UINT_PTR id_;
-  UINT interval_;
-  bool enabled_ = false;
+  TimerKey key_{};
   bool running_ = false;
   UniqueTimer active_;
 };

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "keymap/key_map_watch.h"
+#include "keymap/key_map_reload.h"
 #include "win32/handles.h"
 
 namespace nubric::win32 {
@@ -45,6 +45,20 @@ FileStatus OpenFailure(const wchar_t* path) {
   }
 }
 
+// Opened first without sharing it for writing: that fails with a sharing violation while another
+// program has it open for writing, which may be before its last write. Opened again sharing
+// everything, the file is read all the same, for the reload to tell when that program is done.
+// A program that opens it for writing in the moment of the first open is refused, as by a virus
+// scanner's look at a file just saved: the open lasts no longer than the read of at most 64 KiB.
+HANDLE OpenToRead(const wchar_t* path, bool& beingWritten) {
+  const HANDLE alone = ::CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  beingWritten = alone == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_SHARING_VIOLATION;
+  if (!beingWritten) return alone;
+  return ::CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
 }  // namespace
 
 Text Win32Files::UserDataFolder() {
@@ -71,9 +85,8 @@ Text Win32Files::ProgramFolder() {
 FileStatus Win32Files::ReadFile(const char* path, std::size_t maxBytes, Text& bytes) {
   wchar_t widePath[kPathCapacity];
   if (!ToWide(path, widePath)) return FileStatus::Missing;
-  const HANDLE opened =
-      ::CreateFileW(widePath, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  bool beingWritten = false;
+  const HANDLE opened = OpenToRead(widePath, beingWritten);
   if (opened == INVALID_HANDLE_VALUE) return OpenFailure(widePath);
   const UniqueKernelObject file(opened);
   if (!bytes.Resize(maxBytes + 1)) return FileStatus::Unreadable;
@@ -82,7 +95,8 @@ FileStatus Win32Files::ReadFile(const char* path, std::size_t maxBytes, Text& by
       ::ReadFile(file.Get(), bytes.Data(), static_cast<DWORD>(bytes.Size()), &read, nullptr);
   bytes.Resize(read);
   if (done == FALSE) return FileStatus::Unreadable;
-  return read > maxBytes ? FileStatus::TooLarge : FileStatus::Read;
+  if (read > maxBytes) return FileStatus::TooLarge;
+  return beingWritten ? FileStatus::BeingWritten : FileStatus::Read;
 }
 
 // The time of last access is left out: reading the file changes it.

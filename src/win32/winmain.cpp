@@ -45,7 +45,7 @@ int RunWithWin32Backend(HINSTANCE instance, int showCommand) {
                              .memory = system,
                              .windows = taskbarEntry,
                              .mainWindow = taskbarEntry.MainWindow(),
-                             .trimTimer = taskbarEntry.MainWindow(),
+                             .timers = taskbarEntry.MainWindow(),
                              .toggleBanner = taskbarEntry.ToggleBanner(),
                              .memoryBanner = taskbarEntry.MemoryBanner(),
                              .screen = taskbarEntry,

@@ -59,7 +59,7 @@ struct Started {
                                  Id(Button::Mute), Id(Button::Key255)};
     keyboard.ClearLog();
     fake.clock.tick = handledAt;
-    window.OnHotKey(fake.hotKeys.ButtonsOf(ids[key]), stamp);
+    window.OnHotKey(ids[key], stamp);
     return keyboard.Keys();
   }
   std::uint16_t Id(Button button) { return fake.hotKeys.IdOf(button); }
@@ -213,7 +213,7 @@ TEST_F(DispatcherTest, EveryButtonWhoseIdentifierMatchesSends) {
   run.window.OnFirstShow();
   run.fake.clock.tick = 10000;
   run.keyboard.ClearLog();
-  run.window.OnHotKey(run.fake.hotKeys.ButtonsOf(0), run.fake.clock.tick);
+  run.window.OnHotKey(0, run.fake.clock.tick);
   EXPECT_EQ(run.keyboard.Keys(), kDown + ", " + kUp + ", " + kDownFiveTimes + ", " + kBackspace);
 }
 
@@ -427,7 +427,7 @@ TEST(Dispatcher, OneErrorBoxAtATime) {
     if (boxesOpen == 1) {
       for (const std::uint32_t at : {10200u, 10400u, 10600u}) {
         run.fake.clock.tick = at;
-        run.window.OnHotKey(ButtonSet(Button::Key255), at);
+        run.window.OnHotKey(run.fake.hotKeys.IdOf(Button::Key255), at);
       }
     }
     --boxesOpen;

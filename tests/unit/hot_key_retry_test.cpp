@@ -12,7 +12,7 @@ namespace nubric {
 namespace {
 
 constexpr std::uint32_t kStartTick = 100000;
-constexpr std::uint32_t kRetryMs = kRetryTimerIntervalMs;
+constexpr std::uint32_t kRetryMs = MainWindow::kRetryTimerIntervalMs;
 // When a button still held by another program is reported, as the README promises it: by its
 // value, so that a change of the program's constant shows here.
 constexpr std::uint32_t kReportAfterMs = 10000;
@@ -27,7 +27,7 @@ struct Started {
   }
   // The retry timer's fires up to `until` (ticks since start), each kRetryMs after the last.
   void RunTimerUntil(std::uint32_t until) {
-    while (fake.mainWindow.retryTimerEnabled && fake.clock.tick + kRetryMs <= kStartTick + until) {
+    while (fake.timers.Running(TimerId::HotKeyRetry) && fake.clock.tick + kRetryMs <= kStartTick + until) {
       fake.clock.tick += kRetryMs;
       window.OnRetryTimer();
     }
@@ -35,14 +35,14 @@ struct Started {
   // Mute, then the 255 button 100 ms later, clear of the toggle guard.
   void Toggle() {
     fake.clock.tick += 3000;
-    window.OnHotKey(ButtonSet(Button::Mute), fake.clock.tick);
+    window.OnHotKey(fake.hotKeys.IdOf(Button::Mute), fake.clock.tick);
     fake.clock.tick += 100;
-    window.OnHotKey(ButtonSet(Button::Key255), fake.clock.tick);
+    window.OnHotKey(fake.hotKeys.IdOf(Button::Key255), fake.clock.tick);
   }
   std::string Press(Button button) {
     fake.keyboard.ClearLog();
     fake.clock.tick += 1000;
-    window.OnHotKey(ButtonSet(button), fake.clock.tick);
+    window.OnHotKey(fake.hotKeys.IdOf(button), fake.clock.tick);
     return fake.keyboard.Keys();
   }
 
@@ -63,7 +63,7 @@ TEST(HotKeyRetry, WithAllFourButtonsHeldNoTimerRuns) {
   started.Toggle();  // ON
   EXPECT_EQ(started.fake.toggleBanner.caption, "ON");
   EXPECT_EQ(started.fake.log.Count("retrytimer"), 0u);
-  EXPECT_FALSE(started.fake.mainWindow.retryTimerEnabled);
+  EXPECT_FALSE(started.fake.timers.Running(TimerId::HotKeyRetry));
 }
 
 // The vendor's utility held volume down when OnFirstShow registered the hot keys; the termination
@@ -75,16 +75,16 @@ TEST(HotKeyRetry, AButtonTheUtilityHeldIsTakenOnceItHasEnded) {
             "register 49155 255, "
             "startprogram \"C:\\windows\\system32\\taskkill.exe\" /im MGSysCtrl.exe /f "
             "hidden at 5000,5000 wait 10000, "
-            "register 49152 174, retrytimer on");
+            "register 49152 174, retrytimer start 500");
   EXPECT_FALSE(started.fake.hotKeys.HasRegistered(0xAE));
   EXPECT_EQ(started.fake.hotKeys.AtomReferences("NUBRIC1"), 1) << "held, to be taken";
   started.RunTimerUntil(2000);
-  EXPECT_TRUE(started.fake.mainWindow.retryTimerEnabled);
+  EXPECT_TRUE(started.fake.timers.Running(TimerId::HotKeyRetry));
 
   started.fake.hotKeys.heldElsewhere.clear();  // the utility has ended
   started.fake.keyboard.ClearLog();
   started.RunTimerUntil(3000);
-  EXPECT_EQ(started.fake.log.Log(), "register 49152 174, retrytimer off");
+  EXPECT_EQ(started.fake.log.Log(), "register 49152 174, retrytimer stop");
   EXPECT_EQ(started.fake.log.Count("notice"), 0u);
   EXPECT_EQ(started.Press(Button::VolumeDown), "down 40, up 40");
 
@@ -108,11 +108,11 @@ TEST(HotKeyRetry, AButtonStillHeldTenSecondsAfterStartIsReportedOnce) {
             "meanwhile.");
   started.RunTimerUntil(60000);
   EXPECT_EQ(started.fake.notices.posted.size(), 1u) << "once";
-  EXPECT_TRUE(started.fake.mainWindow.retryTimerEnabled);
+  EXPECT_TRUE(started.fake.timers.Running(TimerId::HotKeyRetry));
 
   started.fake.hotKeys.heldElsewhere.clear();
   started.RunTimerUntil(61000);
-  EXPECT_FALSE(started.fake.mainWindow.retryTimerEnabled);
+  EXPECT_FALSE(started.fake.timers.Running(TimerId::HotKeyRetry));
   EXPECT_EQ(started.Press(Button::VolumeDown), "down 40, up 40");
   started.window.OnClose();
   EXPECT_TRUE(started.fake.hotKeys.atoms.empty());
@@ -151,32 +151,38 @@ TEST(HotKeyRetry, TheBoxIsInJapaneseForAJapaneseUser) {
   }
 }
 
-// Taken in between and lost again at a later toggle: the timer retries, but the start went well,
-// so there is no box.
-TEST(HotKeyRetry, AVolumeKeyLostAtAToggleIsRetriedWithoutABox) {
+// Taken in between and lost again when the gesture turns the remapping on: retried, and reported
+// as at start, 10 s after the gesture, for the user has no other way to know why the key is dead.
+TEST(HotKeyRetry, AVolumeKeyLostAtAToggleIsRetriedAndReportedTenSecondsLater) {
   Started started({});
   started.Toggle();  // OFF: the volume keys are given back
   started.fake.hotKeys.heldElsewhere = {0xAF};
   started.Toggle();  // ON: volume up is refused
+  const std::uint32_t onAt = started.fake.clock.tick - kStartTick;
   EXPECT_EQ(started.fake.toggleBanner.caption, "ON");
   EXPECT_FALSE(started.fake.hotKeys.HasRegistered(0xAF));
   EXPECT_EQ(started.fake.hotKeys.AtomReferences("NUBRIC2"), 1) << "held, to be taken";
-  EXPECT_TRUE(started.fake.mainWindow.retryTimerEnabled);
-  started.RunTimerUntil(40000);
+  EXPECT_TRUE(started.fake.timers.Running(TimerId::HotKeyRetry));
+  started.RunTimerUntil(onAt + kReportAfterMs - kRetryMs);
   EXPECT_EQ(started.fake.log.Count("notice"), 0u);
+  started.RunTimerUntil(onAt + kReportAfterMs + kRetryMs);
+  ASSERT_EQ(started.fake.notices.posted.size(), 1u);
+  EXPECT_NE(started.fake.notices.posted.front().find("volume up"), std::string::npos)
+      << started.fake.notices.posted.front();
   started.fake.hotKeys.heldElsewhere.clear();
-  started.RunTimerUntil(41000);
-  EXPECT_FALSE(started.fake.mainWindow.retryTimerEnabled);
+  started.RunTimerUntil(onAt + 40000);
+  EXPECT_FALSE(started.fake.timers.Running(TimerId::HotKeyRetry));
   EXPECT_EQ(started.Press(Button::VolumeUp), "down 38, up 38");
+  EXPECT_EQ(started.fake.notices.posted.size(), 1u);
 }
 
 // In the OFF state the volume keys are the system's on purpose: not missing, no timer.
 TEST(HotKeyRetry, TogglingOffStopsTheRetriesOfTheVolumeKeys) {
   Started started({0xAE});
-  EXPECT_TRUE(started.fake.mainWindow.retryTimerEnabled);
+  EXPECT_TRUE(started.fake.timers.Running(TimerId::HotKeyRetry));
   started.Toggle();  // OFF
   EXPECT_EQ(started.fake.toggleBanner.caption, "OFF");
-  EXPECT_FALSE(started.fake.mainWindow.retryTimerEnabled);
+  EXPECT_FALSE(started.fake.timers.Running(TimerId::HotKeyRetry));
   started.RunTimerUntil(30000);
   EXPECT_EQ(started.fake.log.Count("notice"), 0u);
 }

@@ -17,7 +17,7 @@ struct MainWindowOnFake {
     fake.clock.tick = std::max(fake.clock.tick, lastStamp_) + 10000;
     lastStamp_ = fake.clock.tick;
     fake.keyboard.ClearLog();
-    window.OnHotKey(ButtonSet(button), lastStamp_);
+    window.OnHotKey(fake.hotKeys.IdOf(button), lastStamp_);
     return fake.keyboard.Keys();
   }
   // The keys a press of the button sends now, without time passing for the main window's timers:
@@ -26,7 +26,7 @@ struct MainWindowOnFake {
   std::string PressNow(Button button) {
     const std::size_t logged = fake.log.calls.size();
     lastStamp_ = std::max(fake.clock.tick, lastStamp_ + 150);
-    window.OnHotKey(ButtonSet(button), lastStamp_);
+    window.OnHotKey(fake.hotKeys.IdOf(button), lastStamp_);
     std::string keys;
     for (std::size_t i = logged; i < fake.log.calls.size(); ++i) {
       keys += (keys.empty() ? "" : ", ") + fake.log.calls[i];
@@ -38,9 +38,10 @@ struct MainWindowOnFake {
   // Time passes: the key map timer runs out whenever it is due.
   void Advance(std::uint32_t milliseconds) {
     const std::uint32_t end = fake.clock.tick + milliseconds;
-    while (fake.mainWindow.keyMapTimerDue && *fake.mainWindow.keyMapTimerDue <= end) {
-      fake.clock.tick = std::max(fake.clock.tick, *fake.mainWindow.keyMapTimerDue);
-      fake.mainWindow.keyMapTimerDue.reset();
+    for (auto due = fake.timers.Due(TimerId::KeyMap); due && *due <= end;
+         due = fake.timers.Due(TimerId::KeyMap)) {
+      fake.clock.tick = std::max(fake.clock.tick, *due);
+      fake.timers.Fired(TimerId::KeyMap);
       window.OnKeyMapTimer();
     }
     fake.clock.tick = end;

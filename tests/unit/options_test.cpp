@@ -99,7 +99,7 @@ TEST_F(OptionsAtFirstShow, AMonitorThatCannotStartDoesNotStopTheOthers) {
   window.OnFirstShow();
   EXPECT_EQ(fake.log.Count("startprogram"), 2u);
   fake.clock.tick = 10000;
-  window.OnHotKey(ButtonSet(Button::Key255), fake.clock.tick);
+  window.OnHotKey(fake.hotKeys.IdOf(Button::Key255), fake.clock.tick);
   EXPECT_EQ(fake.keyboard.Keys(), "down 17, up 17") << "mode B: a tap of Ctrl";
 }
 
@@ -107,7 +107,7 @@ TEST_F(OptionsAtFirstShow, TheTimerIsOnBeforeAnyMonitorStarts) {
   fake.commandLine.text = "nubric.exe -R -M";
   window.OnFirstShow();
   EXPECT_EQ(fake.log.Log({"trimtimer", "startprogram"}),
-            "trimtimer on, startprogram \"C:\\windows\\system32\\resmon.exe\" normal at 5000,5000 "
+            "trimtimer start 30000, startprogram \"C:\\windows\\system32\\resmon.exe\" normal at 5000,5000 "
             "wait 10000");
 }
 

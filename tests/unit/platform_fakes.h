@@ -21,7 +21,7 @@
 #include "fake/fake_program_windows.h"
 #include "fake/fake_screen.h"
 #include "fake/fake_single_instance.h"
-#include "fake/fake_trim_timer.h"
+#include "fake/fake_timers.h"
 #include "fake/fake_ui_language.h"
 #include "platform/platform.h"
 #include "platform/window_facts.h"
@@ -41,7 +41,7 @@ struct PlatformFakes {
             .memory = memory,
             .windows = windows,
             .mainWindow = mainWindow,
-            .trimTimer = trimTimer,
+            .timers = timers,
             .toggleBanner = toggleBanner,
             .memoryBanner = memoryBanner,
             .screen = screen,
@@ -63,8 +63,8 @@ struct PlatformFakes {
   FakeCommandLine commandLine;
   FakeMemoryBlocks memory{log};
   FakeProgramWindows windows{log};
-  FakeHiddenWindow mainWindow{log, clock};
-  FakeTrimTimer trimTimer{log};
+  FakeHiddenWindow mainWindow{log};
+  FakeTimers timers{log, clock};
   FakeBanner toggleBanner{log, "toggle-banner", window_facts::kToggleBannerPanel.caption};
   FakeBanner memoryBanner{log, "memory-banner", window_facts::kMemoryBannerPanel.caption};
   FakeScreen screen;

@@ -13,7 +13,7 @@
 #include "keymap/key_map_parser.h"
 #include "keymap/key_map_start_check.h"
 #include "keymap/shown_text.h"
-#include "keymap/user_key_map.h"
+#include "keymap/key_map_reload.h"
 #include "main_window_on_fake.h"
 #include "platform_fakes.h"
 #include "remap/program_in_front.h"
@@ -358,7 +358,7 @@ TEST(KeysPerProgram, TheToggleGestureIsUnchanged) {
   started.Press(Button::Mute, kBrowser);
   started.fake.keyboard.ClearLog();
   started.fake.clock.tick += 100;
-  started.window.OnHotKey(ButtonSet(Button::Key255), started.fake.clock.tick);
+  started.window.OnHotKey(started.fake.hotKeys.IdOf(Button::Key255), started.fake.clock.tick);
   EXPECT_EQ(started.fake.log.Log({"caption"}), "caption toggle-banner OFF");
   EXPECT_EQ(started.fake.keyboard.Keys(), "");
 
@@ -366,7 +366,7 @@ TEST(KeysPerProgram, TheToggleGestureIsUnchanged) {
   started.Press(Button::Mute, kReader);  // its own mute: {END}
   started.fake.keyboard.ClearLog();
   started.fake.clock.tick += 100;
-  started.window.OnHotKey(ButtonSet(Button::Key255), started.fake.clock.tick);
+  started.window.OnHotKey(started.fake.hotKeys.IdOf(Button::Key255), started.fake.clock.tick);
   EXPECT_EQ(started.fake.log.Log({"caption"}), "caption toggle-banner ON");
   EXPECT_EQ(started.fake.keyboard.Keys(), "");
 }
@@ -410,7 +410,7 @@ TEST(KeysPerProgram, TheStartUpCheckCoversThePrograms) {
   const auto press = [&](Button button) {
     fake.keyboard.ClearLog();
     fake.clock.tick += 10000;
-    window.OnHotKey(ButtonSet(button), fake.clock.tick);
+    window.OnHotKey(fake.hotKeys.IdOf(button), fake.clock.tick);
     return fake.keyboard.Keys();
   };
   EXPECT_EQ(press(Button::VolumeUp), "down 38, up 38") << "[B] has no VolumeUp: built in";
@@ -421,17 +421,16 @@ TEST(KeysPerProgram, TheStartUpCheckCoversThePrograms) {
 // Loading the key map again replaces all of it: the programs of the earlier file are gone.
 TEST(KeysPerProgram, LoadingAgainReplacesTheWholeMap) {
   FakeFiles files;
+  FakeFolderWatch watch;
   FakeKeyboard keyboard;
   const keymap::FakeAnsiCodePage codePage;
   files.byPath[kProgramFile] = {FileStatus::Read, kMap};
   KeyTable table;
-  EXPECT_TRUE(keymap::LoadUserKeyMap(keymap::FindKeyMapFile(files), codePage, keyboard,
-                                     RemapMode::Default, true, kEnglishTexts, table)
-                  .Empty());
+  keymap::KeyMapReload reload(files, watch, codePage, keyboard, kEnglishTexts, table);
+  EXPECT_TRUE(reload.Start(RemapMode::Default, 0).message.Empty());
   EXPECT_EQ(table.ProgramCount(), 2u);
   files.byPath[kProgramFile] = {FileStatus::Read, "[paint.exe]\nButton255 = ^z\n"};
-  keymap::LoadUserKeyMap(keymap::FindKeyMapFile(files), codePage, keyboard, RemapMode::Default,
-                         false, kEnglishTexts, table);
+  EXPECT_TRUE(reload.WaitOver(1000).settled);
   EXPECT_EQ(table.ProgramCount(), 1u);
   EXPECT_EQ(table.FindProgram("reader.exe"), kNoProgram);
   EXPECT_FALSE(table.AnyProgramEntry(Button::VolumeDown));
@@ -440,8 +439,7 @@ TEST(KeysPerProgram, LoadingAgainReplacesTheWholeMap) {
       table.Action(RemapMode::Default, Button::Key255, table.FindProgram("paint.exe")).keys, "^z");
   EXPECT_STREQ(table.Action(RemapMode::Default, Button::VolumeUp, kNoProgram).keys, "{UP}");
   files.byPath.clear();
-  keymap::LoadUserKeyMap(keymap::FindKeyMapFile(files), codePage, keyboard, RemapMode::Default,
-                         false, kEnglishTexts, table);
+  EXPECT_TRUE(reload.WaitOver(2000).settled);
   EXPECT_EQ(table.ProgramCount(), 0u);
   EXPECT_FALSE(table.AnyProgramEntry(Button::Key255));
 }

@@ -64,7 +64,7 @@ TEST_F(ProgramTest, WhileRunningTheMainWindowTakesHotKeysAndTimerFires) {
       fake.keyboard.ClearLog();
       fake.clock.tick = 60000;                  // clear of the repeat filter and the toggle gesture
       constexpr std::uint32_t kKey255 = 49155;  // the atom of "NUBRIC4", the fourth taken
-      window.OnHotKey(fake.hotKeys.ButtonsOf(kKey255), fake.clock.tick);
+      window.OnHotKey(kKey255, fake.clock.tick);
       EXPECT_EQ(fake.keyboard.Keys(), "down 17, up 17");  // mode -B: a press of Ctrl
 
       window.OnTrimTimer();
@@ -80,7 +80,7 @@ TEST_F(ProgramTest, WhileRunningTheMainWindowTakesHotKeysAndTimerFires) {
 std::string PressKey255(MainWindow& window, PlatformFakes& fake) {
   fake.keyboard.ClearLog();
   fake.clock.tick += 10000;
-  window.OnHotKey(ButtonSet(Button::Key255), fake.clock.tick);
+  window.OnHotKey(fake.hotKeys.IdOf(Button::Key255), fake.clock.tick);
   return fake.keyboard.Keys();
 }
 
@@ -89,7 +89,7 @@ TEST_F(ProgramTest, FirstShowReadsOptionsThenRegistersThenMovesOutOfSight) {
   MainWindow window(fake.Bundle());
   window.OnFirstShow();
   EXPECT_EQ(fake.log.Log(),
-            std::string("trimtimer on, startprogram \"C:\\windows\\system32\\resmon.exe\" "
+            std::string("trimtimer start 30000, startprogram \"C:\\windows\\system32\\resmon.exe\" "
                         "normal at 5000,5000 wait 10000, ") +
                 kRegisterAll + ", " + kOutOfSight);
   EXPECT_EQ(PressKey255(window, fake), "down 17, down 67, up 67, up 17") << "mode A: Ctrl+C";
@@ -100,7 +100,7 @@ TEST_F(ProgramTest, FirstShowWithoutOptionsLeavesTheDefaultMode) {
   window.OnFirstShow();
   EXPECT_EQ(fake.log.Log(), std::string(kRegisterAll) + ", " + kOutOfSight);
   EXPECT_EQ(PressKey255(window, fake), "down 8, up 8") << "the default mode: Backspace";
-  EXPECT_FALSE(fake.trimTimer.enabled);
+  EXPECT_FALSE(fake.timers.Running(TimerId::Trim));
 }
 
 }  // namespace

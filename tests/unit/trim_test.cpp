@@ -6,7 +6,8 @@
 #include "fake/fake_banner.h"
 #include "fake/fake_memory_blocks.h"
 #include "fake/fake_screen.h"
-#include "fake/fake_trim_timer.h"
+#include "fake/fake_clock.h"
+#include "fake/fake_timers.h"
 #include "platform/window_facts.h"
 #include "trim/memory_trim.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 class TrimTest : public ::testing::Test {
  protected:
-  TrimTest() { timer.enabled = true; }  // as -M leaves it
+  TrimTest() { trim.Start(); }  // as -M leaves it
 
   std::string Fire() {
     log.calls.clear();
@@ -24,11 +25,12 @@ class TrimTest : public ::testing::Test {
   }
 
   CallLog log;
-  FakeTrimTimer timer{log};
+  FakeClock clock{log};
+  FakeTimers timers{log, clock};
   FakeBanner banner{log, "memory-banner", window_facts::kMemoryBannerPanel.caption};
   FakeScreen screen;
   FakeMemoryBlocks memory{log};
-  MemoryTrim trim{timer, banner, screen, memory};
+  MemoryTrim trim{timers, banner, screen, memory};
 };
 
 // Touching 600 MiB of fresh pages takes seconds, so only the first test gets its block; the
@@ -39,7 +41,7 @@ TEST_F(TrimTest, TheFirstFireZeroesEveryByteOfTheBlockAndLeavesTheTimerOn) {
   memory.poisonBlocks = true;
   EXPECT_EQ(Fire(),
             std::string(kBanner) + ", allocate 629145600 ok, free zeroed, hide memory-banner");
-  EXPECT_TRUE(timer.enabled);
+  EXPECT_TRUE(timers.Running(TimerId::Trim));
   EXPECT_FALSE(banner.visible);
 }
 
@@ -50,10 +52,10 @@ TEST_F(TrimTest, FromTheSecondFireOnTheTimerGoesOffBeforeTheTrim) {
   Fire();
   for (const int fire : {2, 3}) {
     SCOPED_TRACE(fire);
-    timer.enabled = true;
-    EXPECT_EQ(Fire(), std::string("trimtimer off, ") + kBanner +
+    trim.Start();
+    EXPECT_EQ(Fire(), std::string("trimtimer stop, ") + kBanner +
                           ", allocate 629145600 null, hide memory-banner");
-    EXPECT_FALSE(timer.enabled);
+    EXPECT_FALSE(timers.Running(TimerId::Trim));
   }
 }
 

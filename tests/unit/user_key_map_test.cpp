@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "keymap/key_map_start_check.h"
-#include "keymap/key_map_watch.h"
+#include "keymap/key_map_reload.h"
 #include "main_window_on_fake.h"
 #include "platform_fakes.h"
 #include "shell/main_window.h"
@@ -148,7 +148,7 @@ TEST(KeyMapAtStart, AnUnreadableFileIsOneNoticeAndTheBuiltInKeys) {
     EXPECT_EQ(started.fake.log.Count("notice"), c.atOnce ? 1u : 0u);
     started.Advance(1000);
     EXPECT_EQ(started.fake.log.Log({"notice"}), notice);
-    EXPECT_FALSE(started.fake.mainWindow.keyMapTimerDue);
+    EXPECT_FALSE(started.fake.timers.Due(TimerId::KeyMap));
     ExpectBuiltInKeys(started);
   }
 }
@@ -199,7 +199,7 @@ TEST(KeyMapAtStart, AnEmptyValueSendsNothingAndMuteStillSetsItsTick) {
     gesture.Press(Button::Mute);
     gesture.fake.clock.tick += after;
     gesture.fake.keyboard.ClearLog();
-    gesture.window.OnHotKey(ButtonSet(Button::Key255), gesture.fake.clock.tick);
+    gesture.window.OnHotKey(gesture.fake.hotKeys.IdOf(Button::Key255), gesture.fake.clock.tick);
     EXPECT_EQ(gesture.fake.log.Log({"caption"}), after < 500 ? "caption toggle-banner OFF" : "");
   }
   // The button is still taken: its hot key stays registered.
@@ -313,7 +313,7 @@ TEST(KeyMapAtStart, TheButtonsWorkWhileTheNoticeIsOpen) {
     fake.keyboard.ClearLog();
     fake.clock.tick = 60000;
     constexpr std::uint32_t kVolumeDown = 49152;  // the atom of "NUBRIC1", the first taken
-    window.OnHotKey(fake.hotKeys.ButtonsOf(kVolumeDown), fake.clock.tick);
+    window.OnHotKey(kVolumeDown, fake.clock.tick);
     whileOpen = fake.keyboard.Keys();
     window.OnBoxClosed();
     window.OnClose();

@@ -1,4 +1,4 @@
-#include "keymap/key_map_watch.h"
+#include "keymap/key_map_reload.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,7 @@ struct Running : MainWindowOnFake {
     FakeFiles::File& file = fake.files.byPath[path];
     file.status = FileStatus::Read;
     file.bytes = bytes;
-    window.OnKeyMapSaved();
+    window.OnFolderChanged();
   }
   // A save in one step, and the time it takes to apply.
   void Save(const std::string& path, const std::string& bytes) {
@@ -56,13 +56,13 @@ struct Running : MainWindowOnFake {
   }
   void Delete(const std::string& path) {
     fake.files.byPath.erase(path);
-    window.OnKeyMapSaved();
+    window.OnFolderChanged();
     Advance(kSettleMs);
   }
   std::string VolumeDownKeys() { return PressNow(Button::VolumeDown); }
 };
 
-TEST(KeyMapWatch, WatchesBothPlacesOfTheLookupAndTheFolderTheUsersOneIsMadeIn) {
+TEST(KeyMapReload, WatchesBothPlacesOfTheLookupAndTheFolderTheUsersOneIsMadeIn) {
   Running running({});
   EXPECT_EQ(running.fake.folderWatch.watchedFolders,
             (std::vector<std::string>{kUserFolder, "C:\\Program Files\\NUBRIC",
@@ -70,7 +70,7 @@ TEST(KeyMapWatch, WatchesBothPlacesOfTheLookupAndTheFolderTheUsersOneIsMadeIn) {
 }
 
 // Each change is a save; what the next press sends then, and the notices posted since start.
-TEST(KeyMapWatch, ASavedFileAppliesAtTheNextPress) {
+TEST(KeyMapReload, ASavedFileAppliesAtTheNextPress) {
   const struct {
     const char* what;
     Files atStart;
@@ -133,7 +133,7 @@ TEST(KeyMapWatch, ASavedFileAppliesAtTheNextPress) {
        {{kProgramFile, {FileStatus::Read, kPageDown}}},
        [](Running& r) {
          r.fake.files.byPath[kProgramFile] = {FileStatus::AccessDenied, ""};
-         r.window.OnKeyMapSaved();
+         r.window.OnFolderChanged();
          r.Advance(kSettleMs);
        },
        "nubric.exe",
@@ -155,13 +155,13 @@ TEST(KeyMapWatch, ASavedFileAppliesAtTheNextPress) {
     EXPECT_EQ(running.Press(Button::VolumeDown), c.volumeDown);
     EXPECT_EQ(running.Press(Button::Mute), c.mute);
     EXPECT_EQ(running.fake.notices.posted.size(), c.notices);
-    EXPECT_FALSE(running.fake.mainWindow.keyMapTimerDue) << "no timer once it is settled";
+    EXPECT_FALSE(running.fake.timers.Due(TimerId::KeyMap)) << "no timer once it is settled";
   }
 }
 
 // The file is read once the lookup's files have been as they are for the quiet period: every
 // change of the file before its end starts it again, and nothing is read meanwhile.
-TEST(KeyMapWatch, EachChangeOfTheFileStartsTheQuietPeriodAgain) {
+TEST(KeyMapReload, EachChangeOfTheFileStartsTheQuietPeriodAgain) {
   Running running({});
   running.fake.keyboard.ClearLog();
   running.fake.files.read.clear();
@@ -180,7 +180,7 @@ TEST(KeyMapWatch, EachChangeOfTheFileStartsTheQuietPeriodAgain) {
 
 // A folder where another file is written every 100 ms (the program's folder, %APPDATA%): the
 // key map's save is read once, the quiet period after its own change, and never again.
-TEST(KeyMapWatch, OtherFilesChangingAllTheTimeNeitherHoldTheSaveBackNorReadItAgain) {
+TEST(KeyMapReload, OtherFilesChangingAllTheTimeNeitherHoldTheSaveBackNorReadItAgain) {
   Running running({{kProgramFile, {FileStatus::Read, kHome}}});
   running.fake.files.read.clear();
   running.fake.keyboard.ClearLog();
@@ -189,20 +189,20 @@ TEST(KeyMapWatch, OtherFilesChangingAllTheTimeNeitherHoldTheSaveBackNorReadItAga
   std::uint32_t appliedAfter = 0;
   for (std::uint32_t after = 100; after <= 3000; after += 100) {
     running.Advance(100);
-    running.window.OnKeyMapSaved();  // another file written
+    running.window.OnFolderChanged();  // another file written
     if (appliedAfter == 0 && running.VolumeDownKeys() == kPgDn) {
       appliedAfter = after;
     }
   }
   EXPECT_EQ(appliedAfter, 300u);
   EXPECT_EQ(running.fake.files.read, (std::vector<std::string>{kUserFile, kProgramFile}));
-  EXPECT_EQ(running.fake.log.Log(), "keymaptimer start 300");
-  EXPECT_FALSE(running.fake.mainWindow.keyMapTimerDue);
+  EXPECT_EQ(running.fake.log.Log(), "keymaptimer start 300, keymaptimer stop");
+  EXPECT_FALSE(running.fake.timers.Due(TimerId::KeyMap));
 }
 
 // A file written a piece every 100 ms: read 1 s after the first change since the last read,
 // however long the writer goes on, and once more the quiet period after its last piece.
-TEST(KeyMapWatch, AFileThatKeepsChangingIsReadASecondAfterItsFirstChange) {
+TEST(KeyMapReload, AFileThatKeepsChangingIsReadASecondAfterItsFirstChange) {
   Running running({{kProgramFile, {FileStatus::Read, kHome}}});
   running.fake.files.read.clear();
   std::string file = "[Default]\n";
@@ -222,7 +222,7 @@ TEST(KeyMapWatch, AFileThatKeepsChangingIsReadASecondAfterItsFirstChange) {
 
 // Another program holds the saved file for three reads: the keys from before stay meanwhile, the
 // file is read again every 250 ms, and the fourth read applies it without a box.
-TEST(KeyMapWatch, AFileLockedForThreeReadsIsReadAgainUntilItCanBe) {
+TEST(KeyMapReload, AFileLockedForThreeReadsIsReadAgainUntilItCanBe) {
   Running running({{kProgramFile, {FileStatus::Read, kPageDown}}});
   running.fake.files.byPath[kProgramFile].lockedReads = 3;
   running.fake.keyboard.ClearLog();
@@ -234,15 +234,15 @@ TEST(KeyMapWatch, AFileLockedForThreeReadsIsReadAgainUntilItCanBe) {
   running.Advance(250);
   EXPECT_EQ(running.VolumeDownKeys(), kHomeKey);
   EXPECT_EQ(running.fake.log.Log(),
-            "keymaptimer start 300, keymaptimer start 250, keymaptimer start 250, "
-            "keymaptimer start 250");
+            "keymaptimer start 300, keymaptimer stop, keymaptimer start 250, keymaptimer stop, "
+            "keymaptimer start 250, keymaptimer stop, keymaptimer start 250, keymaptimer stop");
   EXPECT_TRUE(running.fake.notices.posted.empty());
-  EXPECT_FALSE(running.fake.mainWindow.keyMapTimerDue);
+  EXPECT_FALSE(running.fake.timers.Due(TimerId::KeyMap));
 }
 
 // Held for good: after 5 s of reads one box says so, the keys from before stay, and the reads
 // stop; nothing runs until the next change.
-TEST(KeyMapWatch, AFileLockedForLongerIsOneBoxAndTheKeysFromBefore) {
+TEST(KeyMapReload, AFileLockedForLongerIsOneBoxAndTheKeysFromBefore) {
   Running running({{kProgramFile, {FileStatus::Read, kPageDown}}});
   running.fake.files.byPath[kProgramFile].lockedReads = 1000;
   running.Write(kProgramFile, kHome);
@@ -255,7 +255,7 @@ TEST(KeyMapWatch, AFileLockedForLongerIsOneBoxAndTheKeysFromBefore) {
                 "\nAnother program has it open.\n"
                 "The keys from before stay until it is saved again.");
   EXPECT_EQ(running.VolumeDownKeys(), kPgDn);
-  EXPECT_FALSE(running.fake.mainWindow.keyMapTimerDue);
+  EXPECT_FALSE(running.fake.timers.Due(TimerId::KeyMap));
 
   running.fake.files.byPath[kProgramFile].lockedReads = 0;  // let go, and saved again
   running.window.OnBoxClosed();
@@ -266,7 +266,7 @@ TEST(KeyMapWatch, AFileLockedForLongerIsOneBoxAndTheKeysFromBefore) {
 
 // At start a file that cannot be read for a moment is read again before the built-in keys are
 // settled on; read, it applies as at start: its entries that are in order, and its one box.
-TEST(KeyMapWatch, AtStartAFileLockedForAMomentIsReadAgain) {
+TEST(KeyMapReload, AtStartAFileLockedForAMomentIsReadAgain) {
   Running locked({{kProgramFile, {FileStatus::Read, kBadName + "Mute = {UP}\n", 3}}});
   EXPECT_EQ(locked.PressNow(Button::Mute), kFiveDowns) << "the built-in keys meanwhile";
   EXPECT_TRUE(locked.fake.notices.posted.empty());
@@ -285,12 +285,12 @@ TEST(KeyMapWatch, AtStartAFileLockedForAMomentIsReadAgain) {
                                              "\nAnother program has it open.\n"
                                              "NUBRIC runs with its built-in keys.");
   EXPECT_EQ(held.Press(Button::VolumeDown), kDown);
-  EXPECT_FALSE(held.fake.mainWindow.keyMapTimerDue);
+  EXPECT_FALSE(held.fake.timers.Due(TimerId::KeyMap));
 }
 
 // A save in two steps 800 ms apart: the first half is read on its own and has a problem, which
 // changes nothing but shows its box; the whole file applies, and that box, out of date, goes.
-TEST(KeyMapWatch, AHalfWrittenFileChangesNothingAndItsBoxGoesOnceTheWholeApplies) {
+TEST(KeyMapReload, AHalfWrittenFileChangesNothingAndItsBoxGoesOnceTheWholeApplies) {
   Running running({{kProgramFile, {FileStatus::Read, kPageDown}}});
   running.fake.keyboard.ClearLog();
   running.Write(kProgramFile, "[Default]\nVolumeDown = {HOME}\nMu");
@@ -312,7 +312,7 @@ TEST(KeyMapWatch, AHalfWrittenFileChangesNothingAndItsBoxGoesOnceTheWholeApplies
 }
 
 // One key map box at a time: a newer problem closes the box of the older one and follows it.
-TEST(KeyMapWatch, ANewerProblemReplacesTheOlderOnesBox) {
+TEST(KeyMapReload, ANewerProblemReplacesTheOlderOnesBox) {
   Running running({{kProgramFile, {FileStatus::Read, kBadName}}});
   ASSERT_EQ(running.fake.notices.posted.size(), 1u);
   running.Save(kProgramFile, "[Default]\nVolumeUp = {END}\nMoot = x\n");
@@ -333,7 +333,7 @@ TEST(KeyMapWatch, ANewerProblemReplacesTheOlderOnesBox) {
 
 // A change in the folders that leaves the lookup's files as they were does nothing at all: no
 // timer, no read, the start's box not shown a second time.
-TEST(KeyMapWatch, AChangeThatLeavesTheFileAsItWasDoesNothing) {
+TEST(KeyMapReload, AChangeThatLeavesTheFileAsItWasDoesNothing) {
   for (const std::string& file : {std::string(), kBadName}) {
     SCOPED_TRACE(file);
     Running running(file.empty() ? Files{} : Files{{kProgramFile, {FileStatus::Read, file}}});
@@ -341,7 +341,7 @@ TEST(KeyMapWatch, AChangeThatLeavesTheFileAsItWasDoesNothing) {
     const std::size_t notices = running.fake.notices.posted.size();
     running.fake.keyboard.ClearLog();
     running.fake.files.read.clear();
-    running.window.OnKeyMapSaved();
+    running.window.OnFolderChanged();
     running.Advance(kSettleMs);
     EXPECT_EQ(running.fake.notices.posted.size(), notices);
     EXPECT_EQ(running.fake.log.Log(), "");
@@ -351,7 +351,7 @@ TEST(KeyMapWatch, AChangeThatLeavesTheFileAsItWasDoesNothing) {
 
 // Through the program's own loop: the box at start is open when a bad save comes; it is closed
 // for it, and the save's box follows.
-TEST(KeyMapWatch, ABadSaveWhileTheStartsBoxIsOpenReplacesIt) {
+TEST(KeyMapReload, ABadSaveWhileTheStartsBoxIsOpenReplacesIt) {
   PlatformFakes fake;
   fake.files.byPath[kProgramFile] = {FileStatus::Read, kBadName};
   fake.windows.messages = [&](MainWindowHandlers& window) {
@@ -359,7 +359,7 @@ TEST(KeyMapWatch, ABadSaveWhileTheStartsBoxIsOpenReplacesIt) {
     window.OnActivated();
     // The start's box is open when the bad save comes and its quiet period ends.
     fake.files.byPath[kProgramFile] = {FileStatus::Read, "[Default]\nMoot = x\n"};
-    window.OnKeyMapSaved();
+    window.OnFolderChanged();
     window.OnKeyMapTimer();
     window.OnBoxClosed();  // the start's box, ended for the save
     window.OnBoxClosed();  // the save's box
@@ -375,34 +375,54 @@ TEST(KeyMapWatch, ABadSaveWhileTheStartsBoxIsOpenReplacesIt) {
   EXPECT_NE(fake.log.Log({"notice"}).find("Moot = x"), std::string::npos);
 }
 
+// The reload by itself, on a fake file system; each step is a change of the files (or none) and
+// the reload's answer.
+struct Reload {
+  Reload() { reload.Start(RemapMode::Default, 0); }
+  void Put(const std::string& path, FileStatus status, const std::string& bytes = "") {
+    files.byPath[path] = {status, bytes};
+  }
+
+  FakeFiles files;
+  FakeFolderWatch watch;
+  FakeKeyboard keyboard;
+  keymap::FakeAnsiCodePage codePage;
+  KeyTable table;
+  keymap::KeyMapReload reload{files, watch, codePage, keyboard, kEnglishTexts, table};
+};
+
 // When the file is read after a change: at the end of the quiet period, but never later than
-// kKeyMapLatestMs after the first change since the last read; no change of the stamp, no wait.
-TEST(KeyMapWatchRules, HowLongAChangeWaits) {
+// kKeyMapLatestMs after the first change since the last read; a change that leaves the lookup's
+// files as they were, no wait.
+TEST(KeyMapReloadRules, HowLongAChangeWaits) {
   const struct {
-    std::uint32_t stamp;
+    const char* bytes;  // nullptr: no change of the file
     std::uint32_t now;
     std::uint32_t wait;
   } changes[] = {
-      {0, 0, 0},       // no file, as before the first change
-      {7, 1000, 300},  // the file saved: the first change
-      {7, 1100, 0},    // another file
-      {8, 1200, 300},  // the file again: the quiet period starts again
-      {9, 1750, 250},  // what is left of the second since the first change
-      {10, 1999, 1},   // at its very end
-      {11, 2100, 1},   // past it (the timer came late): read at once
+      {nullptr, 0, 0},   // no file, as at start
+      {"; 1", 1000, 300},  // the file saved: the first change
+      {nullptr, 1100, 0},  // another file
+      {"; 2", 1200, 300},  // the file again: the quiet period starts again
+      {"; 3", 1750, 250},  // what is left of the second since the first change
+      {"; 4", 1999, 1},    // at its very end
+      {"; 5", 2100, 1},    // past it (the timer came late): read at once
   };
-  keymap::KeyMapWatch watch;
+  Reload r;
   for (const auto& c : changes) {
     SCOPED_TRACE(c.now);
-    EXPECT_EQ(watch.Changed(c.stamp, c.now), c.wait);
+    if (c.bytes) r.Put(kProgramFile, FileStatus::Read, c.bytes);
+    EXPECT_EQ(r.reload.FolderChanged(c.now).waitMs, c.wait);
   }
-  EXPECT_FALSE(watch.RetryRead(FileStatus::Read, 2110));
-  EXPECT_EQ(watch.Changed(12, 5000), 300u) << "the read ended that save: a new first change";
+  EXPECT_TRUE(r.reload.WaitOver(2110).settled);
+  r.Put(kProgramFile, FileStatus::Read, "; 6");
+  EXPECT_EQ(r.reload.FolderChanged(5000).waitMs, 300u) << "the read ended that save: a new first "
+                                                         "change";
 }
 
 // A failure that passes is read again until kKeyMapRetryForMs after the first one of its run;
 // another failure, or a read, ends the run.
-TEST(KeyMapWatchRules, WhichReadsAreTriedAgain) {
+TEST(KeyMapReloadRules, WhichReadsAreTriedAgain) {
   const struct {
     FileStatus status;
     std::uint32_t now;
@@ -414,46 +434,39 @@ TEST(KeyMapWatchRules, WhichReadsAreTriedAgain) {
       {FileStatus::IsFolder, 9500, false},  {FileStatus::TooLarge, 9750, false},
       {FileStatus::Missing, 10000, false},  {FileStatus::InUse, 20000, true},
   };
-  keymap::KeyMapWatch watch;
-  for (const auto& r : reads) {
-    SCOPED_TRACE(r.now);
-    EXPECT_EQ(watch.RetryRead(r.status, r.now), r.again);
+  Reload r;
+  for (const auto& read : reads) {
+    SCOPED_TRACE(read.now);
+    r.Put(kProgramFile, read.status, "; in order");
+    EXPECT_EQ(r.reload.WaitOver(read.now).waitMs, read.again ? keymap::kKeyMapRetryMs : 0u);
   }
 }
 
-// The digest tells apart what the lookup may find; the first file found since start is applied as
-// at start, every later one as a save.
-TEST(KeyMapWatchRules, AnyChangeOfStatusPathOrBytesIsAnotherFile) {
-  using keymap::FileFound;
+// Any change of what the lookup finds, its place, bytes or status, is another file to settle;
+// the same again is not.
+TEST(KeyMapReloadRules, AnyChangeOfPlaceBytesOrStatusIsAnotherFile) {
   const struct {
+    const std::string* path;  // nullptr: no file
     FileStatus status;
-    const char* path;
     const char* bytes;
-    FileFound found;
+    bool settled;
   } founds[] = {
-      {FileStatus::Missing, "", "", FileFound::Unchanged},  // no file at start
-      {FileStatus::Read, "C:\\a\\nubric.ini", "[A]\n", FileFound::Later},
-      {FileStatus::Read, "C:\\a\\nubric.ini", "[A]\n", FileFound::Unchanged},
-      {FileStatus::Read, "C:\\b\\nubric.ini", "[A]\n", FileFound::Later},  // moved
-      {FileStatus::Read, "C:\\b\\nubric.ini", "[B]\n", FileFound::Later},
-      {FileStatus::AccessDenied, "C:\\b\\nubric.ini", "", FileFound::Later},
-      {FileStatus::IsFolder, "C:\\b\\nubric.ini", "", FileFound::Later},
-      {FileStatus::Missing, "", "", FileFound::Later},
+      {nullptr, FileStatus::Missing, "", false},  // as at start
+      {&kProgramFile, FileStatus::Read, "[A]\n", true},
+      {&kProgramFile, FileStatus::Read, "[A]\n", false},
+      {&kUserFile, FileStatus::Read, "[A]\n", true},  // the user's takes over
+      {&kUserFile, FileStatus::Read, "[B]\n", true},
+      {&kUserFile, FileStatus::IsFolder, "", true},
+      {nullptr, FileStatus::Missing, "", true},
   };
-  keymap::KeyMapWatch watch;
+  Reload r;
+  std::uint32_t now = 0;
   for (const auto& found : founds) {
-    SCOPED_TRACE(std::string(found.path) + " " + found.bytes);
-    keymap::KeyMapFile file;
-    file.status = found.status;
-    file.path.Append(found.path);
-    file.bytes.Append(found.bytes);
-    EXPECT_EQ(watch.Settle(file), found.found);
+    SCOPED_TRACE(std::string(found.path ? *found.path : "none") + " " + found.bytes);
+    r.files.byPath.clear();
+    if (found.path) r.Put(*found.path, found.status, found.bytes);
+    EXPECT_EQ(r.reload.WaitOver(now += 1000).settled, found.settled);
   }
-  keymap::KeyMapWatch atStart;
-  keymap::KeyMapFile file;
-  file.path.Append("C:\\a\\nubric.ini");
-  file.status = FileStatus::InUse;
-  EXPECT_EQ(atStart.Settle(file), FileFound::First);
 }
 
 }  // namespace
