@@ -311,6 +311,61 @@ TEST(KeyMapReload, AHalfWrittenFileChangesNothingAndItsBoxGoesOnceTheWholeApplie
   EXPECT_EQ(running.fake.notices.posted.size(), 1u) << "nothing to say about the whole file";
 }
 
+// A save that is not finished yet never applies, even when the part written so far is in order:
+// each step of a writer, then what volume down sends at times after the first step. A file its
+// writer still has open counts once it is closed, or once it has stayed as it is for 2 s (an
+// editor that keeps its file open all the time); an empty file also waits 2 s, for a program that
+// empties the file, closes it and writes it again.
+TEST(KeyMapReload, AFileStillBeingWrittenNeverApplies) {
+  struct Step {
+    std::uint32_t at;
+    std::string bytes;
+    bool open;  // the writer still has the file open after this step
+  };
+  struct Probe {
+    std::uint32_t at;
+    std::string volumeDown;
+  };
+  const struct {
+    const char* what;
+    std::vector<Step> steps;
+    std::vector<Probe> probes;
+  } cases[] = {
+      {"kept open, the first step empty",
+       {{0, "", true}, {800, kHome, true}, {820, kHome, false}},
+       {{400, kPgDn}, {790, kPgDn}, {1300, kHomeKey}}},
+      {"kept open, the first step whole lines",
+       {{0, "[Default]\nMute = {UP}\n", true}, {800, kHome, true}, {820, kHome, false}},
+       {{400, kPgDn}, {790, kPgDn}, {1300, kHomeKey}}},
+      {"emptied, closed, written again 0.8 s later",
+       {{0, "", false}, {800, kHome, false}},
+       {{400, kPgDn}, {790, kPgDn}, {1300, kHomeKey}}},
+      {"an editor that keeps the file open: the save counts after 2 s unchanged",
+       {{0, kHome, true}},
+       {{400, kPgDn}, {1900, kPgDn}, {2600, kHomeKey}}},
+      {"an empty file that stays: after 2 s, the built-in keys",
+       {{0, "", false}},
+       {{400, kPgDn}, {1900, kPgDn}, {2600, kDown}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Running running({{kProgramFile, {FileStatus::Read, kPageDown}}});
+    running.fake.keyboard.ClearLog();
+    const std::uint32_t start = running.fake.clock.tick;
+    std::size_t next = 0;
+    for (const Probe& probe : c.probes) {
+      for (; next < c.steps.size() && c.steps[next].at <= probe.at; ++next) {
+        running.Advance(start + c.steps[next].at - running.fake.clock.tick);
+        running.fake.files.byPath[kProgramFile].openForWriting = c.steps[next].open;
+        running.Write(kProgramFile, c.steps[next].bytes);
+      }
+      running.Advance(start + probe.at - running.fake.clock.tick);
+      EXPECT_EQ(running.VolumeDownKeys(), probe.volumeDown) << "at " << probe.at << " ms";
+    }
+    EXPECT_TRUE(running.fake.notices.posted.empty()) << running.fake.notices.posted.front();
+  }
+}
+
 // One key map box at a time: a newer problem closes the box of the older one and follows it.
 TEST(KeyMapReload, ANewerProblemReplacesTheOlderOnesBox) {
   Running running({{kProgramFile, {FileStatus::Read, kBadName}}});
