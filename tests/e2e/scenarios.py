@@ -1093,39 +1093,55 @@ def key_map_saved_in_busy_folder(ctx):
             % (APPLY_S, len(written)))
 
 
+PAUSE_MS = 800
+# How far the first step of a save goes that a Windows program writes in two, keeping the file open
+# in the pause: nothing, whole lines in order, into the middle of a name ("|" is a line end for
+# slowsave.exe). None of them may apply.
+FIRST_STEPS = [("empty", ""), ("whole lines", "[Default]|VolumeUp = {END}|"),
+               ("cut inside a line", "[Default]|VolumeUp = {END}|VolumeDo")]
+
+
 def key_map_saved_in_two_steps(ctx):
-    """A save in two steps 800 ms apart: the first half, read on its own, ends in the middle of a
-    button's name and changes nothing (its box may come up meanwhile); the whole file applies,
-    and no box is left."""
+    """slowsave.exe writes nubric.ini in two steps 800 ms apart and keeps it open in the pause: a
+    press in the pause sends the keys from before, whatever the first step holds (nothing, whole
+    lines, a cut line); once the file is closed the whole save applies; no box at any time."""
     exe = _beside_copy(ctx, "keymap-twostep-app", KEY_MAP)
     beside = os.path.join(os.path.dirname(exe), "nubric.ini")
-    whole = b"[Default]\r\nVolumeDown = {HOME}\r\nVolumeUp = {END}\r\n"
-    cut = whole.index(b"VolumeUp") + len(b"Volu")
     ctx.start(exe=exe)
-    seen = False
-    with open(beside, "wb") as f:
-        f.write(whole[:cut])
-        f.flush()
-        pause_end = time.monotonic() + 0.8
-        while time.monotonic() < pause_end:
-            seen = seen or bool(_our_boxes(ctx))
-            time.sleep(0.05)
-        f.write(whole[cut:])
-    time.sleep(APPLY_S)
-    deadline = time.monotonic() + BOX_HIDE_S + 5
-    while _our_boxes(ctx) and time.monotonic() < deadline:
-        seen = True
-        time.sleep(0.1)
-    expect(not _our_boxes(ctx), "a box was left after the whole file was saved: %r" %
-           _box_text(ctx))
-    if seen:
-        time.sleep(BOX_HIDE_S)  # until Wine has hidden the box and its owner's activation is over
-    ctx.sink.take_foreground()
-    ctx.expect_keys([VK_VOLUME_DOWN], HOME, "volume down after the second step")
-    ctx.expect_keys([VK_VOLUME_UP], END, "volume up after the second step")
+    before, seen = PAGE_DOWN, []
+    for (what, first), (name, keys) in zip(FIRST_STEPS,
+                                           [("HOME", HOME), ("END", END), ("PGUP", PAGE_UP)]):
+        whole = "[Default]|VolumeUp = {END}|VolumeDown = {%s}|" % name
+        cut = len(first)
+        ctx.sink.take_foreground()
+        saver = ctx.lab.prefix.start(ctx.lab.helper("slowsave.exe"),
+                                     [win_path(beside), str(PAUSE_MS), whole[:cut], whole[cut:]],
+                                     pipes=True, log_name="slowsave.log")
+        try:
+            line, rest = read_line(saver.stdout.fileno(), b"", time.monotonic() + 30)
+            expect(line == "first step", "slowsave.exe: %r" % line)
+            stepped = time.monotonic()
+            time.sleep(0.45)  # the first step has been read by now, had it counted
+            pressed = time.monotonic() - stepped
+            ctx.expect_keys([VK_VOLUME_DOWN], before, "volume down in the pause after a first step "
+                            "%s (%r): the keys from before" % (what, whole[:cut]))
+            line, _ = read_line(saver.stdout.fileno(), rest, time.monotonic() + 30)
+            expect(line == "saved", "slowsave.exe: %r" % line)
+        finally:
+            if saver.poll() is None:
+                saver.kill()
+            saver.wait()
+        expect(pressed < PAUSE_MS / 1000.0, "the press came %.2fs after the first step, after the "
+               "pause" % pressed)
+        time.sleep(APPLY_S)
+        expect(not _our_boxes(ctx), "a box after a first step %s: %r" % (what, _box_text(ctx)))
+        ctx.sink.take_foreground()
+        ctx.expect_keys([VK_VOLUME_DOWN], keys, "volume down once the save after a first step %s "
+                        "was closed" % what)
+        before = keys
+        seen.append("%s: the keys from before %.2fs into the pause" % (what, pressed))
     ctx.close_program()
-    return ("first half, 800 ms, the rest: 0xAE -> Home, 0xAF -> End; the half's box %s; none left"
-            % ("came up and went by itself" if seen else "never came up"))
+    return "first step, 800 ms open, the rest: " + "; ".join(seen) + "; then the new keys, no box"
 
 
 MAIN_SCENARIOS = [

@@ -455,7 +455,7 @@ TEST(KeyMapReloadRules, HowLongAChangeWaits) {
     std::uint32_t now;
     std::uint32_t wait;
   } changes[] = {
-      {nullptr, 0, 0},   // no file, as at start
+      {nullptr, 0, 0},     // no file, as at start
       {"; 1", 1000, 300},  // the file saved: the first change
       {nullptr, 1100, 0},  // another file
       {"; 2", 1200, 300},  // the file again: the quiet period starts again
@@ -472,7 +472,7 @@ TEST(KeyMapReloadRules, HowLongAChangeWaits) {
   EXPECT_TRUE(r.reload.WaitOver(2110).settled);
   r.Put(kProgramFile, FileStatus::Read, "; 6");
   EXPECT_EQ(r.reload.FolderChanged(5000).waitMs, 300u) << "the read ended that save: a new first "
-                                                         "change";
+                                                          "change";
 }
 
 // A failure that passes is read again until kKeyMapRetryForMs after the first one of its run;
