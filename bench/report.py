@@ -27,6 +27,9 @@ SYSTEM_DLLS = re.compile(r"^(KERNEL32|USER32|GDI32|ADVAPI32|COMCTL32|SHELL32|msv
                          r"api-ms-win-crt-[a-z0-9-]+)\.dll$", re.IGNORECASE)
 KEY_NAMES = {"1": "volume down", "2": "volume up", "3": "volume mute", "4": "key 255"}
 MODE_NAMES = {"0": "default", "1": "-A", "2": "-B"}
+TABLE_NAMES = {"OnHotKey": "built-in keys",
+               "OnHotKeyPrograms": "key map with program sections, its two programs in front by "
+                                   "turns"}
 
 rows = []
 
@@ -68,16 +71,16 @@ def nanoseconds(bench):
 
 def hot_key_rows(benches):
     strings = [(n, b) for n, b in benches.items() if n.startswith("SendKeyString/")]
-    messages = [(n, b) for n, b in benches.items() if n.startswith("OnHotKey/")]
+    messages = [(n, b) for n, b in benches.items() if n.startswith("OnHotKey")]
     for name, bench in strings:
         ns = nanoseconds(bench)
         row('SendKeyString("%s"), %g key events' % (name.split("/", 1)[1], bench["events"]),
             "%.0f ns" % ns, "—", None)
     for name, bench in messages:
-        _, mode, key = name.split("/")
+        table, mode, key = name.split("/")
         ns = nanoseconds(bench)
-        row("OnHotKey, mode %s, %s, %g key events" % (MODE_NAMES[mode[4:]], KEY_NAMES[key[3:]],
-                                                     bench["events"]),
+        row("OnHotKey, %s, mode %s, %s, %g key events"
+            % (TABLE_NAMES[table], MODE_NAMES[mode[4:]], KEY_NAMES[key[3:]], bench["events"]),
             "%.0f ns" % ns, "—", None)
     allocations = max(b["allocs"] for _, b in strings + messages)
     row("heap allocations per call, most of all the above", "%g" % allocations, "0",
