@@ -48,8 +48,8 @@ def print_table(table):
 def verdict(met):
     if met is None:
         return "—"
-    if met == side_by_side.WITHIN_NOISE:
-        return met
+    if met == side_by_side.NOT_RESOLVED:
+        return "**%s**" % met
     return "yes" if met else "**no**"
 
 

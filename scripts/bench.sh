@@ -9,6 +9,8 @@
 #   NUBRIC_BENCH_WINE=0                      skips the measurements under Wine
 #   NUBRIC_BENCH_ROUNDS, NUBRIC_BENCH_BLOCK  rounds of the press timing and presses of each kind
 #                                            per round and program (default 12 and 25)
+#   NUBRIC_BENCH_MOST_ROUNDS                 rounds at most, while a ratio's interval cannot tell
+#                                            its verdict yet (default 48)
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -49,10 +51,10 @@ if [[ ${NUBRIC_BENCH_WINE:-1} != 0 ]]; then
   python3 bench/footprint.py --exe "$win64/nubric.exe" --helpers "$win64/e2e" \
     --work "$out/wine" --out "$footprint" >>"$log" 2>&1 ||
     step "the idle measurement under Wine failed; see $log"
-  step "timing presses beside the minimal remapper under Wine (about four minutes)"
+  step "timing presses beside the minimal remapper under Wine (four minutes, up to sixteen while a ratio is not resolved)"
   python3 bench/press_timing.py --exe "$win64/nubric.exe" --helpers "$win64/e2e" \
     --work "$out/wine" --out "$timing" --rounds "${NUBRIC_BENCH_ROUNDS:-12}" \
-    --block "${NUBRIC_BENCH_BLOCK:-25}" >>"$log" 2>&1 ||
+    --most-rounds "${NUBRIC_BENCH_MOST_ROUNDS:-48}" --block "${NUBRIC_BENCH_BLOCK:-25}" >>"$log" 2>&1 ||
     step "the press timing under Wine failed; see $log"
 fi
 
