@@ -55,7 +55,7 @@ class NullPlatform final : public Clock,
     return static_cast<std::uint16_t>(0xC000 + (name[length - 1] - '0'));
   }
   void DeleteAtom(std::uint16_t) override {}
-  bool RegisterHotKey(Button, std::uint16_t, std::uint32_t) override { return true; }
+  bool RegisterHotKey(std::uint16_t, std::uint32_t) override { return true; }
   void UnregisterHotKey(std::uint16_t) override {}
 
   // --- Screen ---

@@ -87,6 +87,12 @@ def hot_key_rows(benches):
         allocations == 0)
 
 
+def check_rows(benches):
+    bench = next(b for n, b in benches.items() if n.startswith("CheckKeyMap/"))
+    row("CheckKeyMap of a 64 KiB key map with 32 programs (%g bytes), the layout asked %g times"
+        % (bench["bytes"], bench["asks"]), "%.0f µs" % (nanoseconds(bench) / 1e3), "—", None)
+
+
 def fill_rows(benches):
     bench = next(b for n, b in benches.items() if n.startswith("TrimFillAgainstMemset"))
     ratio = bench["ratio"]
@@ -184,6 +190,7 @@ def main():
 
     benches = medians(args.results)
     hot_key_rows(benches)
+    check_rows(benches)
     fill_rows(benches)
     exe_rows("win32 (shipped)", args.exe32, "i686-w64-mingw32-", SHIPPED_LIMIT_BYTES)
     exe_rows("win64", args.exe64, "x86_64-w64-mingw32-", None)
