@@ -1,6 +1,7 @@
 // The keyboard layout's answers kept for one check of a key map: each of the 256 bytes is asked
-// of the layout once at most. A 64 KiB file asks the same few characters tens of thousands of
-// times, and under Wine each VkKeyScanA is a walk through the layout's tables (about 0.5 us).
+// of the layout once at most. A 64 KiB file with 32 programs asks about its few dozen characters
+// some 90,000 times, and each VkKeyScanA searches the layout's tables anew (under Wine, through
+// its X11 keyboard driver).
 #pragma once
 
 #include <array>
