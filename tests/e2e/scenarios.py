@@ -8,6 +8,7 @@ import threading
 import time
 
 from window_facts import FACTS
+from large_key_map import large_key_map
 from program import (APPLICATION_CLASS, APPLICATION_TITLE, BANNER_CLASS, MAIN_CAPTION, MAIN_CLASS,
                      MEMORY_BANNER_CLASS, OFFSCREEN_TOP, SW_SHOWMINNOACTIVE, VK_255,
                      VK_VOLUME_DOWN, VK_VOLUME_MUTE, VK_VOLUME_UP, Program)
@@ -1144,6 +1145,63 @@ def key_map_saved_in_two_steps(ctx):
     return "first step, 800 ms open, the rest: " + "; ".join(seen) + "; then the new keys, no box"
 
 
+KEY_MAP_LIMIT = 64 * 1024
+TOO_LARGE_TEXT = "It is larger than 64 KiB."
+
+
+def key_map_at_the_size_limit(ctx):
+    """A key map of exactly 64 KiB with 32 programs applies at start: the keys of its last line
+    arrive, and no box comes up. Saved in place at the same length ({PGDN} written over with
+    {PGUP}, the file neither truncated nor grown), the new keys apply. Saved one byte larger, one
+    box says that it is larger than 64 KiB and that the keys from before stay, and they do."""
+    key_map = large_key_map(KEY_MAP_LIMIT, b"VolumeDown = {PGDN}")
+    exe = _beside_copy(ctx, "keymap-limit-app", key_map)
+    beside = os.path.join(os.path.dirname(exe), "nubric.ini")
+    ctx.start(exe=exe)
+    ctx.expect_keys([VK_VOLUME_DOWN], PAGE_DOWN, "volume down from the last line of 64 KiB")
+    ctx.expect_keys([VK_VOLUME_UP], UP, "volume up, not in [Default]")
+    expect(not _our_boxes(ctx), "a message box at start: %r" % _box_text(ctx))
+
+    with open(beside, "r+b") as f:
+        f.seek(key_map.rindex(b"{PGDN}"))
+        f.write(b"{PGUP}")
+    expect(os.path.getsize(beside) == KEY_MAP_LIMIT,
+           "the save in place left %d bytes" % os.path.getsize(beside))
+    time.sleep(APPLY_S)
+    expect(not _our_boxes(ctx), "a message box after the save in place: %r" % _box_text(ctx))
+    ctx.sink.take_foreground()
+    ctx.expect_keys([VK_VOLUME_DOWN], PAGE_UP, "volume down after the save in place")
+
+    with open(beside, "wb") as f:
+        f.write(large_key_map(KEY_MAP_LIMIT + 1, b"VolumeDown = {HOME}"))
+    _one_box(ctx, "after a save one byte over 64 KiB")
+    whole = _box_text(ctx)
+    expect(TOO_LARGE_TEXT in whole and "The keys from before stay" in whole,
+           "the message box reads %r" % whole)
+    ctx.sink.take_foreground()
+    ctx.expect_keys([VK_VOLUME_DOWN], PAGE_UP, "volume down with the box up: the keys from before")
+    ctx.close_program()
+    return ("65536 bytes: 0xAE -> Page Down, no box; {PGUP} written in place -> Page Up; 65537 "
+            "bytes -> one box (larger than 64 KiB, the keys from before stay), 0xAE -> Page Up")
+
+
+def key_map_over_the_size_limit_at_start(ctx):
+    """A key map one byte over 64 KiB at start: one box says that it is larger than 64 KiB and
+    that NUBRIC runs with its built-in keys, and the buttons send them, none of the file's."""
+    exe = _beside_copy(ctx, "keymap-over-limit-app",
+                       large_key_map(KEY_MAP_LIMIT + 1, b"VolumeDown = {PGDN}"))
+    ctx.start(exe=exe)
+    _one_box(ctx, "at start")
+    whole = _box_text(ctx)
+    expect(TOO_LARGE_TEXT in whole and "NUBRIC runs with its built-in keys." in whole,
+           "the message box reads %r" % whole)
+    ctx.sink.take_foreground()
+    ctx.expect_keys([VK_VOLUME_DOWN], DOWN, "volume down: built in")
+    ctx.expect_keys([VK_VOLUME_UP], UP, "volume up: built in")
+    ctx.close_program()
+    return "65537 bytes: one box (larger than 64 KiB, built-in keys), 0xAE -> Down, 0xAF -> Up"
+
+
 MAIN_SCENARIOS = [
     ("taskkill ends MGSysCtrl.exe", taskkill_ends_decoy),
     ("start-up windows", startup_windows),
@@ -1173,6 +1231,8 @@ MAIN_SCENARIOS = [
     ("key map saved while another program holds it", key_map_saved_while_held),
     ("key map saved in a busy folder", key_map_saved_in_busy_folder),
     ("key map saved in two steps with a pause", key_map_saved_in_two_steps),
+    ("key map of 64 KiB, saved in place and one byte over", key_map_at_the_size_limit),
+    ("key map over 64 KiB at start", key_map_over_the_size_limit_at_start),
     ("focus after the error box", focus_after_error_box),
     ("focus back to the window the user left", focus_back_to_reader),
     ("a button MGSysCtrl.exe held at start", button_freed_by_taskkill),
@@ -1188,7 +1248,8 @@ STARTS_PROGRAM = {taskkill_ends_decoy, instances_together, mode_a, mode_b, resou
                   key_map_bad_name, key_map_bad_name_japanese, keys_per_program, alt_gr_key_map,
                   focus_after_notice, key_map_saved_while_running, key_map_bad_save,
                   key_map_saved_while_held, key_map_saved_in_busy_folder,
-                  key_map_saved_in_two_steps, focus_after_error_box, focus_back_to_reader,
+                  key_map_saved_in_two_steps, key_map_at_the_size_limit,
+                  key_map_over_the_size_limit_at_start, focus_after_error_box, focus_back_to_reader,
                   button_freed_by_taskkill, button_held_by_another_program}
 
 
