@@ -92,9 +92,9 @@ void MessageBoxes::EndNotice() {
   if (!endNotice_) EndBoxes();
 }
 
-// The other thread's active window is the one the user left, as long as that thread has not yet
-// handled its own deactivation, which the system hands it at the same time; afterwards it names
-// none. Wine names no thread.
+// The other thread's active window is the one the user left while that thread has not yet handled
+// its own deactivation, which reaches it at the same time; afterwards it names none, and the
+// foreground watch's report tells the same. Wine 8 names no thread (lParam 0).
 void MessageBoxes::OnProgramActivated(DWORD otherThread) {
   GUITHREADINFO info{};
   info.cbSize = sizeof info;

@@ -105,6 +105,7 @@ void TaskbarEntry::DestroyWindows() {
   main_.Destroy();
   window_.Reset();
 }
+
 LRESULT TaskbarEntry::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SIZE: OnRestored(wParam); break;
