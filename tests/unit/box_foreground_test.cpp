@@ -194,12 +194,17 @@ TEST(BoxForeground, TheOwnersLaterActivationTakesTheWayBackAsItIsThen) {
   }
 }
 
-TEST(BoxForeground, OnceSettledTheOwnersActivationGoesOnToTheMainWindow) {
+TEST(BoxForeground, WithoutABoxTheOwnersActivationIsNotTheBoxsDoing) {
   Desk desk;
   desk.Seen({kReader});
   desk.desktop.foreground = kEntry;
-  EXPECT_FALSE(desk.way.HandBack()) << "no box yet";
+  EXPECT_FALSE(desk.way.HandBack());
+  EXPECT_TRUE(desk.desktop.handedTo.empty());
+}
 
+TEST(BoxForeground, OnceSettledTheOwnersActivationGoesOnToTheMainWindow) {
+  Desk desk;
+  desk.Seen({kReader});
   desk.CloseWithUser(desk.Open(kSink));
   EXPECT_EQ(desk.desktop.handedTo, Windows{kReader});
   desk.way.Settled();
