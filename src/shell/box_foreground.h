@@ -13,8 +13,10 @@ enum class WindowKind : std::uint8_t {
   Gone,    // none, or no longer there
   Ours,    // one of this program's windows
   Hidden,  // another program's, not shown or minimized
-  OnTop,   // another program's, shown, always on top (the taskbar among them)
-  Shown,   // another program's, shown among the ordinary windows
+  // Another program's, shown, but not where a user works: always on top (the taskbar among them)
+  // or never activated (the touch keyboard).
+  OnTop,
+  Shown,  // another program's, shown among the ordinary windows
 };
 
 // What the way back asks of the system about the desktop's top-level windows.
@@ -34,36 +36,42 @@ class Desktop {
   ~Desktop() = default;
 };
 
-// The window the user left is the one that lost the activation when the program (a box, or its
-// taskbar entry) was activated, however long ago: the system brings the window it activates to
-// the front of its band, so that window is then the frontmost ordinary window of another
-// program. Windows that are always on top stay in front of it whatever has the activation (the
-// taskbar, clicked on the way, is one of them) and are passed over.
+// The window the user left is the last ordinary window of another program that the system said
+// had the foreground: as it took the foreground, or as the one that lost the activation to the
+// program. The order of the windows on the desktop does not tell it: an activation need not bring
+// its window to the front (Wine without a window manager), and a window of a higher band (the
+// touch keyboard) stands in front of every ordinary one. Where the system has said nothing, the
+// way back leads to the window in front at the box's opening; where that window too is gone or
+// hidden, to the frontmost ordinary window of another program, as the system activates when the
+// active window closes.
 class BoxForeground {
  public:
   explicit BoxForeground(Desktop& desktop) : desktop_(desktop) {}
 
-  // The program was activated while another program had the activation, or none had it.
-  void ProgramActivated();
+  // The system says that the window had the foreground (0: it named none).
+  void ForegroundSeen(std::uintptr_t window);
   // As a box opens: the window in front, when it is another program's; else 0.
   std::uintptr_t WindowInFront();
-  // The box has gone; atOpen is what WindowInFront said as it opened. The way back leads to the
-  // window the user left, or, when that is not known, to the one in front at the box's opening.
-  // The foreground goes there now if the box went with the user (one of the program's windows is
-  // in front: the one the system activated in the box's place) and that window is still there
-  // and shown; a user who has gone to another program stays there, and a box that a program
-  // closed while the user was elsewhere leaves the foreground where it is.
+  // The box has gone; atOpen is what WindowInFront said as it opened. The foreground goes back
+  // now if the box went with the user (one of the program's windows is in front: the one the
+  // system activated in the box's place); a user who has gone to another program stays there, and
+  // a box that a program closed while the user was elsewhere leaves the foreground where it is.
   void BoxGone(std::uintptr_t atOpen);
   // The same again, for an activation of the program's own window that the box's closing
   // brought later; false when no way back is pending.
   bool HandBack();
   // Everything the box's closing brought has been handled.
-  void Settled() { pending_ = 0; }
+  void Settled() { pending_ = false; }
 
  private:
+  // Where the keyboard goes back to now; 0: nowhere.
+  std::uintptr_t WayBack();
+  std::uintptr_t FrontmostShown();
+
   Desktop& desktop_;
-  std::uintptr_t left_ = 0;     // the window the user left at the last activation; 0: none known
-  std::uintptr_t pending_ = 0;  // where the way back leads until Settled; 0: nowhere
+  std::uintptr_t left_ = 0;    // the window the user left, as the system said; 0: none said
+  std::uintptr_t atOpen_ = 0;  // the window in front as the pending box opened
+  bool pending_ = false;       // a box has gone, and what its closing brought is not over
 };
 
 }  // namespace nubric

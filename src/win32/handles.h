@@ -69,4 +69,9 @@ struct ReselectFn {
 };
 using UniqueSelection = UniqueAny<SelectionKey, ReselectFn>;
 
+struct UnhookWinEventFn {
+  void operator()(HWINEVENTHOOK hook) const { ::UnhookWinEvent(hook); }
+};
+using UniqueWinEventHook = UniqueAny<HWINEVENTHOOK, UnhookWinEventFn>;
+
 }  // namespace nubric::win32

@@ -1,7 +1,5 @@
 #include "win32/taskbar_entry.h"
 
-#include <utility>
-
 #include "platform/window_facts.h"
 #include "win32/private_messages.h"
 #include "win32/start_show.h"
@@ -12,18 +10,6 @@ namespace {
 constexpr DWORD kTaskbarEntryStyle =
     WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX;
 
-// A message box is a dialog (class "#32770") owned by the window it was shown for: the error box
-// or the notice, or both, one inside the other's modal loop.
-BOOL CALLBACK EndOwnedBox(HWND window, LPARAM ownerAddress) {
-  const HWND owner = *reinterpret_cast<const HWND*>(ownerAddress);
-  wchar_t className[8];
-  if (::GetWindow(window, GW_OWNER) == owner && ::GetClassNameW(window, className, 8) != 0 &&
-      ::lstrcmpW(className, L"#32770") == 0) {
-    ::EndDialog(window, IDOK);
-  }
-  return TRUE;
-}
-
 }  // namespace
 
 TaskbarEntry::TaskbarEntry(HINSTANCE instance, int showCommand)
@@ -31,8 +17,7 @@ TaskbarEntry::TaskbarEntry(HINSTANCE instance, int showCommand)
       showCommand_(showCommand),
       main_(*this),
       toggleBanner_(*this, window_facts::kToggleBanner, window_facts::kToggleBannerPanel),
-      memoryBanner_(*this, window_facts::kMemoryBanner, window_facts::kMemoryBannerPanel),
-      boxForeground_(desktop_) {}
+      memoryBanner_(*this, window_facts::kMemoryBanner, window_facts::kMemoryBannerPanel) {}
 
 TaskbarEntry::~TaskbarEntry() { DestroyWindows(); }
 
@@ -68,6 +53,7 @@ void TaskbarEntry::CreateWindows(const char* title, MainWindowHandlers& handlers
   main_.Create(mainClass, handlers);
   toggleBanner_.Create(toggleClass, panel);
   memoryBanner_.Create(memoryClass, panel);
+  boxes_.Start(window_.Get(), title_.Get(), handlers);
 }
 
 void TaskbarEntry::Run(const char* title, MainWindowHandlers& handlers) {
@@ -100,19 +86,13 @@ void TaskbarEntry::OnOwnedWindowActivated(OwnedWindow& window) {
   if (&window == &main_) handlers_->OnActivated();
 }
 
-// Closed while the error box or the notice is open, the program is inside the box's modal loop.
-// Ended here, each box goes as soon as the close handler returns to its loop, without relying on
-// the loop to pass the quit message on; the quit message then ends the program's own loop.
+// The boxes go first (the program may be inside one's modal loop); the quit message then ends
+// the program's own loop.
 void TaskbarEntry::EndRun() {
   if (closing_) return;
   closing_ = true;
-  EndBoxes();
+  boxes_.EndAll();
   ::PostQuitMessage(0);
-}
-
-void TaskbarEntry::EndBoxes() {
-  const HWND owner = window_.Get();
-  ::EnumThreadWindows(::GetCurrentThreadId(), EndOwnedBox, reinterpret_cast<LPARAM>(&owner));
 }
 
 // The owned windows before the window that owns them; the classes outlive both (the destructor
@@ -125,57 +105,6 @@ void TaskbarEntry::DestroyWindows() {
   main_.Destroy();
   window_.Reset();
 }
-void TaskbarEntry::ShowError(const char* utf8Text) {
-  WideText text(utf8Text);
-  text.Append(L'.');
-  ++errorBoxes_;
-  ShowBox(text.Get(), MB_OK | MB_ICONERROR);
-  // A notice ended while this box was open inside the notice's modal loop goes now; a notice
-  // posted since, not shown yet, is another.
-  if (--errorBoxes_ == 0 && std::exchange(endNotice_, false)) EndBoxes();
-}
-
-// When a box closes the system activates its owner, and the taskbar entry passes the keyboard on
-// to the main window, which is out of sight: what the user types next would go there. Instead the
-// foreground goes back to where the user came from. Under Wine without a window manager the box
-// takes 2 s to hide, and the owner's activation may come after that; the message posted here
-// marks the end of what the closing brought.
-void TaskbarEntry::ShowBox(const wchar_t* text, UINT style) {
-  const std::uintptr_t atOpen = boxForeground_.WindowInFront();
-  ::MessageBoxW(window_.Get(), text, title_.Get(), style);
-  if (closing_) return;
-  boxForeground_.BoxGone(atOpen);
-  ::PostMessageW(window_.Get(), kBoxClosed, 0, 0);
-}
-
-void TaskbarEntry::PostNotice(const char* utf8Text) {
-  notice_ = Text(utf8Text);
-  ::PostMessageW(window_.Get(), kShowNotice, 0, 0);
-}
-
-// A close that came first leaves the notice unshown, and so does a lack of memory; the main
-// window's handler hears of every notice done with, shown or not, unless the program is closing.
-void TaskbarEntry::OnShowNotice() {
-  if (closing_) return;
-  GrowableBuffer<wchar_t> text;
-  if (!notice_.Empty() && !notice_.Failed() && AppendWide(notice_.CStr(), text)) {
-    notice_.Clear();
-    ShowBox(text.CStr(), MB_OK | MB_ICONWARNING);
-    endNotice_ = false;
-  }
-  if (!closing_) handlers_->OnBoxClosed();
-}
-
-// Ended, the box goes as if closed by the user, and OnShowNotice goes on from there. MessageBoxW
-// does not tell its window: the notice's box is told from the error box by being the one box of
-// ours open. While an error box is open too, the notice's goes once that one has gone, if it
-// opened inside the notice's modal loop; else (the notice opened inside the error box's) when the
-// user closes it.
-void TaskbarEntry::EndNotice() {
-  notice_.Clear();
-  endNotice_ = errorBoxes_ != 0;
-  if (!endNotice_) EndBoxes();
-}
 
 LRESULT TaskbarEntry::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
@@ -184,10 +113,10 @@ LRESULT TaskbarEntry::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE: OnClose(); return 0;
     case kShowMainWindow: OnFirstShow(); return 0;
     case kFocusActiveWindow: OnFocusActiveWindow(); return 0;
-    case kShowNotice: OnShowNotice(); return 0;
-    case kBoxClosed: boxForeground_.Settled(); return 0;
+    case kShowNotice: boxes_.OnShowNotice(); return 0;
+    case kBoxClosed: boxes_.OnBoxClosed(); return 0;
     case WM_ACTIVATEAPP:
-      if (wParam) boxForeground_.ProgramActivated();
+      if (wParam) boxes_.OnProgramActivated(static_cast<DWORD>(lParam));
       break;
   }
   return ::DefWindowProcW(window_.Get(), message, wParam, lParam);
@@ -211,7 +140,7 @@ void TaskbarEntry::OnFocus() { ::PostMessageW(window_.Get(), kFocusActiveWindow,
 // keyboard goes back to where the user was instead.
 void TaskbarEntry::OnFocusActiveWindow() {
   if (closing_ || lastActive_ == nullptr || ::GetFocus() != window_.Get()) return;
-  if (boxForeground_.HandBack()) return;
+  if (boxes_.HandBack()) return;
   const HWND window = lastActive_->Handle();
   if (::IsWindowVisible(window) && ::IsWindowEnabled(window)) ::SetActiveWindow(window);
 }

@@ -2,15 +2,18 @@
 
 namespace nubric::win32 {
 
-// GetWindowThreadProcessId answers 0 for a handle that names no window (any more).
+// GetWindowThreadProcessId answers 0 for a handle that names no window (any more). A window that
+// never takes the activation (WS_EX_NOACTIVATE: the touch keyboard, which stands in a band in
+// front of the ordinary windows without being always on top) cannot take the keyboard either.
 WindowKind Win32Desktop::KindOf(std::uintptr_t window) {
   const HWND handle = Handle(window);
   DWORD process = 0;
   if (::GetWindowThreadProcessId(handle, &process) == 0) return WindowKind::Gone;
   if (process == ::GetCurrentProcessId()) return WindowKind::Ours;
   if (!::IsWindowVisible(handle) || ::IsIconic(handle)) return WindowKind::Hidden;
-  return (::GetWindowLongW(handle, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0 ? WindowKind::OnTop
-                                                                      : WindowKind::Shown;
+  const LONG exStyle = ::GetWindowLongW(handle, GWL_EXSTYLE);
+  return (exStyle & (WS_EX_TOPMOST | WS_EX_NOACTIVATE)) != 0 ? WindowKind::OnTop
+                                                             : WindowKind::Shown;
 }
 
 }  // namespace nubric::win32

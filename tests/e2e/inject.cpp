@@ -26,6 +26,8 @@
 //                          brings the window to the front and to the foreground, as a user's
 //                          switch does, taking it back whenever another window takes it, until it
 //                          has stayed there STEADY_MS (default 0)
+//   activate SELECTOR MS [STEADY_MS]
+//                          the same without bringing it to the front: activated where it stands
 //
 // The performance counter is one clock for every Wine process on the machine (Wine reads the host's
 // raw monotonic clock), so the key sink's receive times and the stamps compare directly.
@@ -251,7 +253,9 @@ bool Wait(const Selector& selector, const std::string& condition, DWORD timeoutM
   return held;
 }
 
-bool Foreground(const Selector& selector, DWORD timeoutMs, DWORD steadyMs) {
+// raise: as a user's switch on Windows does; without it the window is activated where it stands,
+// as Wine without a window manager activates a window whatever way it is switched to.
+bool Foreground(const Selector& selector, DWORD timeoutMs, DWORD steadyMs, bool raise) {
   const DWORD start = GetTickCount();
   HWND window = FirstMatching(selector);
   DWORD since = start;
@@ -263,7 +267,8 @@ bool Foreground(const Selector& selector, DWORD timeoutMs, DWORD steadyMs) {
       // A user's switch on Windows (a click, Alt+Tab, the taskbar) brings the window to the
       // front of the z-order as it activates it; Wine without a window manager activates a
       // window where it stands.
-      SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+      if (raise)
+        SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
       SetForegroundWindow(window);
     } else if (now - since >= steadyMs) {
       steady = true;
@@ -303,13 +308,14 @@ bool Run(const std::vector<std::string>& args) {
   if (command == "wait" && n == 4) {
     return Wait(ParseSelector(args[1]), args[2], std::strtoul(args[3].c_str(), nullptr, 10));
   }
-  if (command == "foreground" && (n == 3 || n == 4)) {
+  if ((command == "foreground" || command == "activate") && (n == 3 || n == 4)) {
     return Foreground(ParseSelector(args[1]), std::strtoul(args[2].c_str(), nullptr, 10),
-                      n == 4 ? std::strtoul(args[3].c_str(), nullptr, 10) : 0);
+                      n == 4 ? std::strtoul(args[3].c_str(), nullptr, 10) : 0,
+                      command == "foreground");
   }
   Print(
       "usage: key | stamp | clock | close | restore | list | state | count | wait | foreground | "
-      "serve | launch");
+      "activate | serve | launch");
   return false;
 }
 

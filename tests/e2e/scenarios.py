@@ -696,6 +696,132 @@ def focus_back_to_reader(ctx):
             "foreground, 0xAE -> Down reaches it, nothing the sink" % ", ".join(results))
 
 
+def _restart_sink(ctx):
+    """A key sink started anew in place of one that closed, while the reader runs: a newer window
+    than the others, told by its title."""
+    ctx.injector.wait("title=keysink", "gone", 10)
+    ctx.sink = KeySink(ctx.lab)
+    ctx.sink.selector = "title=keysink"
+    if not ctx.injector.wait(ctx.sink.selector, "exists", 30).ok:
+        raise LabError("the key sink did not come up again")
+    ctx.sink.take_foreground()
+
+
+def focus_when_left_window_closes(ctx):
+    """The key map's warning is up; the user works in a window of another program, comes to the
+    box, and that window closes before they answer it (the sink, then the reader). Once the box
+    has gone, the keyboard is with the frontmost window of another program that is left (the
+    reader, then the sink started anew), and the next press types there, not into the
+    program's invisible windows."""
+    exe = _beside_copy(ctx, "keymap-closes-app", KEY_MAP_BAD_NAME)
+    reader = _start_reader(ctx, "reader-closes-app")
+    results = []
+    try:
+        for closing in ("keysink", "reader"):
+            worked_in, left = (ctx.sink, reader) if closing == "keysink" else (reader, ctx.sink)
+            other = "reader" if closing == "keysink" else "sink"
+            ctx.sink.take_foreground()
+            ctx.program = Program(ctx.lab, exe)
+            ctx.program.wait_ready()
+            _one_box(ctx, "at start (the %s closes)" % closing, 30)
+            _expect_keys_in(ctx, worked_in, [VK_VOLUME_DOWN], DOWN, "volume down in the %s" %
+                            closing)
+            expect(ctx.injector.foreground(ERROR_BOX_CLASS, 10, 0.3),
+                   "the message box could not be brought to the front")
+            expect(ctx.injector.close("title=" + closing), "the %s could not be closed" % closing)
+            expect(ctx.injector.wait("title=" + closing, "gone", 10).ok,
+                   "the %s did not close" % closing)
+            _dismiss_box(ctx, move_to_sink=False)
+            expect(_in_front(ctx, left), "the %s closed: the %s has not the foreground after the "
+                   "box went: %s" % (closing, other, ctx.injector.call("list").lines))
+            _expect_keys_at(ctx, left, [VK_VOLUME_DOWN], DOWN, "the %s closed: volume down after "
+                            "the box went" % closing)
+            ctx.close_program()
+            if closing == "keysink":
+                _restart_sink(ctx)
+            results.append("the %s closed: the %s has the keyboard" % (closing, other))
+    finally:
+        if ctx.sink.proc.poll() is not None:
+            _restart_sink(ctx)
+        _stop_reader(ctx, reader)
+    return "; ".join(results) + "; 0xAE -> Down reaches it"
+
+
+def focus_back_to_older_reader(ctx):
+    """The reader was started before the key sink, so the sink stands in front of it; the user
+    switches to the reader, which is activated where it stands (as Wine does), and a save with a
+    problem brings a box up while they work there. Once they have closed the box, the keyboard is
+    with the reader, not with the sink in front of it."""
+    exe = _beside_copy(ctx, "keymap-older-app", KEY_MAP)
+    beside = os.path.join(os.path.dirname(exe), "nubric.ini")
+    expect(ctx.injector.close(SINK_CLASS), "the key sink could not be closed")
+    try:
+        reader = _start_reader(ctx, "reader-older-app")
+    finally:
+        _restart_sink(ctx)
+    try:
+        ctx.start(exe=exe)
+        expect(ctx.injector.activate("title=" + READER_TITLE, 20, 0.5),
+               "the reader could not be activated")
+        _expect_keys_at(ctx, reader, [VK_VOLUME_DOWN], PAGE_DOWN, "volume down in the reader")
+        _save_in_steps(beside, KEY_MAP_BAD_NAME)
+        _one_box(ctx, "after the save")
+        _dismiss_box(ctx, move_to_sink=False)
+        expect(_in_front(ctx, reader), "the reader has not the foreground after the box went: %s"
+               % ctx.injector.call("list").lines)
+        mark = ctx.sink.mark()
+        _expect_keys_at(ctx, reader, [VK_VOLUME_DOWN], PAGE_DOWN, "volume down after the box went")
+        got = describe(ctx.sink.keys(mark))
+        expect(not got, "the sink got [%s]" % got)
+        ctx.close_program()
+    finally:
+        _stop_reader(ctx, reader)
+    return ("the reader older than the sink and activated behind it: after the box it has the "
+            "foreground, 0xAE -> Page Down reaches it, nothing the sink")
+
+
+def notice_goes_with_nested_error_box(ctx):
+    """The key map's warning is up at start, and a failing send (a layout without "c", -A, the
+    255 key) opens the range-error box inside it. The file is then saved without problems: the
+    warning is out of date, and once the user has closed the error box it goes too, by itself;
+    the file's keys apply."""
+    exe = _beside_copy(ctx, "keymap-nested-app", KEY_MAP_BAD_NAME)
+    beside = os.path.join(os.path.dirname(exe), "nubric.ini")
+    display = ctx.lab.display.name
+    layout = _keyboard_layout(display)
+    try:
+        expect(_keyboard_layout(display, "ru") == "ru", "the display's layout did not change")
+        ctx.start(["-A"], exe=exe)
+        notice = _one_box(ctx, "at start").hwnd
+        ctx.sink.take_foreground()
+        ctx.injector.keys(VK_255)
+        deadline = time.monotonic() + 15
+        while len(_our_boxes(ctx)) < 2 and time.monotonic() < deadline:
+            time.sleep(0.1)
+        time.sleep(0.5)
+        boxes = _our_boxes(ctx)
+        expect(len(boxes) == 2, "not the warning and the error box: %s" % boxes)
+        error = next(box.hwnd for box in boxes if box.hwnd != notice)
+        _save_in_steps(beside, b"[A]\r\nVolumeDown = {PGDN}\r\n")
+        time.sleep(APPLY_S + 1)
+        expect({box.hwnd for box in _our_boxes(ctx)} == {notice, error},
+               "the boxes after the good save, with the error box up: %s" % _our_boxes(ctx))
+        expect(ctx.injector.close(ERROR_BOX_CLASS), "the error box could not be closed")
+        expect(_box_gone(ctx, error, 8), "the error box did not go after WM_CLOSE (the warning "
+               "went first: %s)" % (notice not in {box.hwnd for box in _our_boxes(ctx)}))
+        expect(_box_gone(ctx, notice, BOX_HIDE_S + 5),
+               "the warning stayed up after the error box went")
+        time.sleep(BOX_HIDE_S)
+        expect(not _our_boxes(ctx), "a box is left: %s" % _our_boxes(ctx))
+        ctx.sink.take_foreground()
+        ctx.expect_keys([VK_VOLUME_DOWN], PAGE_DOWN, "volume down once saved without problems")
+        ctx.close_program()
+    finally:
+        _keyboard_layout(display, layout)
+    return ("the good save with the error box up inside the warning: the error box closed, the "
+            "warning went by itself; 0xAE -> Page Down")
+
+
 HOLDS_VOLUME_DOWN = "title=MGSysCtrl holds volume down"
 TAKE_BUTTONS_S = 10.0
 
@@ -1235,6 +1361,9 @@ MAIN_SCENARIOS = [
     ("key map over 64 KiB at start", key_map_over_the_size_limit_at_start),
     ("focus after the error box", focus_after_error_box),
     ("focus back to the window the user left", focus_back_to_reader),
+    ("focus when the window the user left closes", focus_when_left_window_closes),
+    ("focus back to a reader older than the sink", focus_back_to_older_reader),
+    ("key map warning goes with the error box inside it", notice_goes_with_nested_error_box),
     ("a button MGSysCtrl.exe held at start", button_freed_by_taskkill),
     ("a button another program holds", button_held_by_another_program),
 ]
@@ -1250,6 +1379,8 @@ STARTS_PROGRAM = {taskkill_ends_decoy, instances_together, mode_a, mode_b, resou
                   key_map_saved_while_held, key_map_saved_in_busy_folder,
                   key_map_saved_in_two_steps, key_map_at_the_size_limit,
                   key_map_over_the_size_limit_at_start, focus_after_error_box, focus_back_to_reader,
+                  focus_when_left_window_closes, focus_back_to_older_reader,
+                  notice_goes_with_nested_error_box,
                   button_freed_by_taskkill, button_held_by_another_program}
 
 

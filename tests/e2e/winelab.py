@@ -325,6 +325,12 @@ class Injector:
         return self.call("foreground", selector, int(seconds * 1000), int(steady_seconds * 1000),
                          timeout=seconds + 15).ok
 
+    def activate(self, selector, seconds, steady_seconds=0.0):
+        """foreground() without bringing the window to the front: it is activated where it
+        stands, behind the windows in front of it."""
+        return self.call("activate", selector, int(seconds * 1000), int(steady_seconds * 1000),
+                         timeout=seconds + 15).ok
+
     def windows(self, selector):
         return self.call("state", selector).windows
 

@@ -1,44 +1,20 @@
-// Where the keyboard goes once a message box has gone: the window the user left to come to the
-// program, else the one in front at the box's opening; nowhere when the user has gone elsewhere,
-// the box went without them, or that window is gone or hidden.
+// Where the keyboard goes once a message box has gone: the last window of another program that
+// the system said had the foreground, else the one in front at the box's opening, else (those
+// gone or hidden) the frontmost ordinary window of another program; nowhere when the user has
+// gone elsewhere or the box went without them.
 #include "shell/box_foreground.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <map>
-#include <string>
 #include <vector>
+
+#include "fake/fake_desktop.h"
 
 namespace nubric {
 namespace {
 
-// The desktop's windows: what each is, their order from front to back, the foreground, and the
-// foreground changes asked for.
-class FakeDesktop final : public Desktop {
- public:
-  std::uintptr_t Foreground() override { return foreground; }
-  std::uintptr_t Frontmost() override { return order.empty() ? 0 : order.front(); }
-  std::uintptr_t Behind(std::uintptr_t window) override {
-    for (std::size_t i = 0; i + 1 < order.size(); ++i) {
-      if (order[i] == window) return order[i + 1];
-    }
-    return 0;
-  }
-  WindowKind KindOf(std::uintptr_t window) override {
-    const auto found = kinds.find(window);
-    return found == kinds.end() ? WindowKind::Gone : found->second;
-  }
-  void SetForeground(std::uintptr_t window) override {
-    handedTo.push_back(window);
-    foreground = window;
-  }
-
-  std::map<std::uintptr_t, WindowKind> kinds;
-  std::vector<std::uintptr_t> order;
-  std::uintptr_t foreground = 0;
-  std::vector<std::uintptr_t> handedTo;
-};
+using Windows = std::vector<std::uintptr_t>;
 
 // Ours: the box, the taskbar entry's window (which the system activates as the box goes), the
 // main window (always on top, out of sight). The others': the key sink and the reader, ordinary
@@ -53,94 +29,110 @@ struct Desk {
                      {kMainWindow, WindowKind::Ours},  {kSink, WindowKind::Shown},
                      {kReader, WindowKind::Shown},     {kTaskbar, WindowKind::OnTop},
                      {kHiddenTool, WindowKind::Hidden}};
+    desktop.order = {kMainWindow, kBox, kEntry, kSink, kReader, kTaskbar};
   }
-  // The user comes to the program: the window in `order` that the system activates is ours.
-  void Activate(std::vector<std::uintptr_t> order) {
-    desktop.order = std::move(order);
-    desktop.foreground = kBox;
-    way.ProgramActivated();
+  // The system reports the windows that had the foreground, in order.
+  void Seen(const Windows& windows) {
+    for (const std::uintptr_t window : windows) way.ForegroundSeen(window);
   }
   // A box opens while `front` is the foreground window; returns what the box keeps.
   std::uintptr_t Open(std::uintptr_t front) {
     desktop.foreground = front;
     return way.WindowInFront();
   }
+  // The user closes the box: the system activates the taskbar entry's window in its place.
+  void CloseWithUser(std::uintptr_t atOpen) {
+    desktop.foreground = kEntry;
+    way.BoxGone(atOpen);
+  }
 
   FakeDesktop desktop;
   BoxForeground way{desktop};
 };
 
-TEST(BoxForeground, TheWayBackLeadsToTheWindowTheUserLeftElseToTheOneInFrontAtTheOpening) {
+Windows Only(std::uintptr_t window) { return window == kNone ? Windows{} : Windows{window}; }
+
+TEST(BoxForeground, TheWayBackLeadsToTheWindowTheSystemSaidElseToTheOneInFrontAtTheOpening) {
   const struct {
     const char* what;
-    bool activated;                     // the program was activated from another program
-    std::vector<std::uintptr_t> order;  // the windows from front to back at that activation
-    std::uintptr_t front;               // the foreground window as the box opened
-    std::uintptr_t handedTo;            // where the foreground goes once the box has gone
+    Windows seen;          // what the system said had the foreground, in order
+    std::uintptr_t front;  // the foreground window as the box opened
+    Windows order;         // the windows from front to back as the box goes
+    std::uintptr_t handedTo;
   } cases[] = {
-      {"the window left on activation, not the one in front at the opening",
-       true,
-       {kBox, kEntry, kReader, kSink},
+      {"the last window said, not the one in front at the opening",
+       {kSink, kReader},
        kSink,
+       {kBox, kEntry, kSink, kReader},
        kReader},
-      {"the window left, the box having opened while one of ours was in front",
-       true,
-       {kMainWindow, kBox, kEntry, kSink},
+      {"said, though another program's window stands in front of it (older, never raised)",
+       {kReader},
        kMainWindow,
-       kSink},
-      {"the taskbar, clicked on the way, and hidden windows are passed over",
-       true,
-       {kTaskbar, kMainWindow, kHiddenTool, kBox, kEntry, kReader, kSink},
-       kSink,
+       {kMainWindow, kBox, kEntry, kSink, kReader},
        kReader},
-      {"none left (only ours and the taskbar): the window in front at the opening",
-       true,
-       {kTaskbar, kBox, kEntry},
-       kSink,
-       kSink},
-      {"never activated from another program: the window in front at the opening",
-       false,
+      {"the taskbar, clicked on the way, a window of ours and a hidden one said after it",
+       {kReader, kTaskbar, kEntry, kHiddenTool},
+       kNone,
+       {kTaskbar, kBox, kEntry, kSink, kReader},
+       kReader},
+      {"none said: the one in front at the opening, though another stands in front of it",
        {},
        kReader,
+       {kBox, kEntry, kSink, kReader},
        kReader},
-      {"an always-on-top window in front at the opening counts", false, {}, kTaskbar, kTaskbar},
-      {"none known at all: nowhere", false, {}, kMainWindow, kNone},
-      {"none in front at the opening, none left: nowhere", true, {kBox, kEntry}, kNone, kNone},
+      {"an always-on-top window in front at the opening counts", {}, kTaskbar, {}, kTaskbar},
+      {"none said, none in front: the frontmost ordinary window of another program",
+       {},
+       kMainWindow,
+       {kTaskbar, kMainWindow, kHiddenTool, kBox, kEntry, kReader, kSink},
+       kReader},
+      {"nothing of another program's shown among the ordinary windows: nowhere",
+       {kTaskbar},
+       kNone,
+       {kTaskbar, kMainWindow, kBox, kEntry, kHiddenTool},
+       kNone},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Desk desk;
     const std::uintptr_t atOpen = desk.Open(c.front);
-    if (c.activated) desk.Activate(c.order);
-    desk.desktop.foreground = kEntry;  // the box went with the user: the system activated ours
-    desk.way.BoxGone(atOpen);
-    EXPECT_EQ(desk.desktop.handedTo, c.handedTo == kNone ? std::vector<std::uintptr_t>{}
-                                                         : std::vector<std::uintptr_t>{c.handedTo});
+    desk.Seen(c.seen);
+    desk.desktop.order = c.order;
+    desk.CloseWithUser(atOpen);
+    EXPECT_EQ(desk.desktop.handedTo, Only(c.handedTo));
   }
 }
 
-TEST(BoxForeground, NothingIsHandedBackToAWindowThatIsGoneOrHiddenNorToAnotherInstead) {
+// As the system activates the frontmost window when the active window closes: the keyboard is
+// not left on the program's invisible windows.
+TEST(BoxForeground, AWayBackThatIsGoneOrHiddenLeadsToTheFrontmostOrdinaryWindowOfAnotherProgram) {
   const struct {
     const char* what;
-    bool present;
-    WindowKind kind;
+    Windows seen;
+    std::uintptr_t front;
+    std::uintptr_t away;  // the window that closes or hides while the box is up
+    bool closes;
+    std::uintptr_t handedTo;
   } cases[] = {
-      {"closed", false, WindowKind::Gone},
-      {"hidden or minimized", true, WindowKind::Hidden},
+      {"the window said closed", {kReader}, kSink, kReader, true, kSink},
+      {"the window said hidden or minimized", {kReader}, kSink, kReader, false, kSink},
+      {"none said, the one in front at the opening closed", {}, kSink, kSink, true, kReader},
+      {"none said, the one in front at the opening hidden", {}, kReader, kReader, false, kSink},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Desk desk;
-    const std::uintptr_t atOpen = desk.Open(kSink);
-    desk.Activate({kBox, kEntry, kReader, kSink});
-    if (c.present) {
-      desk.desktop.kinds[kReader] = c.kind;
+    const std::uintptr_t atOpen = desk.Open(c.front);
+    desk.Seen(c.seen);
+    desk.desktop.order = {kTaskbar, kMainWindow, kBox,
+                          kEntry,   c.away,      c.away == kSink ? kReader : kSink};
+    if (c.closes) {
+      desk.desktop.kinds.erase(c.away);
     } else {
-      desk.desktop.kinds.erase(kReader);
+      desk.desktop.kinds[c.away] = WindowKind::Hidden;
     }
-    desk.desktop.foreground = kEntry;
-    desk.way.BoxGone(atOpen);
-    EXPECT_TRUE(desk.desktop.handedTo.empty()) << "not to the sink in the reader's place either";
+    desk.CloseWithUser(atOpen);
+    EXPECT_EQ(desk.desktop.handedTo, Only(c.handedTo));
   }
 }
 
@@ -159,7 +151,7 @@ TEST(BoxForeground, ABoxThatWentWithoutTheUserLeavesTheForegroundWhereItIs) {
     SCOPED_TRACE(c.what);
     Desk desk;
     const std::uintptr_t atOpen = desk.Open(kSink);
-    desk.Activate({kBox, kEntry, kReader, kSink});
+    desk.Seen({kReader});
     desk.desktop.foreground = c.foreground;
     desk.way.BoxGone(atOpen);
     EXPECT_TRUE(desk.desktop.handedTo.empty());
@@ -168,59 +160,76 @@ TEST(BoxForeground, ABoxThatWentWithoutTheUserLeavesTheForegroundWhereItIs) {
 }
 
 // Under Wine without a window manager the activation of the taskbar entry's window may come only
-// after the box's call returned; until the closing has settled, that activation is the box's
-// doing and leads back too.
-TEST(BoxForeground, TheOwnersLaterActivationLeadsBackUntilTheClosingHasSettled) {
-  Desk desk;
-  const std::uintptr_t atOpen = desk.Open(kSink);
-  desk.Activate({kBox, kEntry, kReader, kSink});
-  desk.desktop.foreground = kNone;  // the box has gone, the owner not yet activated
-  desk.way.BoxGone(atOpen);
-  EXPECT_TRUE(desk.desktop.handedTo.empty());
+// after the box's call returned (2 s later); until the closing has settled, that activation is
+// the box's doing and leads back too, by the way as it is then.
+TEST(BoxForeground, TheOwnersLaterActivationTakesTheWayBackAsItIsThen) {
+  const struct {
+    const char* what;
+    bool readerCloses;          // before the owner's activation
+    std::uintptr_t foreground;  // when the taskbar entry gets the keyboard
+    bool settledFirst;          // the closing settled before that
+    bool pending;               // HandBack's answer
+    std::uintptr_t handedTo;
+  } cases[] = {
+      {"the owner activated late", false, kEntry, false, true, kReader},
+      {"the window said closed in the meantime", true, kEntry, false, true, kSink},
+      {"the user went to the sink in the meantime", false, kSink, false, true, kNone},
+      {"the closing settled first: the user's own activation", false, kEntry, true, false, kNone},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Desk desk;
+    const std::uintptr_t atOpen = desk.Open(kSink);
+    desk.Seen({kReader});
+    desk.desktop.order = {kMainWindow, kBox, kEntry, kReader, kSink};
+    desk.desktop.foreground = kNone;  // the box has gone, the owner not yet activated
+    desk.way.BoxGone(atOpen);
+    ASSERT_TRUE(desk.desktop.handedTo.empty());
 
-  desk.desktop.foreground = kEntry;
-  EXPECT_TRUE(desk.way.HandBack());
-  EXPECT_EQ(desk.desktop.handedTo, std::vector<std::uintptr_t>{kReader});
-
-  desk.way.Settled();
-  desk.desktop.foreground = kEntry;  // the user comes to the taskbar entry later
-  EXPECT_FALSE(desk.way.HandBack()) << "the activation goes on to the main window";
-  EXPECT_EQ(desk.desktop.handedTo, std::vector<std::uintptr_t>{kReader});
+    if (c.readerCloses) desk.desktop.kinds.erase(kReader);
+    if (c.settledFirst) desk.way.Settled();
+    desk.desktop.foreground = c.foreground;
+    EXPECT_EQ(desk.way.HandBack(), c.pending);
+    EXPECT_EQ(desk.desktop.handedTo, Only(c.handedTo));
+  }
 }
 
 TEST(BoxForeground, WithoutABoxTheOwnersActivationIsNotTheBoxsDoing) {
   Desk desk;
-  desk.Activate({kBox, kEntry, kReader, kSink});
+  desk.Seen({kReader});
   desk.desktop.foreground = kEntry;
   EXPECT_FALSE(desk.way.HandBack());
   EXPECT_TRUE(desk.desktop.handedTo.empty());
 }
 
-// The window left is the one of the latest activation, however long ago it came and however
-// many boxes have come and gone since.
-TEST(BoxForeground, EachActivationTellsAnewWhereTheUserCameFrom) {
+TEST(BoxForeground, OnceSettledTheOwnersActivationGoesOnToTheMainWindow) {
   Desk desk;
-  desk.Activate({kBox, kEntry, kSink, kReader});
-  desk.Activate({kBox, kEntry, kReader, kSink});  // the user went to the reader and came back
+  desk.Seen({kReader});
+  desk.CloseWithUser(desk.Open(kSink));
+  EXPECT_EQ(desk.desktop.handedTo, Windows{kReader});
+  desk.way.Settled();
+  desk.desktop.foreground = kEntry;  // the user comes to the taskbar entry later
+  EXPECT_FALSE(desk.way.HandBack());
+  EXPECT_EQ(desk.desktop.handedTo, Windows{kReader});
+}
+
+// The way back is the window said last, however long ago and however many boxes have come and
+// gone since; a later report replaces it.
+TEST(BoxForeground, EachReportTellsAnewWhereTheUserWas) {
+  Desk desk;
+  desk.Seen({kSink});
+  desk.Seen({kReader});  // the user went to the reader and came back
   for (int box = 0; box < 2; ++box) {
     SCOPED_TRACE(box);
     desk.desktop.handedTo.clear();
-    const std::uintptr_t atOpen = desk.Open(kMainWindow);
-    desk.desktop.foreground = kEntry;
-    desk.way.BoxGone(atOpen);
+    desk.CloseWithUser(desk.Open(kMainWindow));
     desk.way.Settled();
-    EXPECT_EQ(desk.desktop.handedTo, std::vector<std::uintptr_t>{kReader});
+    EXPECT_EQ(desk.desktop.handedTo, Windows{kReader});
   }
-  // The user minimized the other windows and came through the taskbar; the reader shows itself
-  // again (without the activation) while the next box is open.
-  desk.desktop.kinds[kReader] = desk.desktop.kinds[kSink] = WindowKind::Hidden;
-  desk.Activate({kTaskbar, kBox, kEntry, kReader, kSink});
+  desk.Seen({kSink});
   desk.desktop.handedTo.clear();
-  const std::uintptr_t atOpen = desk.Open(kEntry);
-  desk.desktop.kinds[kReader] = WindowKind::Shown;
-  desk.desktop.foreground = kEntry;
-  desk.way.BoxGone(atOpen);
-  EXPECT_TRUE(desk.desktop.handedTo.empty()) << "not the reader of an activation before";
+  desk.CloseWithUser(desk.Open(kReader));
+  EXPECT_EQ(desk.desktop.handedTo, Windows{kSink}) << "not the reader in front at the opening";
 }
 
 }  // namespace
