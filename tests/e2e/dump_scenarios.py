@@ -113,7 +113,40 @@ def dump_refuses_a_long_key_string(ctx):
         "257 bytes refused, 256 walked" % (LONG_SIGNS + 1)
 
 
+# Typed with the input method on: ideographic spaces around the name, "=" and the value, and a
+# full-width "＾ｚ" for "^z".
+KEY_MAP_TYPED_WIDE = "[Default]\r\nVolumeDown\u3000=\u3000{HOME}\u3000\r\nVolumeUp = ＾ｚ\r\n"
+WIDE_TEXTS = {"English": '"＾" is a full-width character: write it half-width',
+              "Japanese": "「＾」は全角文字です。日本語入力をオフにして、半角で書いてください。"}
+HOME_KEY = "down 36\nup 36\n"
+
+
+def dump_reads_what_the_input_method_types(ctx):
+    """A key map typed with the input method on, saved as UTF-8 and as Shift-JIS (code page
+    932, read as such under a Japanese system): the ideographic spaces are blanks, so VolumeDown
+    sends Home; the full-width ^z is reported with its line and VolumeUp keeps its built-in key."""
+    expect(ctx.dump, "no keystring-dump.exe given (--dump)")
+    folder = os.path.join(ctx.lab.work_dir, "dump-wide")
+    os.makedirs(folder, exist_ok=True)
+    runs = [("English", "utf-8"), ("Japanese", "utf-8"), ("Japanese", "cp932")]
+    for language, encoding in runs:
+        key_map = os.path.join(folder, "%s-%s.ini" % (language, encoding))
+        with open(key_map, "wb") as f:
+            f.write(KEY_MAP_TYPED_WIDE.encode(encoding))
+        status, out, err = run_dump(ctx, ["--map", win_path(key_map)], language)
+        what = "%s, %s" % (language, encoding)
+        line, _ = PROBLEM_TEXTS[language]
+        volume_down = out.split("\n", 1)[1] if "\n" in out else ""
+        expect(status == 1, "%s: exit status %s, stderr %r" % (what, status, err))
+        expect(volume_down.startswith(HOME_KEY) and WIDE_TEXTS[language] in out and
+               line.replace("2", "3") % win_path(key_map) in out,
+               "%s: keystring-dump printed %r" % (what, out[out.find("\n\n"):]))
+    return "U+3000 as a blank, ＾ｚ reported on its line: UTF-8 in English and Japanese, " \
+        "Shift-JIS in Japanese"
+
+
 DUMP_SCENARIOS = [
+    ("keystring-dump reads what the input method types", dump_reads_what_the_input_method_types),
     ("keystring-dump reads every path", dump_reads_every_path),
     ("keystring-dump gives NUBRIC's reasons", dump_gives_the_reasons),
     ("keystring-dump refuses a key string too long", dump_refuses_a_long_key_string),
