@@ -49,6 +49,12 @@ struct Character {
   std::size_t length;
 };
 
+// The structural characters ("[", "]", "=", ";", "#", blanks, line ends) are ASCII, and in
+// UTF-8 no byte of another character is ASCII. In Shift-JIS a trail byte may be "[", "]" or "\"
+// but never "=", ";", "#", a blank or a line end, so the worst a trail byte does is make a line
+// that is no known section look like an unknown one: reported either way. What counts beyond
+// ASCII (the ideographic space, the full-width forms) is read character by character from the
+// front of a piece, where a lead byte is told from a trail byte.
 class Parser {
  public:
   Parser(const KeyMapText& text, const AnsiCodePage& codePage, KeyMapReading& reading)
