@@ -111,63 +111,64 @@ TEST(KeyMapStartCheckMessage, EveryKindOfProblem) {
   DryRunMode(reading, RemapMode::OptionA, LayoutWithoutQ{&tried});
 
   const std::string path(kPath);
-  EXPECT_EQ(ProblemsMessage(kPath, reading.problems, true, kEnglishTexts).View(),
-            kHeading + "\n" + path +
-                ", line 1:\n"
-                "    Mute = a\n"
-                "The line comes before the first section ([Default], [A] or [B]).\n"
-                "The line is ignored.\n"
-                "\n" +
-                path +
-                ", line 3:\n"
-                "    VolumeDwn = {PGDN}\n"
-                "Unknown button \"VolumeDwn\": the buttons are VolumeDown, VolumeUp, Mute and "
-                "Button255.\n"
-                "The line is ignored.\n"
-                "\n" +
-                path +
-                ", line 4:\n"
-                "    Mute = +é\n"
-                "The character \"é\" (U+00E9) is not in this Windows' ANSI code page, so no value can "
-                "hold it.\n"
-                "Mute in [Default] sends its built-in keys instead: {DOWN} 5 times\n"
-                "\n" +
-                path +
-                ", line 5:\n"
-                "    mute = {DOWN}\n"
-                "Mute in [Default] is given twice.\n"
-                "Line 4 counts; this line is ignored.\n"
-                "\n" +
-                path +
-                ", line 6:\n"
-                "    VolumeUp {PGUP}\n"
-                "The line is neither \"button = key string\", a [section] nor a comment (; or #).\n"
-                "The line is ignored.\n"
-                "\n" +
-                path +
-                ", line 7:\n"
-                "    Button255 = x\uFFFDy\n"
-                "The value contains a NUL character. Save a UTF-16 file as Notepad's \"UTF-16 LE\", "
-                "with its byte-order mark.\n"
-                "Button255 in [Default] sends its built-in keys instead: {BS}\n"
-                "\n" +
-                path +
-                ", line 9:\n"
-                "    Button255 = ^q\n"
-                "The keyboard layout in use cannot type a character of the value "
-                "(範囲チェックエラー).\n"
-                "Button255 in [A] sends its built-in keys instead: ^c\n"
-                "\n" +
-                path +
-                ", line 10:\n"
-                "    [C]\n"
-                "Unknown section \"[C]\": the sections are [Default], [A], [B] and programs "
-                "(name.exe).\n"
-                "The lines of this section are ignored.\n"
-                "\n"
-                "2 more problems are not shown.\n"
-                "\n" +
-                kClosing);
+  EXPECT_EQ(
+      ProblemsMessage(kPath, reading.problems, true, kEnglishTexts).View(),
+      kHeading + "\n" + path +
+          ", line 1:\n"
+          "    Mute = a\n"
+          "The line comes before the first section ([Default], [A] or [B]).\n"
+          "The line is ignored.\n"
+          "\n" +
+          path +
+          ", line 3:\n"
+          "    VolumeDwn = {PGDN}\n"
+          "Unknown button \"VolumeDwn\": the buttons are VolumeDown, VolumeUp, Mute and "
+          "Button255.\n"
+          "The line is ignored.\n"
+          "\n" +
+          path +
+          ", line 4:\n"
+          "    Mute = +é\n"
+          "The character \"é\" (U+00E9) is not in this Windows' ANSI code page, so no value can "
+          "hold it.\n"
+          "Mute in [Default] sends its built-in keys instead: {DOWN} 5 times\n"
+          "\n" +
+          path +
+          ", line 5:\n"
+          "    mute = {DOWN}\n"
+          "Mute in [Default] is given twice.\n"
+          "Line 4 counts; this line is ignored.\n"
+          "\n" +
+          path +
+          ", line 6:\n"
+          "    VolumeUp {PGUP}\n"
+          "The line is neither \"button = key string\", a [section] nor a comment (; or #).\n"
+          "The line is ignored.\n"
+          "\n" +
+          path +
+          ", line 7:\n"
+          "    Button255 = x\uFFFDy\n"
+          "The value contains a NUL character. Save a UTF-16 file as Notepad's \"UTF-16 LE\", "
+          "with its byte-order mark.\n"
+          "Button255 in [Default] sends its built-in keys instead: {BS}\n"
+          "\n" +
+          path +
+          ", line 9:\n"
+          "    Button255 = ^q\n"
+          "The keyboard layout in use cannot type a character of the value "
+          "(範囲チェックエラー).\n"
+          "Button255 in [A] sends its built-in keys instead: ^c\n"
+          "\n" +
+          path +
+          ", line 10:\n"
+          "    [C]\n"
+          "Unknown section \"[C]\": the sections are [Default], [A], [B] and programs "
+          "(name.exe).\n"
+          "The lines of this section are ignored.\n"
+          "\n"
+          "2 more problems are not shown.\n"
+          "\n" +
+          kClosing);
 }
 
 TEST(KeyMapStartCheckMessage, AnUnclosedSectionAndKeysTooLong) {

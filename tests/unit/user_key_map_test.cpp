@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "keymap/key_map_start_check.h"
 #include "keymap/key_map_reload.h"
+#include "keymap/key_map_start_check.h"
 #include "main_window_on_fake.h"
 #include "platform_fakes.h"
 #include "shell/main_window.h"
@@ -280,12 +280,13 @@ TEST(KeyMapAtStart, AValueOfMoreThanAThousandKeyEventsIsRejected) {
   started.Show();
   ASSERT_EQ(started.fake.log.Count("notice"), 1u);
   const std::string notice = started.fake.notices.posted.front();
-  EXPECT_NE(notice.find(kProgramFile + ", line 2:\n    VolumeDown = {DOWN 2147483647}\n"
-                                       "The value sends 4294967294 key events at each press; at most "
-                                       "1000 are allowed.\n"
-                                       "VolumeDown in [Default] sends its built-in keys instead: "
-                                       "{DOWN}\n"),
-            std::string::npos)
+  EXPECT_NE(
+      notice.find(kProgramFile + ", line 2:\n    VolumeDown = {DOWN 2147483647}\n"
+                                 "The value sends 4294967294 key events at each press; at most "
+                                 "1000 are allowed.\n"
+                                 "VolumeDown in [Default] sends its built-in keys instead: "
+                                 "{DOWN}\n"),
+      std::string::npos)
       << notice;
   EXPECT_NE(notice.find("line 3:\n    VolumeUp = +{RIGHT 99999999}\nThe value sends 200000000 "),
             std::string::npos);
