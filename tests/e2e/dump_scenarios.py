@@ -96,7 +96,9 @@ def dump_refuses_a_long_key_string(ctx):
     """A key string of 32,000 signs, near the most a Windows command line holds (32,767
     characters), deep enough to overflow the stack of a walk that recurses at each sign, is
     refused with a message and an exit status of its own, not a crash; 256 bytes, the most a
-    value of the key map may have, are walked. (The host build's golden run tries 40,000.)"""
+    value of the key map may have, are walked. (The host build's golden run tries 40,000.) A
+    character the code page lacks is named, with exit status 2, where the C run time's argv
+    would have typed a look-alike or "?"."""
     expect(ctx.dump, "no keystring-dump.exe given (--dump)")
     for language in LANGUAGES:
         status, out, err = run_dump(ctx, ["+" * LONG_SIGNS + "a"], language)
@@ -109,8 +111,14 @@ def dump_refuses_a_long_key_string(ctx):
     lines = out.splitlines()
     expect(status == 0 and len(lines) == 2 * MAX_KEY_STRING_BYTES and lines[0] == "down 16",
            "256 bytes: exit status %s, %d lines" % (status, len(lines)))
+    for language, character, code in (("Japanese", "é", "U+00E9"), ("English", "𠮷", "U+20BB7")):
+        status, out, err = run_dump(ctx, ["+" + character], language)
+        expect(status == 2 and out == "" and character in err and code in err,
+               "%s, %s: exit status %s, stdout %r, stderr %r" %
+               (language, character, status, out, err[-400:]))
     return "%d bytes: exit status 3 and the message, in English and in Japanese; " \
-        "257 bytes refused, 256 walked" % (LONG_SIGNS + 1)
+        "257 bytes refused, 256 walked; é (Japanese) and 𠮷 (English) outside the code page: " \
+        "exit status 2, named" % (LONG_SIGNS + 1)
 
 
 # Typed with the input method on: ideographic spaces around the name, "=" and the value, and a
