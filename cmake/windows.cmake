@@ -25,8 +25,9 @@ target_link_options(nubric PRIVATE -nostartfiles -Wl,-e,${NUBRIC_ENTRY} -Wl,--gc
 add_executable(keystring-dump ${PROJECT_SOURCE_DIR}/tools/keystring_dump.cpp
                               ${PROJECT_SOURCE_DIR}/tools/dump_platform_win32.cpp
                               ${PROJECT_SOURCE_DIR}/src/win32/win32_ansi_code_page.cpp
+                              ${PROJECT_SOURCE_DIR}/src/win32/win32_files.cpp
                               ${PROJECT_SOURCE_DIR}/src/win32/win32_keyboard.cpp)
-target_link_libraries(keystring-dump PRIVATE nubric_logic)
+target_link_libraries(keystring-dump PRIVATE nubric_logic shell32)
 target_include_directories(keystring-dump PRIVATE ${PROJECT_SOURCE_DIR})
 target_compile_definitions(keystring-dump PRIVATE UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
 target_link_options(keystring-dump PRIVATE -Wl,--gc-sections -s)

@@ -9,23 +9,27 @@
 //   down N / up N   press / release of virtual-key code N
 //   char L T        a double-byte character posted as two WM_CHAR (lead and trail byte)
 //   error: TEXT     the range error, after what was sent before it (exit status 1)
-// The headings, the messages and "error:" are in the user's language.
+// A key string longer than a value of the key map may be (256 bytes) is refused (exit status 3):
+// the sender reads a sign or a group within another by recursion, and some 32,000 of them would
+// overflow the stack. The headings, the messages and "error:" are in the user's language.
 // --map: the key map file as the program checks it at start in that mode (default: no option):
 // for each button "# NAME (line N)" or "# NAME (built-in)" and the actions of one press while a
 // window of the program NAME.exe is in front (default: a program the file does not name), then
-// the message the program would show; exit status 1 when there is one.
+// the message the program would show; exit status 1 when there is one. The file is read as the
+// program reads it, and a file that cannot be read gives its message with the same reason.
+// Exit status 2: the usage, a file not found, a key string with a character the code page lacks.
 #include <algorithm>
-#include <cerrno>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "keymap/key_map.h"
 #include "keymap/key_map_start_check.h"
+#include "keymap/unicode_text.h"
 #include "keystring/send_key_string.h"
 #include "keystring/silent_keyboard.h"
 #include "remap/key_table.h"
@@ -77,40 +81,34 @@ bool Send(PrintingKeyboard& keyboard, const KeyAction& action) {
   return false;
 }
 
-// A directory opens as a file here; reading it fails with EISDIR.
-FileStatus ReadWhole(const char* path, Text& bytes) {
-  std::FILE* file = std::fopen(path, "rb");
-  if (file == nullptr) {
-    if (errno == ENOENT) return FileStatus::Missing;
-    return errno == EACCES ? FileStatus::AccessDenied : FileStatus::Unreadable;
+// keys: UTF-8, as the command line gives it.
+int DumpKeys(const std::string& argument) {
+  std::string keys;
+  char32_t missing = 0;
+  if (!dump::InCodePage(argument, keys, missing)) {
+    const keymap::CharacterCode character = keymap::EncodeUtf8(missing);
+    Print(stderr, Texts().notInCodePage, static_cast<int>(character.size), character.bytes.data(),
+          static_cast<unsigned>(missing));
+    return 2;
   }
-  char buffer[4096];
-  FileStatus status = FileStatus::Read;
-  while (status == FileStatus::Read) {
-    const std::size_t read = std::fread(buffer, 1, sizeof buffer, file);
-    if (!bytes.Append(std::string_view(buffer, read))) status = FileStatus::Unreadable;
-    if (bytes.Size() > keymap::kMaxKeyMapFileBytes) status = FileStatus::TooLarge;
-    if (read < sizeof buffer) {
-      if (std::ferror(file))
-        status = errno == EISDIR ? FileStatus::IsFolder : FileStatus::Unreadable;
-      break;
-    }
+  if (keys.size() > keymap::kMaxKeyStringBytes) {
+    Print(stderr, Texts().tooLong, keys.size());
+    return 3;
   }
-  std::fclose(file);
-  return status;
+  PrintingKeyboard keyboard(dump::Layout());
+  return Send(keyboard, {keys.c_str(), 1}) ? 0 : 1;
 }
 
-int DumpMap(const char* path, RemapMode mode, const char* programName) {
+int DumpMap(const std::string& path, RemapMode mode, const std::string& programName) {
   Text bytes;
-  const FileStatus status = ReadWhole(path, bytes);
+  const FileStatus status = dump::ReadKeyMapFile(path, bytes);
   if (status == FileStatus::Missing) {
-    Print(stderr, Texts().noSuchFile, dump::Utf8Path(path).c_str());
+    Print(stderr, Texts().noSuchFile, path.c_str());
     return 2;
   }
   const nubric::Texts& texts = TextsFor(dump::UserInterfaceLanguage().UserLanguage());
-  const std::string shownPath = dump::Utf8Path(path);
   if (status != FileStatus::Read) {
-    dump::Write(stdout, keymap::FileFailureMessage(shownPath, status, true, texts).View());
+    dump::Write(stdout, keymap::FileFailureMessage(path, status, true, texts).View());
     dump::Write(stdout, "\n");
     return 1;
   }
@@ -131,7 +129,7 @@ int DumpMap(const char* path, RemapMode mode, const char* programName) {
   }
   if (reading.problems.Empty()) return 0;
   dump::Write(stdout, "\n");
-  dump::Write(stdout, keymap::ProblemsMessage(shownPath, reading.problems, true, texts).View());
+  dump::Write(stdout, keymap::ProblemsMessage(path, reading.problems, true, texts).View());
   dump::Write(stdout, "\n");
   return 1;
 }
@@ -141,29 +139,28 @@ int DumpMap(const char* path, RemapMode mode, const char* programName) {
 
 int main(int argc, char** argv) {
   using nubric::RemapMode;
-  if (argc == 2 && std::strcmp(argv[1], "--map") != 0) {
-    nubric::PrintingKeyboard keyboard(nubric::dump::Layout());
-    return nubric::Send(keyboard, {argv[1], 1}) ? 0 : 1;
-  }
-  if (argc < 3 || std::strcmp(argv[1], "--map") != 0) return nubric::Usage();
+  const std::vector<std::string> arguments = nubric::dump::Arguments(argc, argv);
+  const std::size_t count = arguments.size();
+  if (count == 1 && arguments[0] != "--map") return nubric::DumpKeys(arguments[0]);
+  if (count < 2 || arguments[0] != "--map") return nubric::Usage();
   RemapMode mode = RemapMode::Default;
-  const char* program = "";
+  std::string program;
   bool modeGiven = false;
   bool programGiven = false;
-  for (int i = 3; i < argc; i += 2) {
-    if (i + 1 == argc) return nubric::Usage();
-    if (std::strcmp(argv[i], "--mode") == 0 && !modeGiven) {
-      const std::optional<RemapMode> named = nubric::keymap::FindMode(argv[i + 1]);
+  for (std::size_t i = 2; i < count; i += 2) {
+    if (i + 1 == count) return nubric::Usage();
+    if (arguments[i] == "--mode" && !modeGiven) {
+      const std::optional<RemapMode> named = nubric::keymap::FindMode(arguments[i + 1]);
       if (!named || *named == RemapMode::Default) return nubric::Usage();
       mode = *named;
       modeGiven = true;
-    } else if (std::strcmp(argv[i], "--program") == 0 && !programGiven &&
-               nubric::keymap::IsProgramName(argv[i + 1])) {
-      program = argv[i + 1];
+    } else if (arguments[i] == "--program" && !programGiven &&
+               nubric::keymap::IsProgramName(arguments[i + 1])) {
+      program = arguments[i + 1];
       programGiven = true;
     } else {
       return nubric::Usage();
     }
   }
-  return nubric::DumpMap(argv[2], mode, program);
+  return nubric::DumpMap(arguments[1], mode, program);
 }

@@ -1,7 +1,7 @@
 // A stand-in for code page 932 (Shift-JIS) for tests and hosts without it: ASCII, the half-width
 // katakana, and a handful of double-byte characters, among them "表" and "ソ", whose trail byte is
-// "\", and "ー", whose trail byte is "[". Any other character has no code; any other byte or pair
-// of bytes reads as U+FFFD.
+// "\", and "ー", whose trail byte is "[", and full-width forms of ASCII characters. Any other
+// character has no code; any other byte or pair of bytes reads as U+FFFD.
 #pragma once
 
 #include <string_view>

@@ -40,11 +40,17 @@ enum class ProblemKind : std::uint8_t {
   RepeatedButton,      // the first line of the name counts
   NulCharacter,        // the built-in key string is sent
   CharacterNotInCodePage,  // the built-in key string is sent
-  TooLong,                 // the built-in key string is sent
-  RangeError,              // the dry run failed: the built-in key string is sent
-  TooManyKeyEvents,        // more than kMaxKeyEventsPerPress: the built-in key string is sent
-  TooManyPrograms,         // a program past kMaxPrograms: the lines of its section are ignored
-  NameTooLong,             // a program's name longer than a file name: its lines are ignored
+  // A full-width form of an ASCII character (see key_map_parser.h), the character given: in a
+  // section line, whose lines are then ignored; in a line that is not an entry, or in a button's
+  // name, the line is ignored; in a key string, the built-in key string is sent.
+  FullWidthInSection,
+  FullWidthInLine,
+  FullWidthInKeys,
+  TooLong,           // the built-in key string is sent
+  RangeError,        // the dry run failed: the built-in key string is sent
+  TooManyKeyEvents,  // more than kMaxKeyEventsPerPress: the built-in key string is sent
+  TooManyPrograms,   // a program past kMaxPrograms: the lines of its section are ignored
+  NameTooLong,       // a program's name longer than a file name: its lines are ignored
 };
 
 struct KeyMapProblem {
@@ -54,7 +60,7 @@ struct KeyMapProblem {
   // UnknownSection, UnknownButton, TooManyPrograms, NameTooLong: as written; a program's entry:
   // its program
   ShownText name{};
-  char32_t character = 0;            // CharacterNotInCodePage
+  char32_t character = 0;            // CharacterNotInCodePage and the FullWidth kinds
   std::uint32_t countingLine = 0;    // RepeatedButton: the line that counts
   std::size_t keyStringBytes = 0;    // TooLong
   std::uint64_t keyEvents = 0;       // TooManyKeyEvents: the events of one press

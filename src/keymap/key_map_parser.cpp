@@ -1,5 +1,6 @@
 #include "keymap/key_map_parser.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -16,20 +17,44 @@ namespace {
 constexpr char kSectionOpen = '[';
 constexpr char kSectionClose = ']';
 constexpr char kAssign = '=';
+constexpr char32_t kIdeographicSpace = 0x3000;
+// U+FF01 to U+FF5E are the full-width forms of "!" to "~", in the same order.
+constexpr char32_t kFirstFullWidthForm = 0xFF01;
+constexpr char32_t kLastFullWidthForm = 0xFF5E;
+constexpr char32_t kFullWidthOffset = kFirstFullWidthForm - U'!';
 
-bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
-bool IsCommentSign(char ch) { return ch == ';' || ch == '#'; }
+bool IsBlank(char32_t ch) { return ch == ' ' || ch == '\t' || ch == kIdeographicSpace; }
+bool IsCommentSign(char32_t ch) { return ch == ';' || ch == '#'; }
 
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
+// The ASCII character whose full-width form ch is; 0 for any other character.
+char32_t HalfWidthOf(char32_t ch) {
+  return ch >= kFirstFullWidthForm && ch <= kLastFullWidthForm ? ch - kFullWidthOffset : 0;
 }
+
+// The half-width characters whose full-width forms a key string cannot have meant: the signs of
+// the key-string language, the letters and the digits.
+bool IsMeantHalfWidthInKeys(char32_t ch) {
+  const char32_t half = HalfWidthOf(ch);
+  if (half == 0) return false;
+  if ((half >= 'a' && half <= 'z') || (half >= 'A' && half <= 'Z') ||
+      (half >= '0' && half <= '9')) {
+    return true;
+  }
+  return std::string_view("+^%~(){}").find(static_cast<char>(half)) != std::string_view::npos;
+}
+
+// One character of the file's text.
+struct Character {
+  char32_t codePoint;
+  std::size_t length;
+};
 
 // The structural characters ("[", "]", "=", ";", "#", blanks, line ends) are ASCII, and in
 // UTF-8 no byte of another character is ASCII. In Shift-JIS a trail byte may be "[", "]" or "\"
 // but never "=", ";", "#", a blank or a line end, so the worst a trail byte does is make a line
-// that is no known section look like an unknown one: reported either way.
+// that is no known section look like an unknown one: reported either way. What counts beyond
+// ASCII (the ideographic space, the full-width forms) is read character by character from the
+// front of a piece, where a lead byte is told from a trail byte.
 class Parser {
  public:
   Parser(const KeyMapText& text, const AnsiCodePage& codePage, KeyMapReading& reading)
@@ -53,17 +78,73 @@ class Parser {
  private:
   enum class Place { BeforeAnySection, InSection, IgnoredSection };
 
+  // A byte below 0x80 is an ASCII character in UTF-8 and in the ANSI code pages of Windows (a
+  // Shift-JIS trail byte may be below it, but is read here with its lead byte).
+  Character At(std::string_view text, std::size_t pos) const {
+    const auto byte = static_cast<unsigned char>(text[pos]);
+    if (byte < 0x80) return {byte, 1};
+    if (text_.form == TextForm::Utf8) {
+      const Utf8Character character = ReadUtf8(text, pos);
+      return {character.codePoint, character.length};
+    }
+    const AnsiCharacter character = codePage_.Decode(Slice(text, pos));
+    return {character.codePoint, std::min(character.length, text.size() - pos)};
+  }
+
+  // Read from the front: in Shift-JIS the bytes of a character are told apart only so.
+  std::string_view TrimBlanks(std::string_view text) const {
+    std::size_t begin = text.size();
+    std::size_t end = 0;
+    for (std::size_t pos = 0; pos < text.size();) {
+      const Character character = At(text, pos);
+      if (!IsBlank(character.codePoint)) {
+        begin = std::min(begin, pos);
+        end = pos + character.length;
+      }
+      pos += character.length;
+    }
+    return begin < end ? Slice(text, begin, end - begin) : std::string_view{};
+  }
+
+  // The first full-width form of an ASCII character in text; 0 for none.
+  char32_t FirstFullWidthForm(std::string_view text) const {
+    for (std::size_t pos = 0; pos < text.size();) {
+      const Character character = At(text, pos);
+      if (HalfWidthOf(character.codePoint) != 0) return character.codePoint;
+      pos += character.length;
+    }
+    return 0;
+  }
+
+  void ReportFullWidth(ProblemKind kind, std::uint32_t number, std::string_view line,
+                       char32_t character, std::optional<EntryName> entry = std::nullopt) {
+    KeyMapProblem problem = Problem(kind, number, line, entry);
+    problem.character = character;
+    reading_.problems.Add(problem);
+  }
+
   void Line(std::uint32_t number, std::string_view line) {
     const std::string_view content = TrimBlanks(line);
-    if (content.empty() || IsCommentSign(content.front())) return;
-    if (content.front() == kSectionOpen) {
+    if (content.empty()) return;
+    const char32_t first = At(content, 0).codePoint;
+    if (IsCommentSign(first)) return;
+    if (first == kSectionOpen || HalfWidthOf(first) == kSectionOpen) {
       Section(number, line, content);
       return;
     }
     if (place_ == Place::IgnoredSection) return;
+    if (IsCommentSign(HalfWidthOf(first))) {
+      ReportFullWidth(ProblemKind::FullWidthInLine, number, line, first);
+      return;
+    }
     const std::size_t assign = content.find(kAssign);
     if (assign == std::string_view::npos || assign == 0) {
-      Report(ProblemKind::NotAnEntry, number, line);
+      const char32_t fullWidth = FirstFullWidthForm(content);
+      if (fullWidth != 0) {
+        ReportFullWidth(ProblemKind::FullWidthInLine, number, line, fullWidth);
+      } else {
+        Report(ProblemKind::NotAnEntry, number, line);
+      }
       return;
     }
     Entry(number, line, TrimBlanks(Slice(content, 0, assign)),
@@ -72,8 +153,13 @@ class Parser {
 
   void Section(std::uint32_t number, std::string_view line, std::string_view content) {
     place_ = Place::IgnoredSection;
-    if (content.size() < 2 || content.back() != kSectionClose) {
-      Report(ProblemKind::UnclosedSection, number, line);
+    if (content.front() != kSectionOpen || content.size() < 2 || content.back() != kSectionClose) {
+      const char32_t fullWidth = FirstFullWidthForm(content);
+      if (fullWidth != 0) {
+        ReportFullWidth(ProblemKind::FullWidthInSection, number, line, fullWidth);
+      } else {
+        Report(ProblemKind::UnclosedSection, number, line);
+      }
       return;
     }
     const std::string_view name = TrimBlanks(Slice(content, 1, content.size() - 2));
@@ -95,6 +181,11 @@ class Parser {
       }
     }
     if (!mode && program_ == kNoProgram) {
+      const char32_t fullWidth = FirstFullWidthForm(name);
+      if (kind == ProblemKind::UnknownSection && fullWidth != 0) {
+        ReportFullWidth(ProblemKind::FullWidthInSection, number, line, fullWidth);
+        return;
+      }
       KeyMapProblem problem = Problem(kind, number, line);
       problem.name = Shown(name);
       reading_.problems.Add(problem);
@@ -111,6 +202,11 @@ class Parser {
     }
     const std::optional<Button> button = FindButton(name);
     if (!button) {
+      const char32_t fullWidth = FirstFullWidthForm(name);
+      if (fullWidth != 0) {
+        ReportFullWidth(ProblemKind::FullWidthInLine, number, line, fullWidth);
+        return;
+      }
       KeyMapProblem problem = Problem(ProblemKind::UnknownButton, number, line);
       problem.name = Shown(name);
       reading_.problems.Add(problem);
@@ -134,26 +230,33 @@ class Parser {
       Report(ProblemKind::NulCharacter, number, line, entry);
       return;
     }
+    // A piece past the limit is not kept, and the key string is then refused below.
     FixedText<kMaxKeyStringBytes> ansi;
     std::size_t ansiBytes = 0;
-    if (text_.form == TextForm::Ansi) {
-      ansi.Append(keys);
-      ansiBytes = keys.size();
-    } else {
-      // A piece past the limit is not kept, and the key string is then refused below.
-      for (std::size_t pos = 0; pos < keys.size();) {
-        const Utf8Character character = ReadUtf8(keys, pos);
-        const CharacterCode code = codePage_.Encode(character.codePoint);
-        if (code.size == 0) {
-          KeyMapProblem problem = Problem(ProblemKind::CharacterNotInCodePage, number, line, entry);
-          problem.character = character.codePoint;
-          reading_.problems.Add(problem);
-          return;
-        }
-        ansi.Append(code.View());
-        ansiBytes += code.size;
-        pos += character.length;
+    for (std::size_t pos = 0; pos < keys.size();) {
+      const Character character = At(keys, pos);
+      if (IsMeantHalfWidthInKeys(character.codePoint)) {
+        ReportFullWidth(ProblemKind::FullWidthInKeys, number, line, character.codePoint, entry);
+        return;
       }
+      CharacterCode code;
+      if (text_.form == TextForm::Ansi) {
+        // The bytes as they are: the code page's own.
+        for (const char byte : Slice(keys, pos, std::min(character.length, code.bytes.size()))) {
+          code.bytes[code.size++] = byte;
+        }
+      } else {
+        code = codePage_.Encode(character.codePoint);
+      }
+      if (code.size == 0) {
+        KeyMapProblem problem = Problem(ProblemKind::CharacterNotInCodePage, number, line, entry);
+        problem.character = character.codePoint;
+        reading_.problems.Add(problem);
+        return;
+      }
+      ansi.Append(code.View());
+      ansiBytes += code.size;
+      pos += character.length;
     }
     if (ansiBytes > kMaxKeyStringBytes) {
       KeyMapProblem problem = Problem(ProblemKind::TooLong, number, line, entry);

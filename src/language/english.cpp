@@ -7,17 +7,26 @@ constexpr Texts kEnglishTexts{
         {
             "Unknown section \"[%n]\": the sections are [Default], [A], [B] and programs "
             "(name.exe).\n%g",
-            "A section line must end with \"]\".\nThe lines up to the next section are ignored.",
+            "The section line does not end with \"]\".\nThe lines up to the next section are "
+            "ignored.",
             "The line comes before the first section ([Default], [A] or [B]).\n%h",
-            "The line is neither \"button = keys\", a [section] nor a comment (; or #).\n%h",
+            "The line is neither \"button = key string\", a [section] nor a comment (; or #).\n%h",
             "Unknown button \"%n\": the buttons are VolumeDown, VolumeUp, Mute and Button255.\n%h",
             "%e is given twice.\nLine %l counts; this line is ignored.",
-            "The keys contain a NUL character (a UTF-16 file needs its byte-order mark).\n%f",
-            "The character \"%c\" (%j) does not exist in the system's code page.\n%f",
-            "The keys are %b bytes long; at most 256 are allowed.\n%f",
-            "The keyboard layout in use has no key for a character of these keys "
+            "The value contains a NUL character. Save a UTF-16 file as Notepad's \"UTF-16 LE\", "
+            "with its byte-order mark.\n%f",
+            "The character \"%c\" (%j) is not in this Windows' ANSI code page, so no value can "
+            "hold it.\n%f",
+            "\"%c\" is a full-width character: write it half-width, with the Japanese input "
+            "method off.\n%g",
+            "\"%c\" is a full-width character: write it half-width, with the Japanese input "
+            "method off.\n%h",
+            "\"%c\" is a full-width character: write it half-width, with the Japanese input "
+            "method off.\n%f",
+            "The value is %b bytes long; at most 256 are allowed.\n%f",
+            "The keyboard layout in use cannot type a character of the value "
             "(範囲チェックエラー).\n%f",
-            "The keys send %m key events at each press; at most 1000 are allowed.\n%f",
+            "The value sends %m key events at each press; at most 1000 are allowed.\n%f",
             "More than 32 programs have sections.\n%g",
             "\"[%n]\" is too long for a file name.\n%g",
         },
@@ -25,7 +34,7 @@ constexpr Texts kEnglishTexts{
         {
             "Access is denied.\n",
             "Another program has it open.\n",
-            "It is a folder.\n",
+            "A folder has its name.\n",
             "It is larger than 64 KiB.\n",
         },
     .entry = "%o in [%p]",
@@ -57,10 +66,10 @@ constexpr Texts kEnglishTexts{
     .heldAnd = " and ",
     .heldOne =
         " button as its hot key, so NUBRIC cannot remap it. NUBRIC takes it as soon as "
-        "that program lets it go; the other buttons work meanwhile.",
+        "that program stops using it; the other buttons work meanwhile.",
     .heldMany =
         " buttons as its hot keys, so NUBRIC cannot remap them. NUBRIC takes them as soon "
-        "as that program lets them go; the other buttons work meanwhile.",
+        "as that program stops using them; the other buttons work meanwhile.",
 };
 
 }  // namespace nubric

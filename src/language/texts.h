@@ -14,7 +14,7 @@ namespace nubric {
 struct Texts {
   // What a key map message says of each kind of problem, in the order of ProblemKind: what is
   // wrong, then, on a line of its own, what is used instead.
-  std::array<const char*, 13> problems;
+  std::array<const char*, 16> problems;
   // Why a file could not be read, by FileStatus from AccessDenied to TooLarge, each on a line.
   std::array<const char*, 4> failures;
   const char* entry;             // %e: a button (%o) in a section (%p)

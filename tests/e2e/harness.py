@@ -39,6 +39,7 @@ import traceback
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import demo  # noqa: E402
+import dump_scenarios  # noqa: E402
 import install  # noqa: E402
 import scenarios  # noqa: E402
 import screenshots  # noqa: E402
@@ -74,7 +75,8 @@ def run_suite(args):
     main_lab = memory_lab = memory_thread = None
     try:
         main_lab = Lab(args.work, args.helpers, "main", wine32=args.wine32, decoy=args.decoy)
-        chosen = [(name, scenario) for name, scenario in scenarios.MAIN_SCENARIOS
+        chosen = [(name, scenario) for name, scenario in
+                  scenarios.MAIN_SCENARIOS + dump_scenarios.DUMP_SCENARIOS
                   if not args.only or any(text in name for text in args.only)]
         with_memory = not args.only or any(text in "option -M memory trim" for text in args.only)
         try:

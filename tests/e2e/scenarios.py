@@ -419,7 +419,7 @@ KEY_MAP_BAD_NAME = b"[Default]\r\nVolumeDwn = {PGDN}\r\n"
 BAD_NAME_TEXTS = {
     "English": ("The key map file has problems.", ", line 2:", 'Unknown button "VolumeDwn"'),
     "Japanese": ("キー割り当てファイルに問題があります。", " の 2 行目:",
-                 "知らないボタン「VolumeDwn」"),
+                 "不明なボタン名「VolumeDwn」"),
 }
 
 
@@ -517,13 +517,13 @@ def key_map_bad_name_japanese(ctx):
 
 
 # What keystring-dump prints for KEY_MAP_BAD_NAME in the user's language: the folder of the file
-# (the Japanese user's has a Japanese name, as the command line gives it in code page 932), the
+# (the Japanese user's has a Japanese name, which the wide command line gives whole), the
 # heading of the button whose entry is ignored, and the message's problem with its file and line.
 DUMP_TEXTS = {
     "English": ("dump-bad", "# VolumeDown (built-in)\n", "%s, line 2:\n",
                 'Unknown button "VolumeDwn"'),
     "Japanese": ("山田 太郎", "# VolumeDown（組み込みのキー）\n", "%s の 2 行目:\n",
-                 "知らないボタン「VolumeDwn」"),
+                 "不明なボタン名「VolumeDwn」"),
 }
 
 
@@ -549,8 +549,8 @@ def keystring_dump_languages(ctx):
                             if line.startswith(("down ", "up "))]
     expect(events["English"] == events["Japanese"] and events["English"],
            "the key events differ: %s" % events)
-    return "exit status 1; headings and message in English and in Japanese (UTF-8, the path " \
-        "from code page 932), %d key events each" % len(events["English"])
+    return "exit status 1; headings and message in English and in Japanese (UTF-8, the " \
+        "Japanese path whole), %d key events each" % len(events["English"])
 
 
 BOX_HIDE_S = 3.0  # Wine without a window manager takes 2 s to hide a dialog

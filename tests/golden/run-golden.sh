@@ -83,4 +83,21 @@ if [[ $status -ne 2 || -s $work/actual || ! -s $work/stderr ]]; then
   failures=$((failures + 1))
 fi
 
+# A key string deeper than the sender's recursion can go is refused, not walked: exit status 3, a
+# line on stderr only. 256 bytes, the longest value of a key map, are walked.
+printf -v signs '%*s' 40000 ''
+"$dump" "${signs// /+}a" >"$work/actual" 2>"$work/stderr"
+status=$?
+if [[ $status -ne 3 || -s $work/actual || ! -s $work/stderr ]]; then
+  echo "40,000 signs: exit status $status (expected 3, a line on stderr only)"
+  failures=$((failures + 1))
+fi
+printf -v signs '%*s' 255 ''
+"$dump" "${signs// /+}a" >"$work/actual" 2>"$work/stderr"
+status=$?
+if [[ $status -ne 0 || $(wc -l <"$work/actual") -ne 512 ]]; then
+  echo "256 bytes: exit status $status, $(wc -l <"$work/actual") lines (expected 0 and 512)"
+  failures=$((failures + 1))
+fi
+
 [[ $failures -eq 0 ]]

@@ -105,7 +105,7 @@ TEST(HotKeyRetry, AButtonStillHeldTenSecondsAfterStartIsReportedOnce) {
   ASSERT_EQ(started.fake.notices.posted.size(), 1u) << "at the retry timer's fire at 10 s";
   EXPECT_EQ(started.fake.notices.posted.front(),
             "Another program holds the volume down button as its hot key, so NUBRIC cannot remap "
-            "it. NUBRIC takes it as soon as that program lets it go; the other buttons work "
+            "it. NUBRIC takes it as soon as that program stops using it; the other buttons work "
             "meanwhile.");
   started.RunTimerUntil(60000);
   EXPECT_EQ(started.fake.notices.posted.size(), 1u) << "once";
@@ -125,7 +125,7 @@ TEST(HotKeyRetry, SeveralButtonsAreNamedInOneBox) {
   ASSERT_EQ(started.fake.notices.posted.size(), 1u);
   EXPECT_EQ(started.fake.notices.posted.front(),
             "Another program holds the volume down, mute and key 255 buttons as its hot keys, so "
-            "NUBRIC cannot remap them. NUBRIC takes them as soon as that program lets them go; "
+            "NUBRIC cannot remap them. NUBRIC takes them as soon as that program stops using them; "
             "the other buttons work meanwhile.");
 }
 
@@ -137,12 +137,12 @@ TEST(HotKeyRetry, TheBoxIsInJapaneseForAJapaneseUser) {
   } cases[] = {
       {{0xAF},
        "ほかのプログラムが「音量アップ」のボタンをホットキーとして使っているため、NUBRIC はこの"
-       "ボタンを置き換えられません。そのプログラムがボタンを放すとすぐに、NUBRIC が受け取ります。"
-       "それまでの間も、ほかのボタンは使えます。"},
+       "ボタンを置き換えられません。そのプログラムがこのボタンを使わなくなりしだい、NUBRIC が受け"
+       "取ります。それまでの間も、ほかのボタンは使えます。"},
       {{0xAE, 0xAD, 0xFF},
        "ほかのプログラムが「音量ダウン」「ミュート」「キー 255」のボタンをホットキーとして使って"
-       "いるため、NUBRIC はこれらのボタンを置き換えられません。そのプログラムがボタンを放すとすぐ"
-       "に、NUBRIC が受け取ります。それまでの間も、ほかのボタンは使えます。"},
+       "いるため、NUBRIC はこれらのボタンを置き換えられません。そのプログラムがこれらのボタンを使わ"
+       "なくなりしだい、NUBRIC が受け取ります。それまでの間も、ほかのボタンは使えます。"},
   };
   for (const auto& c : cases) {
     Started started(c.held, Language::Japanese);

@@ -57,6 +57,17 @@ inline std::string Described(const KeyMapProblem& problem) {
       std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(problem.character));
       return out + Named(*problem.entry, problem.name.View()) + " has " + code;
     }
+    case ProblemKind::FullWidthInSection:
+    case ProblemKind::FullWidthInLine:
+    case ProblemKind::FullWidthInKeys: {
+      char code[16];
+      std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(problem.character));
+      const char* place = problem.kind == ProblemKind::FullWidthInSection ? "section line"
+                          : problem.kind == ProblemKind::FullWidthInLine  ? "line"
+                                                                          : "keys";
+      return out + "full-width " + code + " in the " + place +
+             (problem.entry ? " of " + Named(*problem.entry, problem.name.View()) : "");
+    }
     case ProblemKind::TooLong:
       return out + Named(*problem.entry, problem.name.View()) + " is " +
              std::to_string(problem.keyStringBytes) + " bytes";

@@ -6,6 +6,7 @@
 
 #include "fake/fake_ansi_code_page.h"
 #include "key_map_dump.h"
+#include "keymap/unicode_text.h"
 
 namespace nubric::keymap {
 namespace {
@@ -160,6 +161,95 @@ TEST(KeyMapParser, Encodings) {
        "line 1: unclosed section\n"},
   };
   ExpectReadings(std::begin(cases), std::end(cases));
+}
+
+// The same text in the code page, through the stand-in's codes: a file saved as Shift-JIS.
+std::string InCodePage(std::string_view utf8) {
+  const FakeAnsiCodePage codePage;
+  std::string out;
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    const Utf8Character character = ReadUtf8(utf8, pos);
+    out += codePage.Encode(character.codePoint).View();
+    pos += character.length;
+  }
+  return out;
+}
+
+// What the Japanese input method types: the ideographic space is a blank where spaces are, and a
+// full-width form of an ASCII character the file can only have meant half-width is reported on
+// its line, and not applied. Each case is read as UTF-8 and as Shift-JIS.
+TEST(KeyMapParser, WhatTheInputMethodTypes) {
+  const Case cases[] = {
+      {"U+3000 around names, = and values", "[A]\n\u3000Mute\u3000=\u3000{HOME}\u3000\n",
+       "[A] Mute = {HOME}  (line 2)\n"},
+      {"U+3000 around a section name and its brackets", "\u3000[\u3000A\u3000]\u3000\nMute = a\n",
+       "[A] Mute = a  (line 2)\n"},
+      {"U+3000 mixed with spaces and tabs", "[A]\n \u3000\tMute \u3000= \t\u3000a \u3000\n",
+       "[A] Mute = a  (line 2)\n"},
+      {"a value of U+3000 alone is empty", "[A]\nMute =\u3000\u3000\n", "[A] Mute =   (line 2)\n"},
+      {"a line of U+3000 alone is blank", "[A]\n\u3000\u3000\nMute = a\n",
+       "[A] Mute = a  (line 3)\n"},
+      {"U+3000 inside a value is typed", "[A]\nMute = a\u3000b\n",
+       "[A] Mute = a\\x81@b  (line 2)\n"},
+      {"^ and z typed full-width", "[A]\nMute = ＾ｚ\n",
+       "line 2: full-width U+FF3E in the keys of [A] Mute\n"},
+      {"a full-width letter after what is in order", "[A]\nMute = {HOME}ｚ\n",
+       "line 2: full-width U+FF5A in the keys of [A] Mute\n"},
+      {"in a program's section", "[reader.exe]\nVolumeUp = ％{F4}\n",
+       "line 2: full-width U+FF05 in the keys of [reader.exe] VolumeUp\n"},
+      {"the reported line still counts as the button's first", "[A]\nMute = ＋a\nMute = +a\n",
+       "line 2: full-width U+FF0B in the keys of [A] Mute\nline 3: [A] Mute again, line 2 "
+       "counts\n"},
+      {"a full-width = in a line without =", "[A]\nMute ＝ {UP}\n",
+       "line 2: full-width U+FF1D in the line\n"},
+      {"a full-width letter in a button's name", "[A]\nButton255Ａ = a\n",
+       "line 2: full-width U+FF21 in the line\n"},
+      {"full-width comment signs", "[A]\n＃ comment\n；Mute = a\n",
+       "line 2: full-width U+FF03 in the line\nline 3: full-width U+FF1B in the line\n"},
+      {"full-width brackets: the lines up to the next section are ignored, not given to the last",
+       "[A]\nMute = a\n［Default］\nMute = b\n[B]\nMute = c\n",
+       "[A] Mute = a  (line 2)\n[B] Mute = c  (line 6)\n"
+       "line 3: full-width U+FF3B in the section line\n"},
+      {"one full-width bracket", "[Default］\nMute = a\n［A]\nMute = b\n",
+       "line 1: full-width U+FF3D in the section line\nline 3: full-width U+FF3B in the section "
+       "line\n"},
+      {"a full-width letter as a mode's name", "[Ａ]\nMute = a\n",
+       "line 1: full-width U+FF21 in the section line\n"},
+      {"a program's name may be any file's", "[Ａ.exe]\nMute = a\n",
+       "[Ａ.exe] Mute = a  (line 2)\n"},
+      {"full-width characters that are meant are typed", "[A]\nMute = あ漢！：；［］＃＝\n",
+       "[A] Mute = \\x82\\xA0\\x8A\\xBF\\x81I\\x81F\\x81G\\x81m\\x81n\\x81\\x94\\x81\\x81  (line "
+       "2)\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Case inCodePage{c.what, InCodePage(c.file), c.reading};
+    ExpectReadings(&c, &c + 1);
+    ExpectReadings(&inCodePage, &inCodePage + 1);
+  }
+}
+
+// Every sign of the key-string language and the letters and digits, typed full-width.
+TEST(KeyMapParser, FullWidthSignsLettersAndDigitsInAValue) {
+  const FakeAnsiCodePage codePage;
+  const struct {
+    const char* character;
+    char32_t codePoint;
+  } cases[] = {{"＋", 0xFF0B}, {"＾", 0xFF3E}, {"％", 0xFF05}, {"～", 0xFF5E}, {"（", 0xFF08},
+               {"）", 0xFF09}, {"｛", 0xFF5B}, {"｝", 0xFF5D}, {"ａ", 0xFF41}, {"ｚ", 0xFF5A},
+               {"Ａ", 0xFF21}, {"Ｚ", 0xFF3A}, {"０", 0xFF10}, {"９", 0xFF19}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.character);
+    const KeyMapReading reading =
+        ReadKeyMap("[Default]\nVolumeUp = x" + std::string(c.character) + "\n", codePage);
+    ASSERT_EQ(reading.problems.Count(), 1u);
+    const KeyMapProblem& problem = reading.problems.Kept()[0];
+    EXPECT_EQ(problem.kind, ProblemKind::FullWidthInKeys);
+    EXPECT_EQ(problem.character, c.codePoint);
+    EXPECT_EQ(problem.line, 2u);
+    EXPECT_EQ(reading.table.EntryInForce(RemapMode::Default, Button::VolumeUp, kNoProgram),
+              nullptr);
+  }
 }
 
 TEST(KeyMapParser, LinesAsMessagesShowThem) {

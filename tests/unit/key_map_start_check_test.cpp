@@ -202,61 +202,64 @@ TEST(KeyMapStartCheckMessage, EveryKindOfProblem) {
   DryRunMode(reading, RemapMode::OptionA, LayoutWithoutQ{&tried});
 
   const std::string path(kPath);
-  EXPECT_EQ(ProblemsMessage(kPath, reading.problems, true, kEnglishTexts).View(),
-            kHeading + "\n" + path +
-                ", line 1:\n"
-                "    Mute = a\n"
-                "The line comes before the first section ([Default], [A] or [B]).\n"
-                "The line is ignored.\n"
-                "\n" +
-                path +
-                ", line 3:\n"
-                "    VolumeDwn = {PGDN}\n"
-                "Unknown button \"VolumeDwn\": the buttons are VolumeDown, VolumeUp, Mute and "
-                "Button255.\n"
-                "The line is ignored.\n"
-                "\n" +
-                path +
-                ", line 4:\n"
-                "    Mute = +é\n"
-                "The character \"é\" (U+00E9) does not exist in the system's code page.\n"
-                "Mute in [Default] sends its built-in keys instead: {DOWN} 5 times\n"
-                "\n" +
-                path +
-                ", line 5:\n"
-                "    mute = {DOWN}\n"
-                "Mute in [Default] is given twice.\n"
-                "Line 4 counts; this line is ignored.\n"
-                "\n" +
-                path +
-                ", line 6:\n"
-                "    VolumeUp {PGUP}\n"
-                "The line is neither \"button = keys\", a [section] nor a comment (; or #).\n"
-                "The line is ignored.\n"
-                "\n" +
-                path +
-                ", line 7:\n"
-                "    Button255 = x\uFFFDy\n"
-                "The keys contain a NUL character (a UTF-16 file needs its byte-order mark).\n"
-                "Button255 in [Default] sends its built-in keys instead: {BS}\n"
-                "\n" +
-                path +
-                ", line 9:\n"
-                "    Button255 = ^q\n"
-                "The keyboard layout in use has no key for a character of these keys "
-                "(範囲チェックエラー).\n"
-                "Button255 in [A] sends its built-in keys instead: ^c\n"
-                "\n" +
-                path +
-                ", line 10:\n"
-                "    [C]\n"
-                "Unknown section \"[C]\": the sections are [Default], [A], [B] and programs "
-                "(name.exe).\n"
-                "The lines of this section are ignored.\n"
-                "\n"
-                "2 more problems are not shown.\n"
-                "\n" +
-                kClosing);
+  EXPECT_EQ(
+      ProblemsMessage(kPath, reading.problems, true, kEnglishTexts).View(),
+      kHeading + "\n" + path +
+          ", line 1:\n"
+          "    Mute = a\n"
+          "The line comes before the first section ([Default], [A] or [B]).\n"
+          "The line is ignored.\n"
+          "\n" +
+          path +
+          ", line 3:\n"
+          "    VolumeDwn = {PGDN}\n"
+          "Unknown button \"VolumeDwn\": the buttons are VolumeDown, VolumeUp, Mute and "
+          "Button255.\n"
+          "The line is ignored.\n"
+          "\n" +
+          path +
+          ", line 4:\n"
+          "    Mute = +é\n"
+          "The character \"é\" (U+00E9) is not in this Windows' ANSI code page, so no value can "
+          "hold it.\n"
+          "Mute in [Default] sends its built-in keys instead: {DOWN} 5 times\n"
+          "\n" +
+          path +
+          ", line 5:\n"
+          "    mute = {DOWN}\n"
+          "Mute in [Default] is given twice.\n"
+          "Line 4 counts; this line is ignored.\n"
+          "\n" +
+          path +
+          ", line 6:\n"
+          "    VolumeUp {PGUP}\n"
+          "The line is neither \"button = key string\", a [section] nor a comment (; or #).\n"
+          "The line is ignored.\n"
+          "\n" +
+          path +
+          ", line 7:\n"
+          "    Button255 = x\uFFFDy\n"
+          "The value contains a NUL character. Save a UTF-16 file as Notepad's \"UTF-16 LE\", "
+          "with its byte-order mark.\n"
+          "Button255 in [Default] sends its built-in keys instead: {BS}\n"
+          "\n" +
+          path +
+          ", line 9:\n"
+          "    Button255 = ^q\n"
+          "The keyboard layout in use cannot type a character of the value "
+          "(範囲チェックエラー).\n"
+          "Button255 in [A] sends its built-in keys instead: ^c\n"
+          "\n" +
+          path +
+          ", line 10:\n"
+          "    [C]\n"
+          "Unknown section \"[C]\": the sections are [Default], [A], [B] and programs "
+          "(name.exe).\n"
+          "The lines of this section are ignored.\n"
+          "\n"
+          "2 more problems are not shown.\n"
+          "\n" +
+          kClosing);
 }
 
 TEST(KeyMapStartCheckMessage, AnUnclosedSectionAndKeysTooLong) {
@@ -270,7 +273,7 @@ TEST(KeyMapStartCheckMessage, AnUnclosedSectionAndKeysTooLong) {
             kHeading + "\n" + path +
                 ", line 1:\n"
                 "    [B\n"
-                "A section line must end with \"]\".\n"
+                "The section line does not end with \"]\".\n"
                 "The lines up to the next section are ignored.\n"
                 "\n" +
                 path +
@@ -278,7 +281,7 @@ TEST(KeyMapStartCheckMessage, AnUnclosedSectionAndKeysTooLong) {
                 "    Mute = " +
                 std::string(73, 'a') +
                 "…\n"
-                "The keys are 300 bytes long; at most 256 are allowed.\n"
+                "The value is 300 bytes long; at most 256 are allowed.\n"
                 "Mute in [B] sends its built-in keys instead: +{RIGHT}\n"
                 "\n" +
                 kClosing);
@@ -350,7 +353,7 @@ TEST(KeyMapStartCheckMessage, AFileThatCannotBeRead) {
       {FileStatus::AccessDenied, true, kEnglishTexts, heading + "Access is denied.\n" + builtIn},
       {FileStatus::InUse, true, kEnglishTexts,
        heading + "Another program has it open.\n" + builtIn},
-      {FileStatus::IsFolder, true, kEnglishTexts, heading + "It is a folder.\n" + builtIn},
+      {FileStatus::IsFolder, true, kEnglishTexts, heading + "A folder has its name.\n" + builtIn},
       {FileStatus::TooLarge, true, kEnglishTexts,
        heading + "It is larger than 64 KiB.\n" + builtIn},
       {FileStatus::Unreadable, true, kEnglishTexts, heading + builtIn},
@@ -363,9 +366,9 @@ TEST(KeyMapStartCheckMessage, AFileThatCannotBeRead) {
        japanese + "ほかのプログラムがファイルを開いています。\nもう一度保存されるまで、前のキーを"
                   "そのまま使います。"},
       {FileStatus::IsFolder, true, kJapaneseTexts,
-       japanese + "これはフォルダーです。\nNUBRIC は組み込みのキーで動作します。"},
+       japanese + "同じ名前のフォルダーがあります。\nNUBRIC は組み込みのキーで動作します。"},
       {FileStatus::TooLarge, false, kJapaneseTexts,
-       japanese + "ファイルが 64 KB より大きくなっています。\nもう一度保存されるまで、前のキーを"
+       japanese + "ファイルが大きすぎます（64 KB まで）。\nもう一度保存されるまで、前のキーを"
                   "そのまま使います。"},
       {FileStatus::Unreadable, true, kJapaneseTexts,
        japanese + "NUBRIC は組み込みのキーで動作します。"},
@@ -387,8 +390,8 @@ TEST(KeyMapStartCheckMessage, AFileNotAppliedInJapanese) {
                 std::string(kPath) +
                 " の 2 行目:\n"
                 "    VolumeDwn = {PGDN}\n"
-                "知らないボタン「VolumeDwn」です。ボタンは VolumeDown、VolumeUp、Mute、Button255 "
-                "です。\n");
+                "不明なボタン名「VolumeDwn」です。使えるボタン名は VolumeDown、VolumeUp、Mute、"
+                "Button255 です。\n");
 }
 
 }  // namespace

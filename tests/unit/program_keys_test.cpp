@@ -11,9 +11,9 @@
 #include "fake/fake_foreground_windows.h"
 #include "key_map_dump.h"
 #include "keymap/key_map_parser.h"
+#include "keymap/key_map_reload.h"
 #include "keymap/key_map_start_check.h"
 #include "keymap/shown_text.h"
-#include "keymap/key_map_reload.h"
 #include "main_window_on_fake.h"
 #include "platform_fakes.h"
 #include "remap/program_in_front.h"
@@ -392,15 +392,16 @@ TEST(KeysPerProgram, TheStartUpCheckCoversThePrograms) {
   window.OnFirstShow();
   ASSERT_EQ(fake.notices.posted.size(), 1u);
   const std::string& notice = fake.notices.posted.front();
-  EXPECT_NE(notice.find(kProgramFile + ", line 4:\n    VolumeUp = {DOWN 501}\n"
-                                       "The keys send 1002 key events at each press; at most 1000 "
-                                       "are allowed.\n"
-                                       "VolumeUp in [reader.exe] sends the mode's keys instead.\n"),
-            std::string::npos)
+  EXPECT_NE(
+      notice.find(kProgramFile + ", line 4:\n    VolumeUp = {DOWN 501}\n"
+                                 "The value sends 1002 key events at each press; at most 1000 "
+                                 "are allowed.\n"
+                                 "VolumeUp in [reader.exe] sends the mode's keys instead.\n"),
+      std::string::npos)
       << notice;
   EXPECT_NE(notice.find(kProgramFile + ", line 5:\n    Mute = q\n"
-                                       "The keyboard layout in use has no key for a character of "
-                                       "these keys (範囲チェックエラー).\n"
+                                       "The keyboard layout in use cannot type a character of the "
+                                       "value (範囲チェックエラー).\n"
                                        "Mute in [reader.exe] sends the mode's keys instead.\n"),
             std::string::npos)
       << notice;

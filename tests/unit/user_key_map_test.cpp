@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "keymap/key_map_start_check.h"
 #include "keymap/key_map_reload.h"
+#include "keymap/key_map_start_check.h"
 #include "main_window_on_fake.h"
 #include "platform_fakes.h"
 #include "shell/main_window.h"
@@ -280,17 +280,18 @@ TEST(KeyMapAtStart, AValueOfMoreThanAThousandKeyEventsIsRejected) {
   started.Show();
   ASSERT_EQ(started.fake.log.Count("notice"), 1u);
   const std::string notice = started.fake.notices.posted.front();
-  EXPECT_NE(notice.find(kProgramFile + ", line 2:\n    VolumeDown = {DOWN 2147483647}\n"
-                                       "The keys send 4294967294 key events at each press; at most "
-                                       "1000 are allowed.\n"
-                                       "VolumeDown in [Default] sends its built-in keys instead: "
-                                       "{DOWN}\n"),
-            std::string::npos)
+  EXPECT_NE(
+      notice.find(kProgramFile + ", line 2:\n    VolumeDown = {DOWN 2147483647}\n"
+                                 "The value sends 4294967294 key events at each press; at most "
+                                 "1000 are allowed.\n"
+                                 "VolumeDown in [Default] sends its built-in keys instead: "
+                                 "{DOWN}\n"),
+      std::string::npos)
       << notice;
-  EXPECT_NE(notice.find("line 3:\n    VolumeUp = +{RIGHT 99999999}\nThe keys send 200000000 "),
+  EXPECT_NE(notice.find("line 3:\n    VolumeUp = +{RIGHT 99999999}\nThe value sends 200000000 "),
             std::string::npos);
   EXPECT_EQ(notice.find("line 4:"), std::string::npos) << "1000 events are allowed";
-  EXPECT_NE(notice.find("line 5:\n    Button255 = {BS 501}\nThe keys send 1002 key events"),
+  EXPECT_NE(notice.find("line 5:\n    Button255 = {BS 501}\nThe value sends 1002 key events"),
             std::string::npos);
   EXPECT_TRUE(started.fake.keyboard.Keys().empty()) << "the check sent nothing";
 
@@ -355,43 +356,46 @@ TEST(KeyMapAtStart, TheNoticeIsInJapaneseForAJapaneseUser) {
                                file +
                                "3 行目:\n"
                                "    VolumeDwn = {PGDN}\n"
-                               "知らないボタン「VolumeDwn」です。ボタンは VolumeDown、VolumeUp、"
-                               "Mute、Button255 です。\n"
+                               "不明なボタン名「VolumeDwn」です。使えるボタン名は VolumeDown、"
+                               "VolumeUp、Mute、Button255 です。\n"
                                "この行は無視します。\n" +
                                file +
                                "4 行目:\n"
                                "    Mute = +é\n"
-                               "文字「é」（U+00E9）はシステムのコード ページにありません。\n"
-                               "[Default] の Mute は代わりに組み込みのキーを送ります: {DOWN} を 5 "
-                               "回\n" +
+                               "文字「é」（U+00E9）は、この Windows の文字コード（日本語版では "
+                               "Shift-JIS）にないため、値に使えません。\n"
+                               "[Default] の Mute には、代わりに組み込みのキー（{DOWN} を 5 回）を"
+                               "使います。\n" +
                                file +
                                "5 行目:\n"
                                "    mute = {DOWN}\n"
                                "[Default] の Mute が 2 回書かれています。\n"
-                               "4 行目のものを使い、この行は無視します。\n" +
+                               "4 行目の値を使い、この行は無視します。\n" +
                                file +
                                "6 行目:\n"
                                "    VolumeUp = +{DOWN 2147483647}\n"
-                               "1 回押すごとに送るキー イベントの数（4294967295 超）が上限の 1000 "
-                               "を超えています。\n"
-                               "[Default] の VolumeUp は代わりに組み込みのキーを送ります: {UP}\n" +
+                               "1 回押すたびに送るキー イベントの数（4294967295 超）が、上限の "
+                               "1,000 を超えています。\n"
+                               "[Default] の VolumeUp には、代わりに組み込みのキー（{UP}）を使い"
+                               "ます。\n" +
                                file +
                                "8 行目:\n"
                                "    Mute = {DOWN 501}\n"
-                               "1 回押すごとに送るキー イベントの数（1002）が上限の 1000 を超えて"
-                               "います。\n"
-                               "[reader.exe] の Mute は代わりにモードのキーを送ります。\n" +
+                               "1 回押すたびに送るキー イベントの数（1002）が、上限の 1,000 を超え"
+                               "ています。\n"
+                               "[reader.exe] の Mute には、代わりに起動したモードのキー（モードの"
+                               "セクションの値、なければ組み込みのキー）を使います。\n" +
                                file +
                                "9 行目:\n"
                                "    bad\n"
-                               "この行は「ボタン = キー」でも [セクション] でもコメント（; または "
-                               "#）でもありません。\n"
+                               "この行は「ボタン名 = キー文字列」でも [セクション] でもコメント"
+                               "（; または #）でもありません。\n"
                                "この行は無視します。\n" +
                                file +
                                "10 行目:\n"
                                "    bad\n"
-                               "この行は「ボタン = キー」でも [セクション] でもコメント（; または "
-                               "#）でもありません。\n"
+                               "この行は「ボタン名 = キー文字列」でも [セクション] でもコメント"
+                               "（; または #）でもありません。\n"
                                "この行は無視します。\n"
                                "\n"
                                "ほかに 2 件の問題があります（表示していません）。\n"
