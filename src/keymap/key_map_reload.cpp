@@ -7,8 +7,10 @@
 
 namespace nubric::keymap {
 
-std::array<Text, kWatchedFolders> KeyMapFolders(Files& files) {
-  return {UserKeyMapFolder(files), files.ProgramFolder(), files.UserDataFolder()};
+std::array<WatchedName, kWatchedFolders> KeyMapFolders(Files& files) {
+  return {WatchedName{UserKeyMapFolder(files), kKeyMapFileName},
+          WatchedName{files.ProgramFolder(), kKeyMapFileName},
+          WatchedName{files.UserDataFolder(), kUserKeyMapFolderName}};
 }
 
 std::uint32_t FileDigest(FileStatus status, std::string_view path, std::string_view bytes) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -62,11 +63,37 @@ struct Running : MainWindowOnFake {
   std::string VolumeDownKeys() { return PressNow(Button::VolumeDown); }
 };
 
-TEST(KeyMapReload, WatchesBothPlacesOfTheLookupAndTheFolderTheUsersOneIsMadeIn) {
-  Running running({});
-  EXPECT_EQ(running.fake.folderWatch.watchedFolders,
-            (std::vector<std::string>{kUserFolder, "C:\\Program Files\\NUBRIC",
-                                      "C:\\Users\\aki\\AppData\\Roaming"}));
+// What the watch is given is what the lookup reads: a name it watches that is not the file's,
+// or a folder of another spelling, would leave a save unheard.
+TEST(KeyMapReload, WatchesTheFileInBothPlacesAndTheUsersFolder) {
+  const struct {
+    const char* what;
+    const char* userDataFolder;
+    const char* programFolder;
+    std::vector<std::string> watched;
+  } cases[] = {
+      {"both places known",
+       "C:\\Users\\aki\\AppData\\Roaming",
+       "C:\\Program Files\\NUBRIC",
+       {kUserFile, kProgramFile, kUserFolder}},
+      {"no %APPDATA%", "", "C:\\Program Files\\NUBRIC", {"", kProgramFile, ""}},
+      {"the program's folder unknown",
+       "C:\\Users\\aki\\AppData\\Roaming",
+       "",
+       {kUserFile, "", kUserFolder}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    MainWindowOnFake main;
+    main.fake.files.userDataFolder = c.userDataFolder;
+    main.fake.files.programFolder = c.programFolder;
+    main.window.OnFirstShow();
+    EXPECT_EQ(main.fake.folderWatch.watchedNames, c.watched);
+    for (const std::string& path : main.fake.files.read) {
+      EXPECT_NE(std::find(c.watched.begin(), c.watched.end(), path), c.watched.end())
+          << path << " is read but not watched";
+    }
+  }
 }
 
 // Each change is a save; what the next press sends then, and the notices posted since start.
@@ -455,7 +482,7 @@ TEST(KeyMapReloadRules, HowLongAChangeWaits) {
     std::uint32_t now;
     std::uint32_t wait;
   } changes[] = {
-      {nullptr, 0, 0},   // no file, as at start
+      {nullptr, 0, 0},     // no file, as at start
       {"; 1", 1000, 300},  // the file saved: the first change
       {nullptr, 1100, 0},  // another file
       {"; 2", 1200, 300},  // the file again: the quiet period starts again
@@ -472,7 +499,7 @@ TEST(KeyMapReloadRules, HowLongAChangeWaits) {
   EXPECT_TRUE(r.reload.WaitOver(2110).settled);
   r.Put(kProgramFile, FileStatus::Read, "; 6");
   EXPECT_EQ(r.reload.FolderChanged(5000).waitMs, 300u) << "the read ended that save: a new first "
-                                                         "change";
+                                                          "change";
 }
 
 // A failure that passes is read again until kKeyMapRetryForMs after the first one of its run;
