@@ -19,7 +19,7 @@ class FakeFolderWatch final : public FolderWatch {
   void WatchFolders(std::span<const WatchedName, kWatchedFolders> folders) override {
     for (const WatchedName& watched : folders) {
       const std::string folder(watched.folder.View());
-      watchedNames.push_back(folder.empty() ? "" : folder + "\\" + std::string(watched.name));
+      watchedNames.push_back(folder.empty() ? "" : folder + "\\" + watched.name);
     }
   }
 };

@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <span>
-#include <string_view>
 
 #include "text/growable_buffer.h"
 
@@ -17,8 +16,8 @@ inline constexpr std::size_t kWatchedFolders = 3;
 // A folder, and the name directly in it whose changes matter there.
 struct WatchedName {
   Text folder;  // "" is no folder
-  // A file or subfolder, in any letter case, as the file system takes names.
-  std::string_view name;
+  // A file or subfolder, in any letter case, as the file system takes names; a lasting text.
+  const char* name = "";
 };
 
 class FolderWatch {

@@ -8,9 +8,9 @@
 namespace nubric::keymap {
 
 std::array<WatchedName, kWatchedFolders> KeyMapFolders(Files& files) {
-  return {WatchedName{UserKeyMapFolder(files), kKeyMapFileName},
-          WatchedName{files.ProgramFolder(), kKeyMapFileName},
-          WatchedName{files.UserDataFolder(), kUserKeyMapFolderName}};
+  return {WatchedName{UserKeyMapFolder(files), kKeyMapFileJoined + 1},
+          WatchedName{files.ProgramFolder(), kKeyMapFileJoined + 1},
+          WatchedName{files.UserDataFolder(), kUserKeyMapFolderJoined + 1}};
 }
 
 std::uint32_t FileDigest(FileStatus status, std::string_view path, std::string_view bytes) {

@@ -11,10 +11,7 @@ namespace {
 // did not fit in memory: it has no file.
 Text KeyMapPath(Files& files, int place) {
   Text path = place == 0 ? UserKeyMapFolder(files) : files.ProgramFolder();
-  if (!path.Empty()) {
-    path.Append('\\');
-    path.Append(kKeyMapFileName);
-  }
+  if (!path.Empty()) path.Append(kKeyMapFileJoined);
   if (path.Failed()) path.Clear();
   return path;
 }
@@ -23,10 +20,7 @@ Text KeyMapPath(Files& files, int place) {
 
 Text UserKeyMapFolder(Files& files) {
   Text userFolder = files.UserDataFolder();
-  if (!userFolder.Empty()) {
-    userFolder.Append('\\');
-    userFolder.Append(kUserKeyMapFolderName);
-  }
+  if (!userFolder.Empty()) userFolder.Append(kUserKeyMapFolderJoined);
   return userFolder;
 }
 

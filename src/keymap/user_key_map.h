@@ -2,16 +2,16 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "keymap/files.h"
 #include "text/growable_buffer.h"
 
 namespace nubric::keymap {
 
-// The key map file's name in both places of the lookup, and the user's own folder's in %APPDATA%.
-inline constexpr std::string_view kKeyMapFileName = "nubric.ini";
-inline constexpr std::string_view kUserKeyMapFolderName = "NUBRIC";
+// The key map file's name in both places of the lookup, and the user's own folder's in %APPDATA%,
+// each after the backslash that joins it to its folder.
+inline constexpr char kKeyMapFileJoined[] = "\\nubric.ini";
+inline constexpr char kUserKeyMapFolderJoined[] = "\\NUBRIC";
 
 struct KeyMapFile {
   Text path;  // "" when no file was found

@@ -7,10 +7,6 @@ namespace {
 // deleting or moving the key map file, or making the user's NUBRIC folder, does.
 constexpr DWORD kChanges = FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_DIR_NAME |
                            FILE_NOTIFY_CHANGE_SIZE | FILE_NOTIFY_CHANGE_LAST_WRITE;
-// Room for a second or so of a busy folder's changes (a record is 12 bytes and the name); more
-// than fits is a lost batch, read as a change that matters. With the buffer's own zero unit it
-// takes 8 KiB.
-constexpr std::size_t kBufferUnits = 8 * 1024 / sizeof(DWORD) - 1;
 
 }  // namespace
 
@@ -22,10 +18,6 @@ bool FolderChanges::Open(const wchar_t* folder) {
       OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return false;
   folder_.Reset(handle);
-  if (buffer_.Empty() && !buffer_.Resize(kBufferUnits)) {
-    Close();
-    return false;
-  }
   if (!ended_) ended_.Reset(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
   if (!ended_ || !Read()) {
     Close();
@@ -50,9 +42,8 @@ bool FolderChanges::Read() {
   overlapped_ = OVERLAPPED{};
   overlapped_.hEvent = ended_.Get();
   ::ResetEvent(ended_.Get());
-  reading_ = ::ReadDirectoryChangesW(folder_.Get(), buffer_.Data(),
-                                     static_cast<DWORD>(buffer_.Size() * sizeof(DWORD)), FALSE,
-                                     kChanges, nullptr, &overlapped_, nullptr) != FALSE;
+  reading_ = ::ReadDirectoryChangesW(folder_.Get(), buffer_, kBufferBytes, FALSE, kChanges, nullptr,
+                                     &overlapped_, nullptr) != FALSE;
   return reading_;
 }
 
@@ -66,7 +57,7 @@ FolderBatch FolderChanges::Take(const wchar_t* name) {
     return ::GetLastError() == ERROR_NOTIFY_ENUM_DIR ? FolderBatch::Lost : FolderBatch::Failed;
   }
   if (bytes == 0) return FolderBatch::Lost;
-  const auto* at = reinterpret_cast<const BYTE*>(buffer_.Data());
+  const BYTE* at = buffer_;
   for (;;) {
     const auto* change = reinterpret_cast<const FILE_NOTIFY_INFORMATION*>(at);
     if (::CompareStringOrdinal(change->FileName,

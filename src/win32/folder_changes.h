@@ -5,7 +5,6 @@
 
 #include <windows.h>
 
-#include "text/growable_buffer.h"
 #include "win32/handles.h"
 
 namespace nubric::win32 {
@@ -40,11 +39,15 @@ class FolderChanges {
   bool Read();
 
  private:
+  // Room for a second or so of a busy folder's changes (a record is 12 bytes and the name); more
+  // than fits is a lost batch, read as a change that matters.
+  static constexpr DWORD kBufferBytes = 8 * 1024;
+
   UniqueKernelObject folder_;
   UniqueKernelObject ended_;
   OVERLAPPED overlapped_{};
-  GrowableBuffer<DWORD> buffer_;  // DWORD-aligned, as the system writes it
   bool reading_ = false;
+  alignas(DWORD) BYTE buffer_[kBufferBytes];  // as the system writes it
 };
 
 }  // namespace nubric::win32

@@ -28,11 +28,10 @@ void Win32FolderWatch::WatchFolders(std::span<const WatchedName, kWatchedFolders
   window_ = target_.Handle();
   for (std::size_t i = 0; i < kWatchedFolders; ++i) {
     if (folders[i].folder.Empty()) continue;
-    const Text name(folders[i].name);
-    if (!AppendWide(folders[i].folder.CStr(), folders_[i].path) ||
-        !AppendWide(name.CStr(), folders_[i].name)) {
-      folders_[i].path.Clear();
-    }
+    Folder& folder = folders_[i];
+    const bool converted = AppendWide(folders[i].folder.CStr(), folder.path);
+    folder.nameAt = folder.path.Size();
+    if (!converted || !AppendWide(folders[i].name, folder.path)) folder.path.Clear();
   }
   OpenAll();
   // Without the event the thread's wait fails at once, and it ends.
@@ -99,7 +98,7 @@ bool Win32FolderWatch::WaitOnce() {
 }
 
 bool Win32FolderWatch::Took(Folder& folder) {
-  switch (folder.changes.Take(folder.name.CStr())) {
+  switch (folder.changes.Take(folder.path.CStr() + folder.nameAt)) {
     case FolderBatch::Named:
     case FolderBatch::Lost: return true;
     case FolderBatch::Failed: folder.changes.Close(); break;

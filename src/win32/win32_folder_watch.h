@@ -31,8 +31,8 @@ class Win32FolderWatch final : public FolderWatch {
   // A watched folder: its path and name as the system takes them (no path when there is none),
   // and its changes. After a read that brought only other names, or failed, it rests a while.
   struct Folder {
-    GrowableBuffer<wchar_t> path;
-    GrowableBuffer<wchar_t> name;
+    GrowableBuffer<wchar_t> path;  // and the name after its zero
+    std::size_t nameAt = 0;
     FolderChanges changes;
     bool resting = false;
     DWORD restEnd = 0;  // GetTickCount's time when it is read again
