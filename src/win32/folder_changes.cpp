@@ -38,10 +38,10 @@ void FolderChanges::Close() {
   folder_.Reset();
 }
 
+// The read itself makes the event non-signalled, as every overlapped read does.
 bool FolderChanges::Read() {
   overlapped_ = OVERLAPPED{};
   overlapped_.hEvent = ended_.Get();
-  ::ResetEvent(ended_.Get());
   reading_ = ::ReadDirectoryChangesW(folder_.Get(), buffer_, kBufferBytes, FALSE, kChanges, nullptr,
                                      &overlapped_, nullptr) != FALSE;
   return reading_;

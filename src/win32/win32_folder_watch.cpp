@@ -9,9 +9,9 @@ namespace {
 // The wait needs a few hundred bytes of stack, not the program's megabyte.
 constexpr DWORD kStackBytes = 64 * 1024;
 // How long a folder whose read brought only other names is left alone: what changes meanwhile
-// waits in its handle for the next read, so a folder written all the time costs the thread
-// about one wake-up per rest. With the key map's quiet period after it, a save there still
-// applies within a second. A folder whose read failed is closed for as long.
+// waits in its handle for the next read, so folders written all the time cost the thread about
+// one wake-up per rest. With the key map's quiet period after it, a save there still applies
+// within a second. A folder whose read failed is closed for as long.
 constexpr DWORD kRestMs = 700;
 
 }  // namespace
@@ -66,12 +66,10 @@ bool Win32FolderWatch::WaitOnce() {
   Folder* waited[kWatchedFolders + 1] = {};
   DWORD count = 1;
   DWORD timeout = INFINITE;
-  const DWORD now = ::GetTickCount();
   for (Folder& folder : folders_) {
     if (folder.resting) {
-      const LONG left = static_cast<LONG>(folder.restEnd - now);
-      const DWORD wait = left > 0 ? static_cast<DWORD>(left) : 0;
-      if (wait < timeout) timeout = wait;
+      const LONG left = static_cast<LONG>(restEnd_ - ::GetTickCount());
+      timeout = left > 0 ? static_cast<DWORD>(left) : 0;
     } else if (folder.changes.IsOpen()) {
       waited[count] = &folder;
       waits[count++] = folder.changes.Ended();
@@ -81,11 +79,8 @@ bool Win32FolderWatch::WaitOnce() {
   if (woken == WAIT_OBJECT_0 || woken == WAIT_FAILED) return false;
   bool matters = false;
   if (woken == WAIT_TIMEOUT) {
-    const DWORD end = ::GetTickCount();
     for (Folder& folder : folders_) {
-      if (folder.resting && static_cast<LONG>(folder.restEnd - end) <= 0) {
-        matters = WokenFromRest(folder) || matters;
-      }
+      if (folder.resting) matters = WokenFromRest(folder) || matters;
     }
   } else {
     matters = Took(*waited[woken - WAIT_OBJECT_0]);
@@ -117,9 +112,12 @@ bool Win32FolderWatch::WokenFromRest(Folder& folder) {
   return false;
 }
 
+// A folder that comes to rest while others do rests with them, until their end.
 void Win32FolderWatch::Rest(Folder& folder) {
+  bool joins = false;
+  for (const Folder& other : folders_) joins = joins || other.resting;
+  if (!joins) restEnd_ = ::GetTickCount() + kRestMs;
   folder.resting = true;
-  folder.restEnd = ::GetTickCount() + kRestMs;
 }
 
 }  // namespace nubric::win32

@@ -29,13 +29,13 @@ class Win32FolderWatch final : public FolderWatch {
 
  private:
   // A watched folder: its path and name as the system takes them (no path when there is none),
-  // and its changes. After a read that brought only other names, or failed, it rests a while.
+  // and its changes. After a read that brought only other names, or failed, it rests until the
+  // rest's end.
   struct Folder {
     GrowableBuffer<wchar_t> path;  // and the name after its zero
     std::size_t nameAt = 0;
     FolderChanges changes;
     bool resting = false;
-    DWORD restEnd = 0;  // GetTickCount's time when it is read again
   };
 
   static DWORD WINAPI Watch(void* watch);
@@ -46,11 +46,14 @@ class Win32FolderWatch final : public FolderWatch {
   bool Took(Folder& folder);
   // The end of a folder's rest; true when it matters to the main window.
   bool WokenFromRest(Folder& folder);
-  static void Rest(Folder& folder);
+  void Rest(Folder& folder);
 
   const OwnedWindow& target_;
   HWND window_ = nullptr;
   Folder folders_[kWatchedFolders];
+  // GetTickCount's time when the resting folders are read again: they rest together, so that
+  // however many are busy, the thread wakes once per rest.
+  DWORD restEnd_ = 0;
   UniqueKernelObject stop_;
   UniqueKernelObject thread_;
 };
