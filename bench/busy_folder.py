@@ -170,7 +170,12 @@ def rows(busy):
     ui = [r["nubric"]["ui_wakeups"] for r in rounds]
     ours = [r["nubric"]["cpu_ms"] for r in rounds]
     theirs = [r["minimal"]["cpu_ms"] for r in rounds]
-    ratios = [a / b if b else float("inf") for a, b in zip(ours, theirs)]
+    # A minimal remapper that never ran in a round has no ratio: both times are given then.
+    if all(theirs):
+        cpu = "%s×" % spread([a / b for a, b in zip(ours, theirs)])
+    else:
+        cpu = "%s ms / %s ms" % (spread(ours), spread(theirs))
+    cpu_met = all(a <= CPU_RATIO_LIMIT * b for a, b in zip(ours, theirs))
     watch = [r["nubric"]["other_wakeups"] * 60.0 / seconds for r in rounds]
     minimal_wakeups = [r["minimal"]["ui_wakeups"] + r["minimal"]["other_wakeups"] for r in rounds]
     # Counted for the thread that a save wakes; none woke it, so the thread named is not the UI's.
@@ -180,10 +185,9 @@ def rows(busy):
          "key map woke %d times)" % (label, ", ".join("%d" % n for n in ui),
                                      busy["ui_wakeups_for_a_save"]),
          "%d" % sum(ui), "0", identified and sum(ui) == 0),
-        ("%s: processor time of nubric.exe / the minimal remapper, median (min–max) of the "
-         "rounds (ms per round: %s / %s)" % (label, ", ".join("%.1f" % v for v in ours),
-                                               ", ".join("%.1f" % v for v in theirs)),
-         "%s×" % spread(ratios), "≤ %.0f×" % CPU_RATIO_LIMIT, max(ratios) <= CPU_RATIO_LIMIT),
+        ("%s: processor time per round of nubric.exe / the minimal remapper, median (min–max) "
+         "of the rounds" % label,
+         cpu, "≤ %.0f× in every round" % CPU_RATIO_LIMIT, cpu_met),
         ("%s: wake-ups per minute of nubric.exe's other threads (the folder watch's among them), "
          "median (min–max); the minimal remapper's, all threads: %s per round"
          % (label, ", ".join("%d" % n for n in minimal_wakeups)),
