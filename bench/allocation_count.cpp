@@ -1,6 +1,10 @@
-// Counting replacements of the global allocation functions. Every form of operator new funnels
+// Counting replacements of the global allocation functions. The program's own text types grow on
+// malloc and realloc, so those are counted as well as every form of operator new; a realloc that
+// keeps the block where it is counts too, since it may not. Every form of operator new funnels
 // into Allocate; the matching deletes only free. The sized and aligned forms are replaced too,
-// so that no allocation of the library or the program slips past the count.
+// so that no allocation of the library or the program slips past the count. glibc lets a program
+// replace malloc, calloc, realloc and free, and its own entry points (__libc_malloc...) are what
+// the replacements hand the work to.
 #include "allocation_count.h"
 
 #include <atomic>
@@ -8,16 +12,25 @@
 #include <cstdlib>
 #include <new>
 
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* block, std::size_t size);
+void __libc_free(void* block);
+}
+
 namespace {
 
 std::atomic<std::uint64_t> allocations{0};
 
+void Count() { allocations.fetch_add(1, std::memory_order_relaxed); }
+
 void* Allocate(std::size_t size, std::size_t alignment) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
+  Count();
   if (size == 0) size = 1;
   void* block = alignment > alignof(std::max_align_t)
                     ? std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment)
-                    : std::malloc(size);
+                    : __libc_malloc(size);
   return block;
 }
 
@@ -36,6 +49,20 @@ namespace nubric::bench {
 std::uint64_t AllocationCount() { return allocations.load(std::memory_order_relaxed); }
 
 }  // namespace nubric::bench
+
+extern "C" void* malloc(std::size_t size) {
+  Count();
+  return __libc_malloc(size);
+}
+extern "C" void* calloc(std::size_t count, std::size_t size) {
+  Count();
+  return __libc_calloc(count, size);
+}
+extern "C" void* realloc(void* block, std::size_t size) {
+  Count();
+  return __libc_realloc(block, size);
+}
+extern "C" void free(void* block) { __libc_free(block); }
 
 void* operator new(std::size_t size) { return AllocateOrThrow(size, kDefault); }
 void* operator new[](std::size_t size) { return AllocateOrThrow(size, kDefault); }

@@ -10,8 +10,8 @@ DIR holds inject.exe, minimal.exe and minimal-remapper.exe (built by the win64 p
 prefix of their own, as the end-to-end tests use); nubric.exe and a copy of it with a key map beside
 it get a lab each, since each holds the hot keys and the single-instance mutex of its session.
 Once all four are up, the key map of the copy is saved again N times (100 by default), each save a
-change of its bytes read and applied on its own, so that what the reloads leave behind is measured
-too. Once all four have settled, the script reads, for the Linux process that runs each, what
+change of its bytes read and applied on its own (a press after each save, into a key sink in the
+copy's lab, tells that it applied), so that what the reloads leave behind is measured too. Once all four have settled, the script reads, for the Linux process that runs each, what
 an idle span (a minute by default) costs it: the processor time (utime + stime), and over all its
 threads the context switches (voluntary + nonvoluntary, from status) and the wake-ups (the times a
 thread was put on a processor, from schedstat); then its resident memory (VmRSS) and its
@@ -27,6 +27,8 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 
 from contenders import KEY_MAP, Helper, labs, remapper, starters  # noqa: E402
+from program import VK_VOLUME_DOWN  # noqa: E402
+from sink import SINK_CLASS, KeySink, describe  # noqa: E402
 from winelab import LabError  # noqa: E402
 
 SETTLE_SECONDS = 5.0
@@ -34,6 +36,7 @@ IDLE_SECONDS = 60.0
 RELOADS = 100
 # Longer than the key map's quiet period, so that each save is read on its own.
 RELOAD_GAP_SECONDS = 0.4
+DOWN, PAGE_DOWN = "down 40, up 40", "down 34, up 34"
 MINIMAL_CLASS = "NubricMinimal"
 
 
@@ -73,14 +76,28 @@ def counters(pid):
     return {"cpu_ms": cpu_ms(pid), "switches": switches, "wakeups": wakeups}
 
 
-def reload_key_map(folder, count):
-    """Saves the key map beside the copy `count` times: a comment line comes and goes, so that
-    each save changes its bytes and is applied again; the last leaves it as it was."""
+def reload_key_map(lab, folder, count):
+    """Saves the key map beside the copy `count` times, volume down's keys in the sink's section
+    turning between Down and Page Down, so that each save changes its bytes and is applied again;
+    a press after each save tells whether it was. The last save leaves the file as it was. Returns
+    how many saves applied."""
+    sink = KeySink(lab)
+    if not lab.injector.wait(SINK_CLASS, "exists", 30).ok:
+        raise LabError("the key sink did not come up")
+    sink.take_foreground()
     path = os.path.join(folder, "nubric.ini")
+    applied = 0
     for n in range(count):
+        other = n % 2 == 0 and n + 1 < count
         with open(path, "wb") as f:
-            f.write(KEY_MAP + (b"; saved again\r\n" if n % 2 == 0 and n + 1 < count else b""))
+            f.write(KEY_MAP.replace(b"[keysink.exe]\r\nVolumeDown = {DOWN}",
+                                    b"[keysink.exe]\r\nVolumeDown = {PGDN}") if other else KEY_MAP)
         time.sleep(RELOAD_GAP_SECONDS)
+        mark = sink.mark()
+        lab.injector.keys(VK_VOLUME_DOWN)
+        got = describe(sink.collect(mark, 2, 5.0, quiet=0.05))
+        applied += got == (PAGE_DOWN if other else DOWN)
+    return applied
 
 
 def measure(programs, idle_seconds):
@@ -122,9 +139,10 @@ def main():
                     "nubric_map": start_of["nubric_map"](third)}
         for program in programs.values():
             program.ready()
-        reload_key_map(map_folder, args.reloads)
+        applied = reload_key_map(third, map_folder, args.reloads)
         result = measure(programs, args.idle)
         result["nubric_map"]["reloads"] = args.reloads
+        result["nubric_map"]["reloads_applied"] = applied
         for program in programs.values():
             program.close()
     with open(args.out, "w") as out:

@@ -1,13 +1,16 @@
 // The cost of the program's own work on the hot-key path: the six key strings through
 // SendKeyString, and one WM_HOTKEY message through the dispatcher for each hot key in each mode,
-// on a platform that does nothing. Each reports its heap allocations per call ("allocs")
-// and the key events it sent per call ("events"), which shows that the path was not cut short.
+// on a platform that does nothing, with the built-in keys and with a key map of program sections
+// whose programs take turns in front (each press then finds the program anew). Each reports its
+// heap allocations per call ("allocs") and the key events it sent per call ("events"), which
+// shows that the path was not cut short.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <string>
 
 #include "allocation_count.h"
+#include "keymap/key_map_parser.h"
 #include "keystring/send_key_string.h"
 #include "null_platform.h"
 #include "remap/dispatcher.h"
@@ -39,18 +42,49 @@ void SendKeyStringBench(benchmark::State& state, const char* keys) {
   ReportPerCall(state, AllocationCount() - allocationsBefore, platform.keyboard.keyEvents);
 }
 
-void HotKeyMessageBench(benchmark::State& state, RemapMode mode, Button button) {
+// Every character is the byte of the same value: the key map below is ASCII.
+class Latin1 final : public keymap::AnsiCodePage {
+ public:
+  keymap::CharacterCode Encode(char32_t codePoint) const override {
+    keymap::CharacterCode code;
+    if (codePoint < 0x100) code.bytes[code.size++] = static_cast<char>(codePoint);
+    return code;
+  }
+  keymap::AnsiCharacter Decode(std::string_view ansi) const override {
+    return {static_cast<unsigned char>(ansi.front()), 1};
+  }
+};
+
+// Two programs with a section each that names every button, which wins in every mode, and the
+// default mode's own section.
+constexpr const char* kProgramsInFront[] = {"SumatraPDF.exe", "msedge.exe"};
+constexpr std::string_view kKeyMap =
+    "[Default]\nVolumeDown = {PGDN}\nVolumeUp = {PGUP}\nMute = {DOWN 5}\nButton255 = {BS}\n"
+    "[SumatraPDF.exe]\nVolumeDown = {RIGHT}\nVolumeUp = {LEFT}\nMute = ^c\nButton255 = {END}\n"
+    "[msedge.exe]\nVolumeDown = {DOWN}\nVolumeUp = {UP}\nMute = +{RIGHT}\nButton255 = {CTRL}\n";
+
+// withKeyMap: the key map above, with its two programs in front by turns, one press each.
+void HotKeyMessageBench(benchmark::State& state, RemapMode mode, Button button, bool withKeyMap) {
   NullPlatform platform;
   HotKeySet hotKeys(platform);
-  const KeyTable table;
-  Dispatcher dispatcher(platform.keyboard, platform, hotKeys, table, platform, platform, platform,
-                        platform);
+  keymap::KeyMapReading reading;
+  if (withKeyMap) {
+    reading = keymap::ReadKeyMap(kKeyMap, Latin1());
+    if (!reading.problems.Empty() || reading.table.ProgramCount() != 2) {
+      state.SkipWithError("the benchmark's key map did not read");
+      return;
+    }
+    platform.programNames = kProgramsInFront;
+  }
+  Dispatcher dispatcher(platform.keyboard, platform, hotKeys, reading.table, platform, platform,
+                        platform, platform);
   dispatcher.SetMode(mode);
   hotKeys.SetHotKeys(HotKeySetOp::RegisterAll);
 
   const std::uint64_t allocationsBefore = AllocationCount();
   for (auto _ : state) {
     platform.tick = platform.tick < kLastTick ? platform.tick + kTickStep : kFirstTick;
+    if (withKeyMap) platform.front = platform.front % 2 + 1;
     dispatcher.HandleHotKey(ButtonSet(button), platform.tick);
   }
   ReportPerCall(state, AllocationCount() - allocationsBefore, platform.keyboard.keyEvents);
@@ -63,12 +97,15 @@ const char* const kKeyStrings[] = {"{DOWN}", "{UP}", "{BS}", "+{RIGHT}", "^c", "
     benchmark::RegisterBenchmark((std::string("SendKeyString/") + keys).c_str(), SendKeyStringBench,
                                  keys);
   }
-  for (const RemapMode mode : {RemapMode::Default, RemapMode::OptionA, RemapMode::OptionB}) {
-    for (const Button button : kButtons) {
-      benchmark::RegisterBenchmark(("OnHotKey/mode" + std::to_string(static_cast<int>(mode)) +
-                                    "/key" + std::to_string(IndexOf(button) + 1))
-                                       .c_str(),
-                                   HotKeyMessageBench, mode, button);
+  for (const bool withKeyMap : {false, true}) {
+    for (const RemapMode mode : {RemapMode::Default, RemapMode::OptionA, RemapMode::OptionB}) {
+      for (const Button button : kButtons) {
+        benchmark::RegisterBenchmark(
+            (std::string(withKeyMap ? "OnHotKeyPrograms" : "OnHotKey") + "/mode" +
+             std::to_string(static_cast<int>(mode)) + "/key" + std::to_string(IndexOf(button) + 1))
+                .c_str(),
+            HotKeyMessageBench, mode, button, withKeyMap);
+      }
     }
   }
   return true;

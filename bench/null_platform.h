@@ -55,7 +55,7 @@ class NullPlatform final : public Clock,
     return static_cast<std::uint16_t>(0xC000 + (name[length - 1] - '0'));
   }
   void DeleteAtom(std::uint16_t) override {}
-  bool RegisterHotKey(Button, std::uint16_t, std::uint32_t) override { return true; }
+  bool RegisterHotKey(std::uint16_t, std::uint32_t) override { return true; }
   void UnregisterHotKey(std::uint16_t) override {}
 
   // --- Screen ---
@@ -69,9 +69,15 @@ class NullPlatform final : public Clock,
   // --- ErrorBox ---
   void ShowError(const char*) override {}
 
-  // --- ForegroundWindows: none in front, so every press sends the mode's keys ---
-  std::uintptr_t WindowInFront() override { return 0; }
-  Text ProgramFileName(std::uintptr_t) override { return {}; }
+  // --- ForegroundWindows: none in front, so every press sends the mode's keys, unless a
+  // benchmark puts a window in front; window n (1 and up) is programNames[n - 1]'s ---
+  std::uintptr_t front = 0;
+  const char* const* programNames = nullptr;
+  std::uintptr_t WindowInFront() override { return front; }
+  ProgramName ProgramFileName(std::uintptr_t window) override {
+    return window == 0 || programNames == nullptr ? ProgramName{}
+                                                  : ProgramName(programNames[window - 1]);
+  }
 };
 
 }  // namespace nubric::bench

@@ -2,7 +2,7 @@
 """What a user waits for: nubric.exe beside the minimal remapper under Wine, interleaved in one run.
 
   press_timing.py --exe nubric.exe --helpers DIR --work DIR --out timing.json
-                  [--rounds N] [--block N]
+                  [--rounds N] [--most-rounds N] [--block N]
 
 DIR holds keysink.exe, inject.exe and minimal-remapper.exe (built by the win64 preset). The
 contenders (see contenders.py) cannot run in one Wine session (they would share the hot keys), so
@@ -13,7 +13,8 @@ presses volume down and mute BLOCK times each, alternately, going round the labs
 time in an order drawn anew (from a fixed seed) for each round of the labs, so that whatever else
 the machine does falls on all alike and no program's press always follows the same other one;
 then it closes them. From round to round both the order of the starts and the lab of each
-contender turn by one.
+contender turn by one. After ROUNDS, whole turns of rounds follow while the interval of a judged
+ratio (side_by_side.py) cannot yet tell whether it is within its limit, up to MOST-ROUNDS.
 
 A press is timed from inject.exe's stamp, the performance counter read just before the key event,
 to the sink's receive time of the Down it caused (for mute the fifth). Both are Wine processes of
@@ -30,6 +31,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 
+import side_by_side  # noqa: E402
 from contenders import labs, starters  # noqa: E402
 from program import VK_VOLUME_DOWN, VK_VOLUME_MUTE  # noqa: E402
 from sink import SINK_CLASS, KeySink, describe  # noqa: E402
@@ -155,22 +157,31 @@ def run_round(seated, block, results, shuffler):
         station.contender.close()
 
 
-def run(labs, start_of, rounds, block):
-    """`start_of`: {name: start(lab)}, one lab each."""
+def run(labs, start_of, rounds, most_rounds, block):
+    """`start_of`: {name: start(lab)}, one lab each. After `rounds`, more rounds follow, a whole
+    turn of the contenders at a time, while a judged ratio is not resolved, up to `most_rounds`."""
     stations = [Station(lab) for lab in labs]
     names = list(start_of)
     results = {name: {"start": [], "press": [], "mute": [], "lost": []} for name in names}
     # Seeded: every run presses in the same sequence of orders.
     shuffler = random.Random(SHUFFLE_SEED)
-    for round_number in range(rounds):
+    round_number = 0
+    while round_number < rounds or (round_number < most_rounds and
+                                    side_by_side.unresolved(results)):
         # Each round turns both the order of the starts (and presses) and the lab of each
         # contender, independently: a lab or a place in the order that is slower than the others
-        # falls on each contender alike over a multiple of as many rounds as there are contenders.
-        turn = round_number % len(names)
-        seated = [(name, stations[(names.index(name) + round_number) % len(stations)],
-                   start_of[name]) for name in names[turn:] + names[:turn]]
-        run_round(seated, block, results, shuffler)
-        print("round %d of %d done" % (round_number + 1, rounds), flush=True)
+        # falls on each contender alike over a multiple of as many rounds as there are contenders,
+        # so rounds are added a whole turn at a time.
+        for _ in names:
+            if round_number == most_rounds:
+                break
+            turn = round_number % len(names)
+            seated = [(name, stations[(names.index(name) + round_number) % len(stations)],
+                       start_of[name]) for name in names[turn:] + names[:turn]]
+            run_round(seated, block, results, shuffler)
+            round_number += 1
+            print("round %d done (at least %d, at most %d)" % (round_number, rounds, most_rounds),
+                  flush=True)
     return results
 
 
@@ -182,13 +193,14 @@ def main():
     parser.add_argument("--work", required=True)
     parser.add_argument("--out", required=True)
     parser.add_argument("--rounds", type=int, default=12)
+    parser.add_argument("--most-rounds", type=int, default=48)
     parser.add_argument("--block", type=int, default=25)
     args = parser.parse_args()
     args.work = os.path.abspath(args.work)
     os.makedirs(args.work, exist_ok=True)
     start_of = starters(os.path.abspath(args.exe), os.path.join(args.work, "keymap-app"))
     with labs(args.work, args.helpers, "timing", len(start_of)) as made:
-        results = run(made, start_of, args.rounds, args.block)
+        results = run(made, start_of, args.rounds, max(args.rounds, args.most_rounds), args.block)
     with open(args.out, "w") as out:
         json.dump(results, out, indent=2)
     return 0

@@ -3,17 +3,20 @@
 the builds, then, end to end under Wine, nubric.exe over the minimal remapper.
 
   report.py --results results.json --exe32 nubric.exe --exe64 nubric.exe
-            [--footprint fp.json --timing timing.json --busy busy.json | --wine-skipped]
+            [--footprint fp.json --timing timing.json --reload reload.json --busy busy.json |
+             --wine-skipped]
 
 results.json is Google Benchmark's JSON output of nubric_bench (median aggregates); the two exe
 files are stripped into a temporary folder and measured; fp.json comes from footprint.py,
-timing.json from press_timing.py, busy.json from busy_folder.py.
+timing.json from press_timing.py, reload.json from reload_busy.py, busy.json from busy_folder.py.
 """
 
 import argparse
 import json
+import math
 import os
 import re
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -24,10 +27,14 @@ import side_by_side
 FILL_RATIO_LIMIT = 1.1
 SHIPPED_LIMIT_BYTES = 44 * 1024
 RSS_RATIO_LIMIT = 1.2
+RELOAD_BUSY_LIMIT_MS = 5.0
 SYSTEM_DLLS = re.compile(r"^(KERNEL32|USER32|GDI32|ADVAPI32|COMCTL32|SHELL32|msvcrt|"
                          r"api-ms-win-crt-[a-z0-9-]+)\.dll$", re.IGNORECASE)
 KEY_NAMES = {"1": "volume down", "2": "volume up", "3": "volume mute", "4": "key 255"}
 MODE_NAMES = {"0": "default", "1": "-A", "2": "-B"}
+TABLE_NAMES = {"OnHotKey": "built-in keys",
+               "OnHotKeyPrograms": "key map with program sections, its two programs in front by "
+                                   "turns"}
 
 rows = []
 
@@ -46,8 +53,8 @@ def print_table(table):
 def verdict(met):
     if met is None:
         return "—"
-    if met == side_by_side.WITHIN_NOISE:
-        return met
+    if met == side_by_side.NOT_RESOLVED:
+        return "**%s**" % met
     return "yes" if met else "**no**"
 
 
@@ -69,20 +76,26 @@ def nanoseconds(bench):
 
 def hot_key_rows(benches):
     strings = [(n, b) for n, b in benches.items() if n.startswith("SendKeyString/")]
-    messages = [(n, b) for n, b in benches.items() if n.startswith("OnHotKey/")]
+    messages = [(n, b) for n, b in benches.items() if n.startswith("OnHotKey")]
     for name, bench in strings:
         ns = nanoseconds(bench)
         row('SendKeyString("%s"), %g key events' % (name.split("/", 1)[1], bench["events"]),
             "%.0f ns" % ns, "—", None)
     for name, bench in messages:
-        _, mode, key = name.split("/")
+        table, mode, key = name.split("/")
         ns = nanoseconds(bench)
-        row("OnHotKey, mode %s, %s, %g key events" % (MODE_NAMES[mode[4:]], KEY_NAMES[key[3:]],
-                                                     bench["events"]),
+        row("OnHotKey, %s, mode %s, %s, %g key events"
+            % (TABLE_NAMES[table], MODE_NAMES[mode[4:]], KEY_NAMES[key[3:]], bench["events"]),
             "%.0f ns" % ns, "—", None)
     allocations = max(b["allocs"] for _, b in strings + messages)
     row("heap allocations per call, most of all the above", "%g" % allocations, "0",
         allocations == 0)
+
+
+def check_rows(benches):
+    bench = next(b for n, b in benches.items() if n.startswith("CheckKeyMap/"))
+    row("CheckKeyMap of a 64 KiB key map with 32 programs (%g bytes), the layout asked %g times"
+        % (bench["bytes"], bench["asks"]), "%.0f µs" % (nanoseconds(bench) / 1e3), "—", None)
 
 
 def fill_rows(benches):
@@ -124,6 +137,38 @@ def footprint_rows(path):
         "0", nubric["idle_cpu_ms"] == 0)
 
 
+def median_with_interval(samples):
+    """The median and the order statistics around it that hold it with about 95 % confidence."""
+    ordered = sorted(samples)
+    n = len(ordered)
+    half = 0.98 * math.sqrt(n)
+    low = ordered[max(0, math.floor(n / 2 - half))]
+    high = ordered[min(n - 1, math.ceil(n / 2 + half))]
+    return statistics.median(ordered), low, high
+
+
+def reload_rows(path):
+    with open(path) as f:
+        reload = json.load(f)
+    large = median_with_interval(reload["large"]["busy_ms"])
+    small = median_with_interval(reload["small"]["busy_ms"])
+    saves = len(reload["large"]["busy_ms"])
+    below, above = large[2] <= RELOAD_BUSY_LIMIT_MS, large[1] > RELOAD_BUSY_LIMIT_MS
+    row("Wine, win64 build: UI thread busy per save of a 64 KiB key map with 32 programs, median "
+        "of %d saves (95 %% interval)" % saves, "%.2f ms (%.2f–%.2f)" % large,
+        "≤ %g ms" % RELOAD_BUSY_LIMIT_MS,
+        True if below else False if above else side_by_side.WITHIN_NOISE)
+    row("the same save of that map's [Default] alone, beside it (the yardstick)",
+        "%.2f ms (%.2f–%.2f)" % small, "—", None)
+    row("64 KiB key map / its [Default] alone, per save", "%.2f×" % (large[0] / small[0]), "—",
+        None)
+    if "before" in reload:
+        before = median_with_interval(reload["before"]["busy_ms"])
+        row("the 64 KiB key map's save with the build %s, beside them"
+            % reload["before"].get("build", "given as the one before"),
+            "%.2f ms (%.2f–%.2f)" % before, "—", None)
+
+
 def end_to_end_rows(timing_path, footprint_path):
     table = []
     for path, make_rows, what in ((timing_path, side_by_side.timing_rows, "press timing"),
@@ -151,12 +196,14 @@ def main():
     parser.add_argument("--exe64", required=True)
     parser.add_argument("--footprint")
     parser.add_argument("--timing")
+    parser.add_argument("--reload")
     parser.add_argument("--busy")
     parser.add_argument("--wine-skipped", action="store_true")
     args = parser.parse_args()
 
     benches = medians(args.results)
     hot_key_rows(benches)
+    check_rows(benches)
     fill_rows(benches)
     exe_rows("win32 (shipped)", args.exe32, "i686-w64-mingw32-", SHIPPED_LIMIT_BYTES)
     exe_rows("win64", args.exe64, "x86_64-w64-mingw32-", None)
@@ -166,6 +213,13 @@ def main():
         row("Wine: idle nubric.exe beside minimal.exe", "skipped", "—", None)
     else:
         row("Wine: idle nubric.exe beside minimal.exe", "not measured (see the log)", "—", False)
+    if args.reload and os.path.isfile(args.reload):
+        reload_rows(args.reload)
+    elif args.wine_skipped:
+        row("Wine: UI thread busy per save of a 64 KiB key map", "skipped", "—", None)
+    else:
+        row("Wine: UI thread busy per save of a 64 KiB key map", "not measured (see the log)", "—",
+            False)
 
     print_table(rows)
     if args.wine_skipped:

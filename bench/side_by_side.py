@@ -1,17 +1,24 @@
 """The end-to-end table: each figure nubric.exe's over the minimal remapper's, from the timings of
 press_timing.py and the idle footprint of footprint.py.
 
-timing_rows(timing) and idle_rows(footprint) give (figure, ratio, target, met), met None where
-there is no target and WITHIN_NOISE where the ratio lies closer to its target than the control
-strays from 1.00 in the same run: the measurement cannot tell then whether it is met.
+timing_rows(timing) and idle_rows(footprint) give (figure, value, target, met), met None where
+there is no target. A ratio of medians comes with its 95 % bootstrap interval, and a judged one is
+met only when the whole interval lies within its limit, missed only when the whole interval lies
+beyond it, and NOT_RESOLVED otherwise, or when the interval is as wide as the margin it judges
+(the limit's distance from 1.00): more presses narrow it, more noise only widens it, so noise can
+never turn a miss into a pass.
 """
 
+import random
 import statistics
 
 PRESS_RATIO_LIMIT = 1.05
-WITHIN_NOISE = "within noise"
+NOT_RESOLVED = "not resolved"
+BOOTSTRAP_RESAMPLES = 2000
+BOOTSTRAP_SEED = 7
 RUNS = (("nubric", ""), ("nubric_map", ", key map with program sections in use, in a window named in it"))
-# A second minimal remapper: its ratio shows how far apart the measurement puts equal programs.
+# A second minimal remapper: two equal programs, whose interval must hold 1.00, or the measurement
+# favours one side.
 CONTROL = ("control", ", a second minimal remapper instead (the control)")
 PRESS_FIGURES = (("press", "press (volume down) → the focused window's key-down"),
                  ("mute", "mute → the fifth Down"))
@@ -29,24 +36,45 @@ def ratio(ours, theirs):
     return "%.2f×" % (ours / theirs) if theirs else "%g / %g" % (ours, theirs)
 
 
-def median_ratio(ours, base, kind):
-    return statistics.median(ours[kind]) / statistics.median(base[kind])
+def median_interval(ours, base, resamples=BOOTSTRAP_RESAMPLES):
+    """(ratio of the medians, low, high): the percentile bootstrap's 95 % interval, each resample
+    drawing both samples anew, with replacement, from a fixed seed."""
+    draw = random.Random(BOOTSTRAP_SEED)
+    ratios = sorted(statistics.median(draw.choices(ours, k=len(ours))) /
+                    statistics.median(draw.choices(base, k=len(base))) for _ in range(resamples))
+    return (statistics.median(ours) / statistics.median(base),
+            ratios[int(0.025 * resamples)], ratios[int(0.975 * resamples) - 1])
 
 
-def judged(value, limit, spread):
-    """True or False when value is further from limit than the control's spread, else WITHIN_NOISE."""
-    if abs(value - limit) <= spread:
-        return WITHIN_NOISE
-    return value <= limit
+def judged(low, high, limit):
+    """True within the limit, False beyond it, NOT_RESOLVED when the interval cannot tell."""
+    if high - low >= abs(limit - 1.0):
+        return NOT_RESOLVED
+    if high <= limit:
+        return True
+    if low > limit:
+        return False
+    return NOT_RESOLVED
+
+
+def unresolved(timing):
+    """The judged figures whose verdict is still NOT_RESOLVED: a reason for more rounds."""
+    base = timing["remapper"]
+    left = []
+    for run, _ in RUNS:
+        for kind, _ in PRESS_FIGURES:
+            if min(len(timing[run][kind]), len(base[kind])) < 2:
+                left.append((run, kind))
+                continue
+            _, low, high = median_interval(timing[run][kind], base[kind], resamples=500)
+            if judged(low, high, PRESS_RATIO_LIMIT) == NOT_RESOLVED:
+                left.append((run, kind))
+    return left
 
 
 def timing_rows(timing):
     rows = []
     base = timing["remapper"]
-    # The control is the yardstick against itself: how far its median strays from 1.00 is how far
-    # this run's measurement puts two equal programs apart.
-    spread = {kind: abs(median_ratio(timing[CONTROL[0]], base, kind) - 1.0)
-              for kind, _ in PRESS_FIGURES}
     for run, label in RUNS + (CONTROL,):
         ours = timing[run]
         control = run == CONTROL[0]
@@ -54,17 +82,22 @@ def timing_rows(timing):
             n = min(len(ours[kind]), len(base[kind]))
             lost = sum(1 for side in (ours, base) for miss in side["lost"] if miss["press"] == kind)
             note = "; %d lost (other keys came)" % lost if lost else ""
-            median = median_ratio(ours, base, kind)
-            rows.append(("%s%s, median of %d%s" % (figure, label, n, note), "%.2f×" % median,
-                         "—" if control else "≤ %.2f× (± %.2f)" % (PRESS_RATIO_LIMIT, spread[kind]),
-                         None if control else judged(median, PRESS_RATIO_LIMIT, spread[kind])))
+            median, low, high = median_interval(ours[kind], base[kind])
+            value = "%.2f× (%.2f–%.2f)" % (median, low, high)
+            if control:
+                target, met = "the interval holds 1.00", low <= 1.0 <= high
+            else:
+                target = "≤ %.2f×, interval narrower than %.2f" % (PRESS_RATIO_LIMIT,
+                                                                   PRESS_RATIO_LIMIT - 1.0)
+                met = judged(low, high, PRESS_RATIO_LIMIT)
+            rows.append(("%s%s, median of %d, 95 %% interval%s" % (figure, label, n, note), value,
+                         target, met))
             rows.append(("%s%s, 95th percentile" % (figure, label),
                          "%.2f×" % (p95(ours[kind]) / p95(base[kind])), "—", None))
         starts = ours["start"]
-        rows.append(("start → the first press that works%s, median of %d starts"
-                     % (label, len(starts)),
-                     "%.2f×" % (statistics.median(starts) / statistics.median(base["start"])),
-                     "—", None))
+        median, low, high = median_interval(starts, base["start"])
+        rows.append(("start → the first press that works%s, median of %d starts, 95 %% interval"
+                     % (label, len(starts)), "%.2f× (%.2f–%.2f)" % (median, low, high), "—", None))
     return rows
 
 
@@ -75,6 +108,9 @@ def idle_rows(footprint):
         ours = footprint[run]
         if ours.get("reloads"):
             label += ", after %d reloads of it" % ours["reloads"]
+            applied = ours.get("reloads_applied", 0)
+            rows.append(("reloads of the key map that applied (a press after each)",
+                         "%d of %d" % (applied, ours["reloads"]), "all", applied == ours["reloads"]))
         for key, figure, target in IDLE_FIGURES:
             met = None if target is None else ours[key] == 0
             rows.append(("idle %g s%s: %s" % (ours["idle_seconds"], label, figure),

@@ -14,6 +14,7 @@ target_include_directories(keystring-dump PRIVATE ${PROJECT_SOURCE_DIR})
 add_executable(unit_tests
                tests/unit/box_foreground_test.cpp
                tests/unit/centred_origin_test.cpp
+               tests/unit/check_layout_test.cpp
                tests/unit/command_line_test.cpp
                tests/unit/dispatcher_test.cpp
                tests/unit/foreground_character_test.cpp

@@ -11,6 +11,7 @@ set(NUBRIC_KEYSTRING_SOURCES
 # The user's key map file: decoding, parsing, the start-up check's dry run and messages; the
 # program's own texts in each language.
 set(NUBRIC_KEYMAP_SOURCES
+    src/keymap/check_layout.cpp
     src/keymap/key_map.cpp
     src/keymap/key_map_parser.cpp
     src/keymap/key_map_start_check.cpp

@@ -244,7 +244,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   DryRunMode(reading, mode, [&](const Text& keys) {
     const bool typeable = keys.View().find('q') == std::string_view::npos;
     rejected += !typeable;
-    return typeable;
+    return KeyEventCount{.events = 0,
+                         .result = typeable ? SendResult::Sent : SendResult::RangeError};
   });
   ForEachKeyString(reading, mode, [](const KeyEntry& entry) {
     if (entry.keys.View().find('q') != std::string_view::npos) Finding("the dry run kept a q");

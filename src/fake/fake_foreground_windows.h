@@ -25,11 +25,11 @@ class FakeForegroundWindows final : public ForegroundWindows {
     ++windowInFrontQueries;
     return windowInFront;
   }
-  Text ProgramFileName(std::uintptr_t window) override {
+  ProgramName ProgramFileName(std::uintptr_t window) override {
     programFileNameQueries.push_back(window);
     const auto it = programOfWindow.find(window);
     if (it == programOfWindow.end()) return {};
-    return Text(it->second);
+    return ProgramName(it->second);
   }
 };
 

@@ -6,6 +6,15 @@
 #include "keymap/key_map_start_check.h"
 
 namespace nubric::keymap {
+namespace {
+
+ReloadStep WaitFor(std::uint32_t milliseconds) {
+  ReloadStep step;
+  step.waitMs = milliseconds;
+  return step;
+}
+
+}  // namespace
 
 std::array<WatchedName, kWatchedFolders> KeyMapFolders(Files& files) {
   return {WatchedName{UserKeyMapFolder(files), kKeyMapFileJoined + 1},
@@ -36,7 +45,7 @@ ReloadStep KeyMapReload::FolderChanged(std::uint32_t now) {
   changed_ = true;
   const std::uint32_t left =
       kKeyMapLatestMs - std::min(now - firstChange_, kKeyMapLatestMs - 1);  // 1 when overdue
-  return {.waitMs = std::min(kKeyMapQuietMs, left)};
+  return WaitFor(std::min(kKeyMapQuietMs, left));
 }
 
 ReloadStep KeyMapReload::WaitOver(std::uint32_t now) { return Read(now); }
@@ -49,11 +58,11 @@ ReloadStep KeyMapReload::Read(std::uint32_t now) {
   if (IsPassingFailure(file.status)) {
     if (!failing_) firstFailure_ = now;
     failing_ = now - firstFailure_ < kKeyMapRetryForMs;
-    if (failing_) return {.waitMs = kKeyMapRetryMs};
+    if (failing_) return WaitFor(kKeyMapRetryMs);
   } else {
     failing_ = false;
   }
-  if (Unfinished(file, now)) return {.waitMs = kKeyMapRetryMs};
+  if (Unfinished(file, now)) return WaitFor(kKeyMapRetryMs);
   if (file.status == FileStatus::BeingWritten) file.status = FileStatus::Read;
 
   const std::uint32_t digest = FileDigest(file.status, file.path.View(), file.bytes.View());

@@ -5,10 +5,9 @@
 #include <cstdint>
 #include <utility>
 
+#include "keymap/check_layout.h"
 #include "keymap/key_map_parser.h"
 #include "keymap/unicode_text.h"
-#include "keystring/send_key_string.h"
-#include "keystring/silent_keyboard.h"
 #include "text/text_slice.h"
 
 namespace nubric::keymap {
@@ -113,21 +112,15 @@ void RejectEntry(KeyMapReading& reading, const EntryName& entry, ProblemKind kin
   reading.table.RemoveEntry(entry);
 }
 
-// The count comes first: the dry run of a key string with a huge count would itself take as long
-// as its sending, 21 s for "{DOWN 2147483647}".
+// The count of key events multiplies each repeat count instead of repeating it, so one walk of a
+// key string is quick whatever its counts ("{DOWN 2147483647}" as "{DOWN}") and tells both its
+// count and whether it stops at a range error.
 KeyMapReading CheckKeyMap(std::string_view fileBytes, const AnsiCodePage& codePage,
                           KeyboardLayout& layout, RemapMode mode) {
   KeyMapReading reading = ReadKeyMap(fileBytes, codePage);
-  ForEachKeyStringOfMode(reading, mode, [&](const EntryName& name, const Text& keys) {
-    const std::uint64_t keyEvents = CountKeyEvents(layout, keys.CStr()).events;
-    if (keyEvents > kMaxKeyEventsPerPress) {
-      RejectEntry(reading, name, ProblemKind::TooManyKeyEvents, keyEvents);
-    }
-  });
-  SilentKeyboard dryRun(layout);
-  DryRunMode(reading, mode, [&dryRun](const Text& keys) {
-    return SendKeyString(dryRun, keys.CStr()) == SendResult::Sent;
-  });
+  CheckLayout answers(layout);
+  DryRunMode(reading, mode,
+             [&answers](const Text& keys) { return CountKeyEvents(answers, keys.CStr()); });
   return reading;
 }
 

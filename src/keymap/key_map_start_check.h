@@ -10,6 +10,7 @@
 #include "keymap/files.h"
 #include "keymap/key_map.h"
 #include "keystring/keyboard.h"
+#include "keystring/send_key_string.h"
 #include "language/texts.h"
 #include "remap/key_table.h"
 #include "text/growable_buffer.h"
@@ -38,22 +39,25 @@ void ForEachKeyStringOfMode(const KeyMapReading& reading, RemapMode mode, Check&
   }
 }
 
-// Dry-runs every key string the table gives for the mode and every program's:
-// sendsWithoutRangeError(keys), with keys a const Text& in the ANSI code page, runs the sender
-// without sending anything and tells whether the layout had a key for every character. A failing
-// key string is rejected.
-template <typename SendsWithoutRangeError>
-void DryRunMode(KeyMapReading& reading, RemapMode mode,
-                SendsWithoutRangeError&& sendsWithoutRangeError) {
+// Dry-runs every key string the table gives for the mode and every program's: dryRun(keys), with
+// keys a const Text& in the ANSI code page, walks the key string without sending anything and
+// gives its KeyEventCount. A key string of more than kMaxKeyEventsPerPress key events is rejected
+// as too many (the events up to a range error count), else one that stopped at a range error is.
+template <typename DryRun>
+void DryRunMode(KeyMapReading& reading, RemapMode mode, DryRun&& dryRun) {
   ForEachKeyStringOfMode(reading, mode, [&](const EntryName& name, const Text& keys) {
-    if (!sendsWithoutRangeError(keys)) RejectEntry(reading, name, ProblemKind::RangeError);
+    const KeyEventCount walked = dryRun(keys);
+    if (walked.events > kMaxKeyEventsPerPress) {
+      RejectEntry(reading, name, ProblemKind::TooManyKeyEvents, walked.events);
+    } else if (walked.result == SendResult::RangeError) {
+      RejectEntry(reading, name, ProblemKind::RangeError);
+    }
   });
 }
 
-// The whole check of a file's bytes for the mode: the reader's problems, then the number of key
-// events each of the mode's and the programs' key strings sends at one press (worked out, not
-// sent), then the dry run of those key strings through the sender on the layout in force, which is
-// only asked: nothing is sent.
+// The whole check of a file's bytes for the mode: the reader's problems, then one dry run of each
+// of the mode's and the programs' key strings on the layout in force, which is only asked: nothing
+// is sent.
 KeyMapReading CheckKeyMap(std::string_view fileBytes, const AnsiCodePage& codePage,
                           KeyboardLayout& layout, RemapMode mode);
 

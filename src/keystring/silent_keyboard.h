@@ -1,7 +1,6 @@
 // A keyboard that sends nothing: the layout's questions go to the layout in force, every key
-// event and double-byte character is dropped. The start-up check tries key strings on it before
-// anything depends on them; a tool or a benchmark that wants to see what would be sent overrides
-// the two sends.
+// event and double-byte character is dropped. A tool or a benchmark that wants to see what would
+// be sent overrides the two sends.
 #pragma once
 
 #include "keystring/keyboard.h"

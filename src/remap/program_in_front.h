@@ -5,9 +5,14 @@
 #include <cstdint>
 
 #include "remap/key_table.h"
-#include "text/growable_buffer.h"
+#include "text/fixed_text.h"
 
 namespace nubric {
+
+// A program's file name, UTF-8, kept in place: a file name has at most 255 UTF-16 units, three
+// bytes each at most, so finding the program in front allocates nothing. One that does not fit is
+// no program of a table's, whose names are file names too.
+using ProgramName = FixedText<765>;
 
 // What the dispatcher asks of the system about the window in front.
 class ForegroundWindows {
@@ -17,7 +22,7 @@ class ForegroundWindows {
   // The file name (without its folder, UTF-8: "SumatraPDF.exe") of the executable of the
   // process that owns the window; "" when it cannot be found out (the window is gone, the
   // process refuses to be asked).
-  virtual Text ProgramFileName(std::uintptr_t window) = 0;
+  virtual ProgramName ProgramFileName(std::uintptr_t window) = 0;
 
  protected:
   ~ForegroundWindows() = default;

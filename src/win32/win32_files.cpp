@@ -118,7 +118,7 @@ std::uintptr_t Win32ForegroundWindows::WindowInFront() {
 
 // A window that is gone has no process (0); a process of another user or one run as
 // administrator may refuse to be opened.
-Text Win32ForegroundWindows::ProgramFileName(std::uintptr_t window) {
+ProgramName Win32ForegroundWindows::ProgramFileName(std::uintptr_t window) {
   DWORD processId = 0;
   ::GetWindowThreadProcessId(reinterpret_cast<HWND>(window), &processId);
   if (processId == 0) return {};
@@ -130,7 +130,11 @@ Text Win32ForegroundWindows::ProgramFileName(std::uintptr_t window) {
   if (::QueryFullProcessImageNameW(process.Get(), 0, path, &length) == FALSE) return {};
   DWORD start = length;
   while (start > 0 && path[start - 1] != L'\\') --start;
-  return ToUtf8(path + start, static_cast<int>(length - start));
+  char name[ProgramName::kCapacity];
+  const int size = ::WideCharToMultiByte(CP_UTF8, 0, path + start, static_cast<int>(length - start),
+                                         name, sizeof name, nullptr, nullptr);
+  if (size <= 0) return {};
+  return ProgramName(std::string_view(name, static_cast<std::size_t>(size)));
 }
 
 }  // namespace nubric::win32

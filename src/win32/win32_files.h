@@ -21,7 +21,7 @@ class Win32Files final : public Files {
 class Win32ForegroundWindows final : public ForegroundWindows {
  public:
   std::uintptr_t WindowInFront() override;
-  Text ProgramFileName(std::uintptr_t window) override;
+  ProgramName ProgramFileName(std::uintptr_t window) override;
 };
 
 }  // namespace nubric::win32

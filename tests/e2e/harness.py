@@ -17,7 +17,7 @@
                                                               of the texts (the memory trim's too),
                                                               for a quick round while working
 
-DIR of the helpers holds keysink.exe, inject.exe, MGSysCtrl.exe, holdfile.exe (built by the win64
+DIR of the helpers holds keysink.exe, inject.exe, MGSysCtrl.exe, holdfile.exe, slowsave.exe (built by the win64
 preset). The work
 folder gets the Wine prefixes (fresh each run), the logs, the key logs and the screenshots.
 
@@ -171,7 +171,8 @@ def main():
         parser.error("install needs --dump")
     os.makedirs(args.work, exist_ok=True)
     for path in [args.exe] + [os.path.join(args.helpers, h) for h in
-                              ("keysink.exe", "inject.exe", "MGSysCtrl.exe", "holdfile.exe")]:
+                              ("keysink.exe", "inject.exe", "MGSysCtrl.exe", "holdfile.exe",
+                               "slowsave.exe")]:
         if not os.path.isfile(path):
             say("missing %s: build the win64 preset first" % path)
             return 2

@@ -8,6 +8,7 @@ import threading
 import time
 
 from window_facts import FACTS
+from large_key_map import large_key_map
 from program import (APPLICATION_CLASS, APPLICATION_TITLE, BANNER_CLASS, MAIN_CAPTION, MAIN_CLASS,
                      MEMORY_BANNER_CLASS, OFFSCREEN_TOP, SW_SHOWMINNOACTIVE, VK_255,
                      VK_VOLUME_DOWN, VK_VOLUME_MUTE, VK_VOLUME_UP, Program)
@@ -1141,39 +1142,112 @@ def key_map_saved_amid_a_burst(ctx):
             % (APPLY_S, BURST_FILES, took))
 
 
+PAUSE_MS = 800
+# How far the first step of a save goes that a Windows program writes in two, keeping the file open
+# in the pause: nothing, whole lines in order, into the middle of a name ("|" is a line end for
+# slowsave.exe). None of them may apply.
+FIRST_STEPS = [("empty", ""), ("whole lines", "[Default]|VolumeUp = {END}|"),
+               ("cut inside a line", "[Default]|VolumeUp = {END}|VolumeDo")]
+
+
 def key_map_saved_in_two_steps(ctx):
-    """A save in two steps 800 ms apart: the first half, read on its own, ends in the middle of a
-    button's name and changes nothing (its box may come up meanwhile); the whole file applies,
-    and no box is left."""
+    """slowsave.exe writes nubric.ini in two steps 800 ms apart and keeps it open in the pause: a
+    press in the pause sends the keys from before, whatever the first step holds (nothing, whole
+    lines, a cut line); once the file is closed the whole save applies; no box at any time."""
     exe = _beside_copy(ctx, "keymap-twostep-app", KEY_MAP)
     beside = os.path.join(os.path.dirname(exe), "nubric.ini")
-    whole = b"[Default]\r\nVolumeDown = {HOME}\r\nVolumeUp = {END}\r\n"
-    cut = whole.index(b"VolumeUp") + len(b"Volu")
     ctx.start(exe=exe)
-    seen = False
-    with open(beside, "wb") as f:
-        f.write(whole[:cut])
-        f.flush()
-        pause_end = time.monotonic() + 0.8
-        while time.monotonic() < pause_end:
-            seen = seen or bool(_our_boxes(ctx))
-            time.sleep(0.05)
-        f.write(whole[cut:])
-    time.sleep(APPLY_S)
-    deadline = time.monotonic() + BOX_HIDE_S + 5
-    while _our_boxes(ctx) and time.monotonic() < deadline:
-        seen = True
-        time.sleep(0.1)
-    expect(not _our_boxes(ctx), "a box was left after the whole file was saved: %r" %
-           _box_text(ctx))
-    if seen:
-        time.sleep(BOX_HIDE_S)  # until Wine has hidden the box and its owner's activation is over
-    ctx.sink.take_foreground()
-    ctx.expect_keys([VK_VOLUME_DOWN], HOME, "volume down after the second step")
-    ctx.expect_keys([VK_VOLUME_UP], END, "volume up after the second step")
+    before, seen = PAGE_DOWN, []
+    for (what, first), (name, keys) in zip(FIRST_STEPS,
+                                           [("HOME", HOME), ("END", END), ("PGUP", PAGE_UP)]):
+        whole = "[Default]|VolumeUp = {END}|VolumeDown = {%s}|" % name
+        cut = len(first)
+        ctx.sink.take_foreground()
+        saver = ctx.lab.prefix.start(ctx.lab.helper("slowsave.exe"),
+                                     [win_path(beside), str(PAUSE_MS), whole[:cut], whole[cut:]],
+                                     pipes=True, log_name="slowsave.log")
+        try:
+            line, rest = read_line(saver.stdout.fileno(), b"", time.monotonic() + 30)
+            expect(line == "first step", "slowsave.exe: %r" % line)
+            stepped = time.monotonic()
+            time.sleep(0.45)  # the first step has been read by now, had it counted
+            pressed = time.monotonic() - stepped
+            ctx.expect_keys([VK_VOLUME_DOWN], before, "volume down in the pause after a first step "
+                            "%s (%r): the keys from before" % (what, whole[:cut]))
+            line, _ = read_line(saver.stdout.fileno(), rest, time.monotonic() + 30)
+            expect(line == "saved", "slowsave.exe: %r" % line)
+        finally:
+            if saver.poll() is None:
+                saver.kill()
+            saver.wait()
+        expect(pressed < PAUSE_MS / 1000.0, "the press came %.2fs after the first step, after the "
+               "pause" % pressed)
+        time.sleep(APPLY_S)
+        expect(not _our_boxes(ctx), "a box after a first step %s: %r" % (what, _box_text(ctx)))
+        ctx.sink.take_foreground()
+        ctx.expect_keys([VK_VOLUME_DOWN], keys, "volume down once the save after a first step %s "
+                        "was closed" % what)
+        before = keys
+        seen.append("%s: the keys from before %.2fs into the pause" % (what, pressed))
     ctx.close_program()
-    return ("first half, 800 ms, the rest: 0xAE -> Home, 0xAF -> End; the half's box %s; none left"
-            % ("came up and went by itself" if seen else "never came up"))
+    return "first step, 800 ms open, the rest: " + "; ".join(seen) + "; then the new keys, no box"
+
+
+KEY_MAP_LIMIT = 64 * 1024
+TOO_LARGE_TEXT = "It is larger than 64 KiB."
+
+
+def key_map_at_the_size_limit(ctx):
+    """A key map of exactly 64 KiB with 32 programs applies at start: the keys of its last line
+    arrive, and no box comes up. Saved in place at the same length ({PGDN} written over with
+    {PGUP}, the file neither truncated nor grown), the new keys apply. Saved one byte larger, one
+    box says that it is larger than 64 KiB and that the keys from before stay, and they do."""
+    key_map = large_key_map(KEY_MAP_LIMIT, b"VolumeDown = {PGDN}")
+    exe = _beside_copy(ctx, "keymap-limit-app", key_map)
+    beside = os.path.join(os.path.dirname(exe), "nubric.ini")
+    ctx.start(exe=exe)
+    ctx.expect_keys([VK_VOLUME_DOWN], PAGE_DOWN, "volume down from the last line of 64 KiB")
+    ctx.expect_keys([VK_VOLUME_UP], UP, "volume up, not in [Default]")
+    expect(not _our_boxes(ctx), "a message box at start: %r" % _box_text(ctx))
+
+    with open(beside, "r+b") as f:
+        f.seek(key_map.rindex(b"{PGDN}"))
+        f.write(b"{PGUP}")
+    expect(os.path.getsize(beside) == KEY_MAP_LIMIT,
+           "the save in place left %d bytes" % os.path.getsize(beside))
+    time.sleep(APPLY_S)
+    expect(not _our_boxes(ctx), "a message box after the save in place: %r" % _box_text(ctx))
+    ctx.sink.take_foreground()
+    ctx.expect_keys([VK_VOLUME_DOWN], PAGE_UP, "volume down after the save in place")
+
+    with open(beside, "wb") as f:
+        f.write(large_key_map(KEY_MAP_LIMIT + 1, b"VolumeDown = {HOME}"))
+    _one_box(ctx, "after a save one byte over 64 KiB")
+    whole = _box_text(ctx)
+    expect(TOO_LARGE_TEXT in whole and "The keys from before stay" in whole,
+           "the message box reads %r" % whole)
+    ctx.sink.take_foreground()
+    ctx.expect_keys([VK_VOLUME_DOWN], PAGE_UP, "volume down with the box up: the keys from before")
+    ctx.close_program()
+    return ("65536 bytes: 0xAE -> Page Down, no box; {PGUP} written in place -> Page Up; 65537 "
+            "bytes -> one box (larger than 64 KiB, the keys from before stay), 0xAE -> Page Up")
+
+
+def key_map_over_the_size_limit_at_start(ctx):
+    """A key map one byte over 64 KiB at start: one box says that it is larger than 64 KiB and
+    that NUBRIC runs with its built-in keys, and the buttons send them, none of the file's."""
+    exe = _beside_copy(ctx, "keymap-over-limit-app",
+                       large_key_map(KEY_MAP_LIMIT + 1, b"VolumeDown = {PGDN}"))
+    ctx.start(exe=exe)
+    _one_box(ctx, "at start")
+    whole = _box_text(ctx)
+    expect(TOO_LARGE_TEXT in whole and "NUBRIC runs with its built-in keys." in whole,
+           "the message box reads %r" % whole)
+    ctx.sink.take_foreground()
+    ctx.expect_keys([VK_VOLUME_DOWN], DOWN, "volume down: built in")
+    ctx.expect_keys([VK_VOLUME_UP], UP, "volume up: built in")
+    ctx.close_program()
+    return "65537 bytes: one box (larger than 64 KiB, built-in keys), 0xAE -> Down, 0xAF -> Up"
 
 
 MAIN_SCENARIOS = [
@@ -1206,6 +1280,8 @@ MAIN_SCENARIOS = [
     ("key map saved in a busy folder", key_map_saved_in_busy_folder),
     ("key map saved amid a burst of other files", key_map_saved_amid_a_burst),
     ("key map saved in two steps with a pause", key_map_saved_in_two_steps),
+    ("key map of 64 KiB, saved in place and one byte over", key_map_at_the_size_limit),
+    ("key map over 64 KiB at start", key_map_over_the_size_limit_at_start),
     ("focus after the error box", focus_after_error_box),
     ("focus back to the window the user left", focus_back_to_reader),
     ("a button MGSysCtrl.exe held at start", button_freed_by_taskkill),
@@ -1222,7 +1298,8 @@ STARTS_PROGRAM = {taskkill_ends_decoy, instances_together, mode_a, mode_b, resou
                   focus_after_notice, key_map_saved_while_running, key_map_bad_save,
                   key_map_saved_while_held, key_map_saved_in_busy_folder,
                   key_map_saved_amid_a_burst,
-                  key_map_saved_in_two_steps, focus_after_error_box, focus_back_to_reader,
+                  key_map_saved_in_two_steps, key_map_at_the_size_limit,
+                  key_map_over_the_size_limit_at_start, focus_after_error_box, focus_back_to_reader,
                   button_freed_by_taskkill, button_held_by_another_program}
 
 

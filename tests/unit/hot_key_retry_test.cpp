@@ -27,7 +27,8 @@ struct Started {
   }
   // The retry timer's fires up to `until` (ticks since start), each kRetryMs after the last.
   void RunTimerUntil(std::uint32_t until) {
-    while (fake.timers.Running(TimerId::HotKeyRetry) && fake.clock.tick + kRetryMs <= kStartTick + until) {
+    while (fake.timers.Running(TimerId::HotKeyRetry) &&
+           fake.clock.tick + kRetryMs <= kStartTick + until) {
       fake.clock.tick += kRetryMs;
       window.OnRetryTimer();
     }

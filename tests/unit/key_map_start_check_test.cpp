@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "fake/fake_ansi_code_page.h"
+#include "fake/fake_keyboard.h"
 #include "key_map_dump.h"
 #include "keymap/key_map_parser.h"
 
@@ -27,9 +31,10 @@ KeyMapReading Read(std::string_view file) { return ReadKeyMap(file, FakeAnsiCode
 // A stand-in for the sender's dry run: a layout without the letter q.
 struct LayoutWithoutQ {
   std::vector<std::string>* tried;
-  bool operator()(const Text& keys) const {
+  KeyEventCount operator()(const Text& keys) const {
     tried->emplace_back(keys.View());
-    return keys.View().find('q') == std::string_view::npos;
+    const bool typeable = keys.View().find('q') == std::string_view::npos;
+    return {.events = 0, .result = typeable ? SendResult::Sent : SendResult::RangeError};
   }
 };
 
@@ -88,6 +93,92 @@ TEST(KeyMapDryRun, AnEmptyKeyStringIsTriedToo) {
   DryRunMode(reading, RemapMode::Default, LayoutWithoutQ{&tried});
   EXPECT_EQ(tried, (std::vector<std::string>{""}));
   EXPECT_EQ(Dump(reading), "[Default] Mute =   (line 2)\n");
+}
+
+// The whole check on a US layout without q: what one walk of a key string tells decides its
+// fate. Too many key events wins over a range error after them; the events before a range error
+// count.
+TEST(KeyMapCheck, EachKeyStringIsRejectedForWhatItsWalkFinds) {
+  struct Case {
+    const char* keys;
+    const char* found;
+  };
+  const Case cases[] = {
+      {"{DOWN 500}", "[Default] Mute = {DOWN 500}  (line 2)\n"},
+      {"+{RIGHT 499}", "[Default] Mute = +{RIGHT 499}  (line 2)\n"},
+      {"{DOWN 501}", "line 2: [Default] Mute sends 1002 key events\n"},
+      {"{DOWN 500}q", "line 2: [Default] Mute has a range error\n"},
+      {"{DOWN 501}q", "line 2: [Default] Mute sends 1002 key events\n"},
+      {"q{DOWN 501}", "line 2: [Default] Mute has a range error\n"},
+      {"+(q{DOWN 2147483647})", "line 2: [Default] Mute has a range error\n"},
+      {"{DOWN 2147483647}q", "line 2: [Default] Mute sends 4294967294 key events\n"},
+      {"{q}", "line 2: [Default] Mute has a range error\n"},
+      {"{q 3}a", "line 2: [Default] Mute has a range error\n"},
+  };
+  for (const Case& c : cases) {
+    FakeKeyboard layout;
+    layout.layout = [](char ch) { return ch == 'q' ? std::int16_t{-1} : UsLayoutVkKeyScan(ch); };
+    const KeyMapReading reading = CheckKeyMap("[Default]\nMute = "s + c.keys + "\n",
+                                              FakeAnsiCodePage{}, layout, RemapMode::Default);
+    EXPECT_EQ(Dump(reading), c.found) << c.keys;
+    EXPECT_TRUE(layout.calls.empty()) << c.keys << ": the check sent something";
+  }
+}
+
+// A key map of 64 KiB with 32 programs, every value some 240 bytes: the layout is asked about each
+// byte once in the whole check, and its answer that q has no key holds for every value with a q.
+TEST(KeyMapCheck, ALargeKeyMapAsksTheLayoutOncePerCharacter) {
+  const std::string letters = "abcdefghijklmnoprstuvwxyz0123456789-=[];',./ABCXYZ";
+  std::string value;
+  while (value.size() < 240) value += letters;
+  value.resize(240);
+  const auto section = [&value](const std::string& name, bool withQ) {
+    return "[" + name + "]\nVolumeDown = " + value + "\nVolumeUp = " + value + (withQ ? "q" : "") +
+           "\nMute = {PGDN 3}" + value + "\nButton255 = +(" + value + ")\n";
+  };
+  std::string file = section("Default", false);
+  for (int program = 0; program < 32; ++program) {
+    file += section("p" + std::to_string(program) + ".exe", program % 4 == 1);
+  }
+  while (file.size() < kMaxKeyMapFileBytes) file += "; filler\n";
+  file.resize(kMaxKeyMapFileBytes - 1);
+  file += "\n";
+  ASSERT_EQ(file.size(), 64u * 1024u);
+
+  std::array<int, 256> asked{};
+  int leadAsked = 0;
+  FakeKeyboard layout;
+  layout.layout = [&asked](char ch) {
+    ++asked[static_cast<std::uint8_t>(ch)];
+    return ch == 'q' ? std::int16_t{-1} : UsLayoutVkKeyScan(ch);
+  };
+  layout.leadByte = [&leadAsked](std::uint8_t byte) {
+    ++leadAsked;
+    return Cp932IsLeadByte(byte);
+  };
+  const KeyMapReading reading = CheckKeyMap(file, FakeAnsiCodePage{}, layout, RemapMode::Default);
+
+  std::set<char> distinct(file.begin(), file.end());
+  int askedInAll = 0;
+  for (int byte = 0; byte < 256; ++byte) {
+    EXPECT_LE(asked[byte], 1) << "byte " << byte;
+    askedInAll += asked[byte];
+  }
+  EXPECT_LE(askedInAll, static_cast<int>(distinct.size()));
+  EXPECT_GE(askedInAll, static_cast<int>(letters.size()));
+  EXPECT_LE(leadAsked, 256);
+
+  ASSERT_EQ(reading.problems.Count(), 8u) << Dump(reading);
+  for (const KeyMapProblem& problem : reading.problems.Kept()) {
+    EXPECT_EQ(problem.kind, ProblemKind::RangeError);
+    EXPECT_EQ(problem.entry->button, Button::VolumeUp);
+  }
+  EXPECT_EQ(reading.table.ProgramCount(), 32u);
+  EXPECT_EQ(reading.table.Entry({RemapMode::Default, Button::VolumeUp, 1}).line, 0u)
+      << "rejected: it has a q";
+  EXPECT_EQ(reading.table.Entry({RemapMode::Default, Button::VolumeUp, 2}).keys.View(), value);
+  EXPECT_EQ(reading.table.Entry({RemapMode::Default, Button::Key255, 31}).keys.View(),
+            "+(" + value + ")");
 }
 
 TEST(KeyMapStartCheckMessage, EveryKindOfProblem) {
