@@ -3,11 +3,12 @@
 the builds, then, end to end under Wine, nubric.exe over the minimal remapper.
 
   report.py --results results.json --exe32 nubric.exe --exe64 nubric.exe
-            [--footprint fp.json --timing timing.json --reload reload.json | --wine-skipped]
+            [--footprint fp.json --timing timing.json --reload reload.json --busy busy.json |
+             --wine-skipped]
 
 results.json is Google Benchmark's JSON output of nubric_bench (median aggregates); the two exe
 files are stripped into a temporary folder and measured; fp.json comes from footprint.py,
-timing.json from press_timing.py, reload.json from reload_busy.py.
+timing.json from press_timing.py, reload.json from reload_busy.py, busy.json from busy_folder.py.
 """
 
 import argparse
@@ -20,6 +21,7 @@ import subprocess
 import sys
 import tempfile
 
+import busy_folder
 import side_by_side
 
 FILL_RATIO_LIMIT = 1.1
@@ -179,6 +181,13 @@ def end_to_end_rows(timing_path, footprint_path):
     return table
 
 
+def busy_rows(path):
+    if path and os.path.isfile(path):
+        with open(path) as f:
+            return busy_folder.rows(json.load(f))
+    return [("Wine: busy folder", "not measured (see the log)", "—", False)]
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
@@ -188,6 +197,7 @@ def main():
     parser.add_argument("--footprint")
     parser.add_argument("--timing")
     parser.add_argument("--reload")
+    parser.add_argument("--busy")
     parser.add_argument("--wine-skipped", action="store_true")
     args = parser.parse_args()
 
@@ -218,6 +228,10 @@ def main():
     print("End to end under Wine, 64-bit builds: nubric.exe / the minimal remapper")
     print()
     print_table(end_to_end_rows(args.timing, args.footprint))
+    print()
+    print("Other files written all the time in the watched folders, under Wine, 64-bit builds")
+    print()
+    print_table(busy_rows(args.busy))
     return 0
 
 

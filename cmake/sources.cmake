@@ -62,6 +62,7 @@ set(NUBRIC_FAKES_SOURCES
 # The Win32 backend and the program entry.
 set(NUBRIC_WIN32_SOURCES
     src/win32/banner_window.cpp
+    src/win32/folder_changes.cpp
     src/win32/foreground_watch.cpp
     src/win32/hidden_main_window.cpp
     src/win32/message_boxes.cpp

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the `bench` preset, runs the benchmarks, measures the two Windows builds, and under Wine
-# the idle program, the presses beside the minimal remapper and the saves of a 64 KiB key map;
-# prints two Markdown tables (figure, value, target, met?): the logic and the builds, then the
-# end-to-end ratios.
+# the idle program, the presses beside the minimal remapper, the saves of a 64 KiB key map and
+# a busy folder; prints Markdown tables (figure, value, target, met?): the logic and the builds,
+# the end-to-end ratios, the busy folder.
 #   NUBRIC_WIN32_BUILD, NUBRIC_WIN64_BUILD   build folders of the Windows presets (default
 #                                            build/win32, build/win64; the win32 one built when
 #                                            nubric.exe is missing there, the win64 one brought
@@ -48,8 +48,9 @@ step "running the benchmarks (about a minute)"
 
 footprint=$out/footprint.json
 timing=$out/timing.json
+busy=$out/busy.json
 reload=$out/reload.json
-rm -f "$footprint" "$timing" "$reload"
+rm -f "$footprint" "$timing" "$reload" "$busy"
 if [[ ${NUBRIC_BENCH_WINE:-1} != 0 ]]; then
   step "measuring the idle programs under Wine (about a minute and a half)"
   python3 bench/footprint.py --exe "$win64/nubric.exe" --helpers "$win64/e2e" \
@@ -78,9 +79,13 @@ if [[ ${NUBRIC_BENCH_WINE:-1} != 0 ]]; then
   python3 bench/reload_busy.py --exe "$win64/nubric.exe" --helpers "$win64/e2e" \
     --work "$out/wine" --out "$reload" "${before[@]}" >>"$log" 2>&1 ||
     step "the key map saves under Wine failed; see $log"
+  step "a busy folder under Wine beside the minimal remapper (about a minute and a half)"
+  python3 bench/busy_folder.py --exe "$win64/nubric.exe" --helpers "$win64/e2e" \
+    --work "$out/wine" --out "$busy" >>"$log" 2>&1 ||
+    step "the busy folder run under Wine failed; see $log"
 fi
 
-wine=(--footprint "$footprint" --timing "$timing" --reload "$reload")
+wine=(--footprint "$footprint" --timing "$timing" --reload "$reload" --busy "$busy")
 if [[ ${NUBRIC_BENCH_WINE:-1} == 0 ]]; then wine=(--wine-skipped); fi
 python3 bench/report.py --results "$out/results.json" --exe32 "$win32/nubric.exe" \
   --exe64 "$win64/nubric.exe" "${wine[@]}"

@@ -1,5 +1,5 @@
-// A fake of the folder watch: it keeps the folders it was given. The test tells the main window
-// of each change itself.
+// A fake of the folder watch: it keeps the folders and names it was given. The test tells the
+// main window of each change itself.
 #pragma once
 
 #include <span>
@@ -12,10 +12,15 @@ namespace nubric {
 
 class FakeFolderWatch final : public FolderWatch {
  public:
-  std::vector<std::string> watchedFolders;  // as WatchFolders was given them
+  // As WatchFolders was given them: each folder, a backslash and the name that matters in it; ""
+  // for no folder.
+  std::vector<std::string> watchedNames;
 
-  void WatchFolders(std::span<const Text, kWatchedFolders> folders) override {
-    for (const Text& folder : folders) watchedFolders.emplace_back(folder.View());
+  void WatchFolders(std::span<const WatchedName, kWatchedFolders> folders) override {
+    for (const WatchedName& watched : folders) {
+      const std::string folder(watched.folder.View());
+      watchedNames.push_back(folder.empty() ? "" : folder + "\\" + watched.name);
+    }
   }
 };
 

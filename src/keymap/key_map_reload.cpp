@@ -16,8 +16,10 @@ ReloadStep WaitFor(std::uint32_t milliseconds) {
 
 }  // namespace
 
-std::array<Text, kWatchedFolders> KeyMapFolders(Files& files) {
-  return {UserKeyMapFolder(files), files.ProgramFolder(), files.UserDataFolder()};
+std::array<WatchedName, kWatchedFolders> KeyMapFolders(Files& files) {
+  return {WatchedName{UserKeyMapFolder(files), kKeyMapFileJoined + 1},
+          WatchedName{files.ProgramFolder(), kKeyMapFileJoined + 1},
+          WatchedName{files.UserDataFolder(), kUserKeyMapFolderJoined + 1}};
 }
 
 std::uint32_t FileDigest(FileStatus status, std::string_view path, std::string_view bytes) {

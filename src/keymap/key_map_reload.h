@@ -35,10 +35,10 @@ inline constexpr std::uint32_t kKeyMapRetryForMs = 5000;
 // has gone on long before.
 inline constexpr std::uint32_t kUnfinishedQuietMs = 2000;
 
-// The folders whose changes can change the file the lookup finds, or its bytes: both places of
-// the lookup, and %APPDATA% itself, where the user's NUBRIC folder may be made later. An unknown
-// folder is "".
-std::array<Text, kWatchedFolders> KeyMapFolders(Files& files);
+// The names whose changes can change the file the lookup finds, or its bytes: the file in both
+// places of the lookup, and the user's NUBRIC folder in %APPDATA%, which may be made, deleted or
+// renamed while the program runs. An unknown folder is "".
+std::array<WatchedName, kWatchedFolders> KeyMapFolders(Files& files);
 
 // A digest of what the lookup found: its status, path and bytes (FNV-1a). Any change of them
 // changes it, save with odds of one in four thousand million, and nothing of the file needs
@@ -100,8 +100,8 @@ class KeyMapReload {
   std::uint32_t unfinishedSince_ = 0;
   std::uint32_t unfinishedDigest_ = 0;
   std::uint32_t digest_ = kNoFileDigest;  // of the file settled last
-  bool changed_ = false;     // since the last read
-  bool failing_ = false;     // the reads since firstFailure_ failed
+  bool changed_ = false;                  // since the last read
+  bool failing_ = false;                  // the reads since firstFailure_ failed
   bool unfinished_ = false;  // the reads since unfinishedSince_ found unfinishedDigest_ unfinished
   bool settled_ = false;     // a file was settled since start (none found counts)
 };

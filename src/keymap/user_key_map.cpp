@@ -7,15 +7,11 @@
 namespace nubric::keymap {
 namespace {
 
-// Each with the backslash that joins it to its folder.
-constexpr std::string_view kFileName = "\\nubric.ini";
-constexpr std::string_view kUserDataSubfolder = "\\NUBRIC";
-
 // The lookup's places in its order: 0, then 1. "" for one whose folder is unknown, or whose path
 // did not fit in memory: it has no file.
 Text KeyMapPath(Files& files, int place) {
   Text path = place == 0 ? UserKeyMapFolder(files) : files.ProgramFolder();
-  if (!path.Empty()) path.Append(kFileName);
+  if (!path.Empty()) path.Append(kKeyMapFileJoined);
   if (path.Failed()) path.Clear();
   return path;
 }
@@ -24,7 +20,7 @@ Text KeyMapPath(Files& files, int place) {
 
 Text UserKeyMapFolder(Files& files) {
   Text userFolder = files.UserDataFolder();
-  if (!userFolder.Empty()) userFolder.Append(kUserDataSubfolder);
+  if (!userFolder.Empty()) userFolder.Append(kUserKeyMapFolderJoined);
   return userFolder;
 }
 

@@ -8,6 +8,11 @@
 
 namespace nubric::keymap {
 
+// The key map file's name in both places of the lookup, and the user's own folder's in %APPDATA%,
+// each after the backslash that joins it to its folder.
+inline constexpr char kKeyMapFileJoined[] = "\\nubric.ini";
+inline constexpr char kUserKeyMapFolderJoined[] = "\\NUBRIC";
+
 struct KeyMapFile {
   Text path;  // "" when no file was found
   FileStatus status = FileStatus::Missing;

@@ -1039,8 +1039,9 @@ def _prefix_appdata(ctx):
 def key_map_saved_while_running(ctx):
     """nubric.ini beside the exe, saved in steps while the program runs: the next press after the
     save sends the new keys; deleted, the built-in keys; saved again, its keys; a NUBRIC folder made
-    in %APPDATA% afterwards with a nubric.ini in it takes over from the one beside the exe. No box
-    at any step."""
+    in %APPDATA% afterwards with a nubric.ini in it takes over from the one beside the exe; that
+    folder removed, the one beside the exe is back; made again, a save into it applies, and so does
+    an edit of that file, which only a watch of the new folder hears. No box at any step."""
     exe = _beside_copy(ctx, "keymap-saved-app", KEY_MAP)
     beside = os.path.join(os.path.dirname(exe), "nubric.ini")
     appdata = _prefix_appdata(ctx)
@@ -1063,6 +1064,16 @@ def _saved_while_running(ctx, exe, beside, appdata):
             os.makedirs(os.path.join(appdata, "NUBRIC")),
             _save_in_steps(os.path.join(appdata, "NUBRIC", "nubric.ini"),
                            b"[Default]\r\nVolumeDown = {HOME}\r\n")), HOME),
+        ("removed with %APPDATA%\\NUBRIC", lambda: shutil.rmtree(os.path.join(appdata, "NUBRIC")),
+         END),
+        ("saved into %APPDATA%\\NUBRIC made again", lambda: (
+            os.makedirs(os.path.join(appdata, "NUBRIC")),
+            time.sleep(APPLY_S),
+            _save_in_steps(os.path.join(appdata, "NUBRIC", "nubric.ini"),
+                           b"[Default]\r\nVolumeDown = {PGUP}\r\n")), PAGE_UP),
+        ("edited in the new %APPDATA%\\NUBRIC", lambda: _save_in_steps(
+            os.path.join(appdata, "NUBRIC", "nubric.ini"), b"[Default]\r\nVolumeDown = {HOME}\r\n"),
+         HOME),
     ]
     for what, change, keys in steps:
         change()
@@ -1073,7 +1084,8 @@ def _saved_while_running(ctx, exe, beside, appdata):
     expect(not _our_boxes(ctx), "a message box: %s" % _our_boxes(ctx))
     ctx.close_program()
     return ("0xAE -> Page Down; edited -> Page Up; deleted -> Down; saved -> End; "
-            "%APPDATA%\\NUBRIC\\nubric.ini made -> Home; no box")
+            "%APPDATA%\\NUBRIC\\nubric.ini made -> Home; the folder removed -> End; made again, "
+            "saved into -> Page Up, edited -> Home; no box")
 
 
 def _box_text(ctx):
@@ -1220,6 +1232,42 @@ def key_map_saved_in_busy_folder(ctx):
             % (APPLY_S, len(written)))
 
 
+BURST_FILES = 3000
+
+
+def key_map_saved_amid_a_burst(ctx):
+    """Thousands of other files made beside the exe at once, the key map saved among them: more
+    changes than the system keeps between two looks, so that it reports only that it lost track of
+    them. The save applies all the same: a lost change may have been the key map's."""
+    exe = _beside_copy(ctx, "keymap-burst-app", KEY_MAP)
+    folder = os.path.dirname(exe)
+    ctx.start(exe=exe)
+    try:
+        with open(os.path.join(folder, "first.log"), "wb") as f:
+            f.write(b"a file before the burst\r\n")
+        time.sleep(0.1)
+        started = time.monotonic()
+        for n in range(BURST_FILES):
+            with open(os.path.join(folder, "burst-with-a-long-name-%05d.tmp" % n), "wb") as f:
+                f.write(b"x")
+            if n == BURST_FILES // 10:
+                with open(os.path.join(folder, "nubric.ini"), "wb") as f:
+                    f.write(b"[Default]\r\nVolumeDown = {HOME}\r\n")
+        took = time.monotonic() - started
+        time.sleep(APPLY_S)
+        ctx.sink.take_foreground()
+        ctx.expect_keys([VK_VOLUME_DOWN], HOME, "volume down after the save amid %d other files"
+                        % BURST_FILES)
+        expect(not _our_boxes(ctx), "a message box: %s" % _our_boxes(ctx))
+    finally:
+        for name in os.listdir(folder):
+            if name.startswith("burst-"):
+                os.remove(os.path.join(folder, name))
+    ctx.close_program()
+    return ("0xAE -> Home %.1fs after the key map was saved amid %d other files made in %.2fs"
+            % (APPLY_S, BURST_FILES, took))
+
+
 PAUSE_MS = 800
 # How far the first step of a save goes that a Windows program writes in two, keeping the file open
 # in the pause: nothing, whole lines in order, into the middle of a name ("|" is a line end for
@@ -1356,6 +1404,7 @@ MAIN_SCENARIOS = [
     ("key map saved with problems while running", key_map_bad_save),
     ("key map saved while another program holds it", key_map_saved_while_held),
     ("key map saved in a busy folder", key_map_saved_in_busy_folder),
+    ("key map saved amid a burst of other files", key_map_saved_amid_a_burst),
     ("key map saved in two steps with a pause", key_map_saved_in_two_steps),
     ("key map of 64 KiB, saved in place and one byte over", key_map_at_the_size_limit),
     ("key map over 64 KiB at start", key_map_over_the_size_limit_at_start),
@@ -1377,6 +1426,7 @@ STARTS_PROGRAM = {taskkill_ends_decoy, instances_together, mode_a, mode_b, resou
                   key_map_bad_name, key_map_bad_name_japanese, keys_per_program, alt_gr_key_map,
                   focus_after_notice, key_map_saved_while_running, key_map_bad_save,
                   key_map_saved_while_held, key_map_saved_in_busy_folder,
+                  key_map_saved_amid_a_burst,
                   key_map_saved_in_two_steps, key_map_at_the_size_limit,
                   key_map_over_the_size_limit_at_start, focus_after_error_box, focus_back_to_reader,
                   focus_when_left_window_closes, focus_back_to_older_reader,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -62,11 +63,37 @@ struct Running : MainWindowOnFake {
   std::string VolumeDownKeys() { return PressNow(Button::VolumeDown); }
 };
 
-TEST(KeyMapReload, WatchesBothPlacesOfTheLookupAndTheFolderTheUsersOneIsMadeIn) {
-  Running running({});
-  EXPECT_EQ(running.fake.folderWatch.watchedFolders,
-            (std::vector<std::string>{kUserFolder, "C:\\Program Files\\NUBRIC",
-                                      "C:\\Users\\aki\\AppData\\Roaming"}));
+// What the watch is given is what the lookup reads: a name it watches that is not the file's,
+// or a folder of another spelling, would leave a save unheard.
+TEST(KeyMapReload, WatchesTheFileInBothPlacesAndTheUsersFolder) {
+  const struct {
+    const char* what;
+    const char* userDataFolder;
+    const char* programFolder;
+    std::vector<std::string> watched;
+  } cases[] = {
+      {"both places known",
+       "C:\\Users\\aki\\AppData\\Roaming",
+       "C:\\Program Files\\NUBRIC",
+       {kUserFile, kProgramFile, kUserFolder}},
+      {"no %APPDATA%", "", "C:\\Program Files\\NUBRIC", {"", kProgramFile, ""}},
+      {"the program's folder unknown",
+       "C:\\Users\\aki\\AppData\\Roaming",
+       "",
+       {kUserFile, "", kUserFolder}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    MainWindowOnFake main;
+    main.fake.files.userDataFolder = c.userDataFolder;
+    main.fake.files.programFolder = c.programFolder;
+    main.window.OnFirstShow();
+    EXPECT_EQ(main.fake.folderWatch.watchedNames, c.watched);
+    for (const std::string& path : main.fake.files.read) {
+      EXPECT_NE(std::find(c.watched.begin(), c.watched.end(), path), c.watched.end())
+          << path << " is read but not watched";
+    }
+  }
 }
 
 // Each change is a save; what the next press sends then, and the notices posted since start.
