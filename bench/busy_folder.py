@@ -1,14 +1,17 @@
 #!/usr/bin/env python3
 """nubric.exe while other files in its watched folders are written all the time, beside the
-minimal remapper doing the same run, under Wine.
+minimal watcher doing the same run, under Wine.
 
   busy_folder.py --exe nubric.exe --helpers DIR --work DIR --out busy.json [--span SECONDS]
                  [--rounds N]
 
-DIR holds inject.exe and minimal-remapper.exe (built by the win64 preset). A copy of nubric.exe with
-a key map beside it gets a lab of its own, the minimal remapper another; in each, %APPDATA%\\NUBRIC
-is made, and one other file in each folder nubric.exe watches (the one beside its exe, %APPDATA%,
-%APPDATA%\\NUBRIC) is written every 100 ms, the minimal remapper's lab getting the same writes.
+DIR holds inject.exe and minimal-watcher.exe (built by the win64 preset). The minimal watcher
+(bench/minimal_watcher.cpp) is the least a program can do to hear a key map's saves: it reads
+every batch of changes of its folders and tells its window only of nubric.ini's. A copy of
+nubric.exe with a key map beside it gets a lab of its own, the minimal watcher another, watching
+the same three folders of its own lab; in each, %APPDATA%\\NUBRIC is made, and one other file in
+each folder nubric.exe watches (the one beside its exe, %APPDATA%, %APPDATA%\\NUBRIC) is written
+every 100 ms, the minimal watcher's folders getting the same writes.
 Then N rounds (3 by default) of a span (20 s by default) are measured for each process: the
 processor time (the first field of each thread's schedstat, in nanoseconds, which the clock ticks
 of stat would round to 0 or 10 ms) and, thread by thread, the wake-ups (the times a thread was put
@@ -29,8 +32,8 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 
-from contenders import KEY_MAP, Nubric, exe_with_key_map, labs, remapper  # noqa: E402
-from winelab import LabError  # noqa: E402
+from contenders import KEY_MAP, Helper, Nubric, exe_with_key_map, labs  # noqa: E402
+from winelab import LabError, win_path  # noqa: E402
 
 SETTLE_SECONDS = 5.0
 SPAN_SECONDS = 20.0
@@ -38,6 +41,7 @@ ROUNDS = 3
 WRITE_GAP_SECONDS = 0.1
 SAVE_WAKE_SECONDS = 1.5
 CPU_RATIO_LIMIT = 2.0
+WATCHER_CLASS = "NubricMinimalWatcher"
 
 
 def threads(pid):
@@ -131,16 +135,18 @@ def main():
     os.makedirs(other_folder, exist_ok=True)
     mapped = exe_with_key_map(os.path.abspath(args.exe), map_folder)
     with labs(args.work, args.helpers, "busy", 2) as (first, second):
-        folders = []
+        folders = {}
         for lab, beside in ((first, other_folder), (second, map_folder)):
             roaming = appdata(lab)
             os.makedirs(os.path.join(roaming, "NUBRIC"), exist_ok=True)
-            folders += [beside, roaming, os.path.join(roaming, "NUBRIC")]
-        programs = {"minimal": remapper(first), "nubric": Nubric(second, mapped)}
+            folders[lab] = [beside, roaming, os.path.join(roaming, "NUBRIC")]
+        programs = {"minimal": Helper(first, "minimal-watcher.exe", WATCHER_CLASS,
+                                      [win_path(folder) for folder in folders[first]]),
+                    "nubric": Nubric(second, mapped)}
         for program in programs.values():
             program.ready()
         time.sleep(SETTLE_SECONDS)
-        writers = Writers(folders)
+        writers = Writers(folders[first] + folders[second])
         try:
             time.sleep(2.0)
             pids = {name: program.pid for name, program in programs.items()}
@@ -170,7 +176,7 @@ def rows(busy):
     ui = [r["nubric"]["ui_wakeups"] for r in rounds]
     ours = [r["nubric"]["cpu_ms"] for r in rounds]
     theirs = [r["minimal"]["cpu_ms"] for r in rounds]
-    # A minimal remapper that never ran in a round has no ratio: both times are given then.
+    # A minimal watcher that never ran in a round has no ratio: both times are given then.
     if all(theirs):
         cpu = "%s×" % spread([a / b for a, b in zip(ours, theirs)])
     else:
@@ -185,11 +191,11 @@ def rows(busy):
          "key map woke %d times)" % (label, ", ".join("%d" % n for n in ui),
                                      busy["ui_wakeups_for_a_save"]),
          "%d" % sum(ui), "0", identified and sum(ui) == 0),
-        ("%s: processor time per round of nubric.exe / the minimal remapper, median (min–max) "
+        ("%s: processor time per round of nubric.exe / the minimal watcher, median (min–max) "
          "of the rounds" % label,
          cpu, "≤ %.0f× in every round" % CPU_RATIO_LIMIT, cpu_met),
         ("%s: wake-ups per minute of nubric.exe's other threads (the folder watch's among them), "
-         "median (min–max); the minimal remapper's, all threads: %s per round"
+         "median (min–max); the minimal watcher's, all threads: %s per round"
          % (label, ", ".join("%d" % n for n in minimal_wakeups)),
          spread(watch), "—", None),
     ]

@@ -64,10 +64,10 @@ def exe_with_key_map(exe, folder):
 class Helper:
     """A helper program with a window of its own class, which is up once the window is."""
 
-    def __init__(self, lab, exe_name, window_class):
+    def __init__(self, lab, exe_name, window_class, args=()):
         self.lab = lab
         self.window_class = window_class
-        self.proc = lab.prefix.start(lab.helper(exe_name))
+        self.proc = lab.prefix.start(lab.helper(exe_name), list(args))
 
     @property
     def pid(self):

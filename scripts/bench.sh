@@ -79,7 +79,7 @@ if [[ ${NUBRIC_BENCH_WINE:-1} != 0 ]]; then
   python3 bench/reload_busy.py --exe "$win64/nubric.exe" --helpers "$win64/e2e" \
     --work "$out/wine" --out "$reload" "${before[@]}" >>"$log" 2>&1 ||
     step "the key map saves under Wine failed; see $log"
-  step "a busy folder under Wine beside the minimal remapper (about a minute and a half)"
+  step "a busy folder under Wine beside the minimal watcher (about a minute and a half)"
   python3 bench/busy_folder.py --exe "$win64/nubric.exe" --helpers "$win64/e2e" \
     --work "$out/wine" --out "$busy" >>"$log" 2>&1 ||
     step "the busy folder run under Wine failed; see $log"

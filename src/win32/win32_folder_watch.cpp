@@ -11,8 +11,9 @@ constexpr DWORD kStackBytes = 64 * 1024;
 // How long a folder whose read brought only other names is left alone: what changes meanwhile
 // waits in its handle for the next read, so folders written all the time cost the thread about
 // one wake-up per rest. With the key map's quiet period after it, a save there still applies
-// within a second. A folder whose read failed is closed for as long.
-constexpr DWORD kRestMs = 700;
+// within a second, with a fifth of it to spare for the read. A folder whose read failed is closed
+// for as long.
+constexpr DWORD kRestMs = 500;
 
 }  // namespace
 
