@@ -175,6 +175,7 @@ def main():
                         "desktop")
     args = parser.parse_args()
     args.exe = os.path.abspath(args.exe)
+    args.dump, args.decoy = (p and os.path.abspath(p) for p in (args.dump, args.decoy))
     if args.mode == "install" and not args.dump:
         parser.error("install needs --dump")
     os.makedirs(args.work, exist_ok=True)
