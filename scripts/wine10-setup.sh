@@ -94,7 +94,7 @@ fail() {
 }
 rm -rf --one-file-system "$home/ready" "$home/root" "$home/check"
 
-say "debootstrap $suite with $packages into $home/root (about 90 s, 1.5 GB)"
+say "debootstrap $suite with $packages into $home/root (about a minute, 1.2 GB)"
 debootstrap --variant=minbase --keyring="$keyring" --include="$packages" "$suite" \
   "$home/root" "$mirror" >>"$log" 2>&1 || fail "debootstrap"
 chroot "$home/root" apt-get clean >>"$log" 2>&1 || fail "apt-get clean"

@@ -16,8 +16,7 @@
   test --only TEXT ...                                        only the scenarios whose names hold one
                                                               of the texts (the memory trim's too),
                                                               for a quick round while working
-
-  --lab wine10                                                any mode in the second lab: Wine 10 of
+  ... --lab wine10                                            any mode in the second lab: Wine 10 of
                                                               scripts/wine10-setup.sh in Wine's own
                                                               desktop, the 64-bit twin only
 
