@@ -37,5 +37,5 @@ if [[ ${1:-} != --fast ]]; then
   bash wine32-setup.sh
   SUDO=""
   if [[ $(id -u) -ne 0 ]]; then SUDO=sudo; fi
-  $SUDO bash wine10-setup.sh
+  $SUDO env NUBRIC_WINE10="${NUBRIC_WINE10:-}" bash wine10-setup.sh
 fi

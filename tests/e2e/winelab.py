@@ -157,6 +157,8 @@ class Wine10:
         "\"EnableShell\"=dword:00000001\r\n" % SCREEN)
 
     def __init__(self, folders):
+        if os.geteuid() != 0:
+            raise LabError("the Wine 10 lab needs root: it enters its root with unshare and chroot")
         setup = os.path.join(SCRIPTS, "wine10-setup.sh")
         self.home = subprocess.run(["bash", setup, "--print-home"], capture_output=True,
                                    text=True, check=True, timeout=60).stdout.strip()
