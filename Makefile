@@ -13,9 +13,9 @@ all: build
 deps:
 	@bash scripts/install-deps.sh
 
-# Without the 32-bit Wine: nothing of the fast round runs a 32-bit program.
+# Without the 32-bit Wine and the Wine 10 lab: the fast round runs neither.
 deps-fast:
-	@bash scripts/install-deps.sh --without-wine32
+	@bash scripts/install-deps.sh --fast
 
 define build_presets
 	@for p in $(1); do \

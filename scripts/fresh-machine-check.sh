@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Rehearses a newcomer's first day: a throwaway clone of this repository's HEAD, an empty 32-bit
-# Wine folder, then the README's commands in the order a newcomer runs them, each timed:
-#   cold `make test` (the 32-bit Wine made from nothing), warm `make test`, `make run`.
+# Wine folder and an empty Wine 10 folder, then the README's commands in the order a newcomer runs them, each timed:
+#   cold `make test` (both Wines made from nothing), warm `make test`, `make run`.
 #   fresh-machine-check.sh [--brand-new] [WORK]
-#     WORK (default a new folder under /tmp) gets the clone, the 32-bit Wine folder and one log
-#     per command.
+#     WORK (default a new folder under /tmp) gets the clone, the two Wine folders and one log per
+#     command.
 #     --brand-new: the commands run in a brand-new Debian 12 made in WORK/root (debootstrap's
 #     minimal base and what a new machine of ours comes with: g++, make, CMake, GoogleTest, Google
 #     Benchmark, git, Python), so the cold `make test` installs every package of its own from
@@ -46,9 +46,9 @@ if ((brand_new)); then
   in_clone() { chroot "$root" bash -c "cd $inside && $*"; }
 else
   clone=$work/clone
-  rm -rf "$clone" "$work/wine32"
+  rm -rf --one-file-system "$clone" "$work/wine32" "$work/wine10"
   git clone -q "$repo" "$clone"
-  export NUBRIC_WINE32=$work/wine32
+  export NUBRIC_WINE32=$work/wine32 NUBRIC_WINE10=$work/wine10
   in_clone() { (cd "$clone" && bash -c "$*"); }
 fi
 

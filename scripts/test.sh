@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs every test of every preset (unit and golden on the host, the PE checks, the Wine end-to-end
-# suite on the 64-bit twin and on the shipped 32-bit nubric.exe), runs the demo of `make run` on the
-# shipped exe with its checks, checks that the shipped exe builds reproducibly, and fuzzes for a
-# minute; exits non-zero when any suite fails.
-#   test.sh --fast   only the host tests and the 64-bit twin, the quick round while working
+# suite on the 64-bit twin and on the shipped 32-bit nubric.exe, and on the twin in the Wine 10
+# lab), runs the demo of `make run` on the shipped exe with its checks, checks that the shipped exe
+# builds reproducibly, and fuzzes for a minute; exits non-zero when any suite fails.
+#   test.sh --fast   only the host tests and the 64-bit twin in the first lab, the quick round
+#                    while working (the Wine 10 lab's suites, labelled wine10, are left out)
 set -uo pipefail
 cd "$(dirname "$0")/.."
 presets=(native win64 win32)
@@ -26,6 +27,8 @@ gcc -O2 -Wall -o "$guard" scripts/no-ia32-syscalls.c || exit 1
 for preset in "${presets[@]}"; do
   if [[ $preset == win32 ]]; then
     suite "$guard" ctest --preset "$preset"
+  elif ((fast)); then
+    suite ctest --preset "$preset" -LE wine10
   else
     suite ctest --preset "$preset"
   fi

@@ -73,7 +73,7 @@ class Demo:
 
 def run(args):
     print("Setting up Wine in a display of its own (a fresh prefix takes 10-20 s)...", flush=True)
-    lab = Lab(args.work, args.helpers, "demo", wine32=args.wine32)
+    lab = Lab(args.work, args.helpers, "demo", wine32=args.wine32, wine10=args.wine10)
     try:
         ctx = Context(lab, args.exe)
         demo = Demo(ctx)

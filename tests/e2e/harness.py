@@ -16,6 +16,9 @@
   test --only TEXT ...                                        only the scenarios whose names hold one
                                                               of the texts (the memory trim's too),
                                                               for a quick round while working
+  ... --lab wine10                                            any mode in the second lab: Wine 10 of
+                                                              scripts/wine10-setup.sh in Wine's own
+                                                              desktop, the 64-bit twin only
 
 DIR of the helpers holds keysink.exe, inject.exe, MGSysCtrl.exe, holdfile.exe, slowsave.exe (built by the win64
 preset). The work
@@ -43,7 +46,7 @@ import dump_scenarios  # noqa: E402
 import install  # noqa: E402
 import scenarios  # noqa: E402
 import screenshots  # noqa: E402
-from winelab import Lab, LabError, Wine32, pe_bits  # noqa: E402
+from winelab import Lab, LabError, Wine10, Wine32, pe_bits  # noqa: E402
 
 
 def say(line):
@@ -74,7 +77,8 @@ def run_suite(args):
     memory_result = []
     main_lab = memory_lab = memory_thread = None
     try:
-        main_lab = Lab(args.work, args.helpers, "main", wine32=args.wine32, decoy=args.decoy)
+        main_lab = Lab(args.work, args.helpers, "main", wine32=args.wine32, decoy=args.decoy,
+                       wine10=args.wine10)
         chosen = [(name, scenario) for name, scenario in
                   scenarios.MAIN_SCENARIOS + dump_scenarios.DUMP_SCENARIOS
                   if not args.only or any(text in name for text in args.only)]
@@ -167,8 +171,12 @@ def main():
     parser.add_argument("--only", nargs="+", metavar="TEXT",
                         help="test: only the scenarios whose names hold one of the texts")
     parser.add_argument("--keep", action="store_true", help="keep the Wine prefixes afterwards")
+    parser.add_argument("--lab", choices=["wine8", "wine10"], default="wine8",
+                        help="the host's Wine on a bare X server (default), or Wine 10 in its "
+                        "desktop")
     args = parser.parse_args()
     args.exe = os.path.abspath(args.exe)
+    args.dump, args.decoy = (p and os.path.abspath(p) for p in (args.dump, args.decoy))
     if args.mode == "install" and not args.dump:
         parser.error("install needs --dump")
     os.makedirs(args.work, exist_ok=True)
@@ -180,6 +188,13 @@ def main():
             return 2
     try:
         bits = pe_bits(args.exe)
+        args.wine10 = None
+        if args.lab == "wine10":
+            if bits != 64:
+                raise LabError("the Wine 10 lab runs the 64-bit twin only (see winelab.Wine10)")
+            args.wine10 = Wine10([args.work, args.helpers] + [
+                os.path.dirname(os.path.abspath(p)) for p in (args.exe, args.dump, args.decoy)
+                if p])
         args.wine32 = Wine32() if bits == 32 else None
         decoy = args.decoy or os.path.join(args.helpers, "MGSysCtrl.exe")
         if args.mode == "test" and pe_bits(decoy) != bits:
@@ -188,8 +203,8 @@ def main():
     except LabError as error:
         say("FAIL lab: %s" % error)
         return 2
-    say("%s: %d-bit, %s" % (args.exe, bits,
-                            args.wine32.describe() if args.wine32 else "64-bit Wine"))
+    wine = args.wine10 or args.wine32
+    say("%s: %d-bit, %s" % (args.exe, bits, wine.describe() if wine else "64-bit Wine"))
     # A stop by ctest's timeout or ^C still tears the labs down.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     modes = {"test": run_suite, "demo": demo.run, "screenshots": screenshots.run,

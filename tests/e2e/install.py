@@ -272,13 +272,14 @@ def folder_taken_by_a_file(inst):
 
 
 def nubric_that_does_not_close(inst):
-    """A console program named nubric.exe has no window to close: taskkill's WM_CLOSE never ends
-    it, so install.cmd gives up after 20 tries and changes nothing."""
+    """A nubric.exe whose window takes no notice of WM_CLOSE (the stand-in with --ignore-close):
+    taskkill's WM_CLOSE never ends it, so install.cmd gives up after 20 tries and changes
+    nothing."""
     stubborn_dir = os.path.join(inst.lab.work_dir, "stubborn")
     os.makedirs(stubborn_dir, exist_ok=True)
     stubborn = os.path.join(stubborn_dir, "nubric.exe")
-    shutil.copy(inst.lab.helper("inject.exe"), stubborn)
-    proc = inst.lab.prefix.start(stubborn, ["serve"], pipes=True, log_name="stubborn.log")
+    shutil.copy(inst.lab.helper("MGSysCtrl.exe"), stubborn)
+    proc = inst.lab.prefix.start(stubborn, ["--ignore-close"], log_name="stubborn.log")
     try:
         started = time.monotonic()
         code, output = inst.run("install.cmd", ["-M"], ENGLISH)
@@ -355,9 +356,9 @@ def open_lab(args):
     """The zip unpacked, the lab of the Japanese user, the key sink in front; returns the
     Installation (its lab is the caller's to close)."""
     folder, zip_files = unpack(args)
-    locale_root = japanese_locale(args.work)
+    locale_root = japanese_locale(args.work, args.wine10)
     lab = Lab(args.work, args.helpers, "install", wine32=args.wine32,
-              env={"USER": USER, "LOCPATH": locale_root})
+              env={"USER": USER, "LOCPATH": locale_root}, wine10=args.wine10)
     try:
         inst = Installation(lab, folder, zip_files)
         inst.start_sink()

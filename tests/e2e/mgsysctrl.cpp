@@ -4,12 +4,16 @@
 // started image's path and command line to it: a copy placed under another name (taskkill.exe
 // beside the program) then shows whether that copy was run.
 //
-//   MGSysCtrl.exe [--hold-volume-down]
+//   MGSysCtrl.exe [--hold-volume-down] [--ignore-close]
 //
 // With --hold-volume-down it registers volume down (0xAE, no modifiers) as a hot key of its own,
 // as the vendor's utility does, and then captions its window "MGSysCtrl holds volume down" (or
 // "MGSysCtrl could not take volume down"), so that the tests know it holds the key before they
 // start the program. A copy under another name stands for another program that keeps the key.
+// With --ignore-close its window takes no notice of WM_CLOSE, as a busy or stuck program's does:
+// a copy named nubric.exe is a NUBRIC that taskkill without /f cannot end, on Windows and under
+// every Wine alike (a windowless console program is found by one Wine's taskkill and not
+// another's).
 #include <windows.h>
 
 #include <cwchar>
@@ -18,6 +22,8 @@
 namespace {
 
 constexpr wchar_t kClassName[] = L"MGSysCtrlDecoy";
+
+bool ignoreClose = false;
 
 std::string Utf8(const wchar_t* text) {
   const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
@@ -45,6 +51,7 @@ void TraceStart() {
 }
 
 LRESULT CALLBACK DecoyProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_CLOSE && ignoreClose) return 0;
   if (message == WM_DESTROY) {
     PostQuitMessage(0);
     return 0;
@@ -56,6 +63,7 @@ LRESULT CALLBACK DecoyProc(HWND window, UINT message, WPARAM wparam, LPARAM lpar
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
   TraceStart();
+  ignoreClose = wcsstr(commandLine, L"--ignore-close") != nullptr;
   WNDCLASSW windowClass{};
   windowClass.lpfnWndProc = DecoyProc;
   windowClass.hInstance = instance;

@@ -470,7 +470,7 @@ def key_map_utf8_bom(ctx):
 def ui_locale(ctx, language):
     """The environment of a Windows session in `language` ("English" or "Japanese")."""
     return dict(JAPANESE if language == "Japanese" else ENGLISH,
-                LOCPATH=japanese_locale(ctx.lab.work_dir))
+                LOCPATH=japanese_locale(ctx.lab.work_dir, ctx.lab.prefix.wine10))
 
 
 def _key_map_bad_name(ctx, language):
@@ -553,7 +553,10 @@ def keystring_dump_languages(ctx):
         "Japanese path whole), %d key events each" % len(events["English"])
 
 
-BOX_HIDE_S = 3.0  # Wine without a window manager takes 2 s to hide a dialog
+def box_hide_s(ctx):
+    """How long the lab's Wine takes to hide a dismissed box and hand the foreground on: 0 where
+    it does so at once, as Windows does (BOX_HIDE_S is the first lab's)."""
+    return ctx.lab.box_hide_s
 
 
 def _box_gone(ctx, hwnd, seconds):
@@ -595,7 +598,7 @@ def _dismiss_box(ctx, move_to_sink):
                 break
             ctx.injector.foreground(ERROR_BOX_CLASS, 10, 0.3)
     expect(_box_gone(ctx, box, 8), "the message box did not go after Enter")
-    time.sleep(BOX_HIDE_S)
+    time.sleep(box_hide_s(ctx))
     return ctx.injector.wait(SINK_CLASS, "foreground", 0).ok
 
 
@@ -678,7 +681,7 @@ def focus_back_to_reader(ctx):
                 box = _our_boxes(ctx)[0].hwnd
                 expect(ctx.injector.close(ERROR_BOX_CLASS), "the message box could not be closed")
                 expect(_box_gone(ctx, box, 8), "the message box did not go after WM_CLOSE")
-                time.sleep(BOX_HIDE_S)
+                time.sleep(box_hide_s(ctx))
             else:
                 _dismiss_box(ctx, move_to_sink=False)
             expect(_in_front(ctx, reader), "%s: the reader has not the foreground after the box "
@@ -809,9 +812,9 @@ def notice_goes_with_nested_error_box(ctx):
         expect(ctx.injector.close(ERROR_BOX_CLASS), "the error box could not be closed")
         expect(_box_gone(ctx, error, 8), "the error box did not go after WM_CLOSE (the warning "
                "went first: %s)" % (notice not in {box.hwnd for box in _our_boxes(ctx)}))
-        expect(_box_gone(ctx, notice, BOX_HIDE_S + 5),
+        expect(_box_gone(ctx, notice, box_hide_s(ctx) + 5),
                "the warning stayed up after the error box went")
-        time.sleep(BOX_HIDE_S)
+        time.sleep(box_hide_s(ctx))
         expect(not _our_boxes(ctx), "a box is left: %s" % _our_boxes(ctx))
         ctx.sink.take_foreground()
         ctx.expect_keys([VK_VOLUME_DOWN], PAGE_DOWN, "volume down once saved without problems")
@@ -1124,7 +1127,7 @@ def key_map_bad_save(ctx):
     ctx.expect_keys([VK_VOLUME_UP], UP, "volume up with the box up: the bad file's not applied")
 
     _save_in_steps(beside, b"[Default]\r\nVolumeUp = {END}\r\nBotton255 = {HOME}\r\n")
-    expect(_box_gone(ctx, first.hwnd, APPLY_S + BOX_HIDE_S + 5),
+    expect(_box_gone(ctx, first.hwnd, APPLY_S + box_hide_s(ctx) + 5),
            "the first box stayed up after a second bad save")
     _one_box(ctx, "after the second save")
     whole = _box_text(ctx)
@@ -1136,10 +1139,10 @@ def key_map_bad_save(ctx):
     second = _our_boxes(ctx)[0]
     started = time.monotonic()
     _save_in_steps(beside, b"[Default]\r\nVolumeUp = {END}\r\n")
-    expect(_box_gone(ctx, second.hwnd, APPLY_S + BOX_HIDE_S + 5),
+    expect(_box_gone(ctx, second.hwnd, APPLY_S + box_hide_s(ctx) + 5),
            "the box stayed up after the file was saved without problems")
     gone = time.monotonic() - started
-    time.sleep(BOX_HIDE_S)
+    time.sleep(box_hide_s(ctx))
     expect(not _our_boxes(ctx), "a box after the good save: %s" % _our_boxes(ctx))
     ctx.sink.take_foreground()
     ctx.expect_keys([VK_VOLUME_UP], END, "volume up once saved without problems")

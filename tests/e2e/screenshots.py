@@ -118,7 +118,8 @@ def run(args):
     begun = time.monotonic()
     os.makedirs(DOCS, exist_ok=True)
     say("Setting up Wine in a display of its own (a fresh prefix takes 10-20 s)...")
-    lab = Lab(args.work, args.helpers, "screenshots", wine32=args.wine32)
+    lab = Lab(args.work, args.helpers, "screenshots", wine32=args.wine32,
+              wine10=args.wine10)
     try:
         ctx = Context(lab, args.exe)
         ctx.start_sink()

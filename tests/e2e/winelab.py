@@ -8,6 +8,10 @@ A lab for a 32-bit program uses the 32-bit Wine that scripts/wine32-setup.sh pre
 is a WoW64 one (the folder's wine64 makes it, 32-bit programs run from syswow64), wineserver and the
 64-bit programs run natively, and every 32-bit process runs under qemu-i386. Every prefix is made by
 scripts/wine-prefix.sh, as the set-up's own check makes its one.
+
+A lab of Wine 10 (Wine10) runs every Wine command inside the Debian 13 root of
+scripts/wine10-setup.sh, through scripts/wine10-run.sh, in Wine's own desktop with its taskbar: there
+a box hides at once and hands the foreground back as on Windows.
 """
 
 import fcntl
@@ -24,6 +28,8 @@ WINESERVER = "/usr/lib/wine/wineserver"
 SCRIPTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts")
 SCREEN = (1280, 800)
 PE_MACHINE_BITS = {0x14C: 32, 0x8664: 64}
+# Wine 8 without a window manager takes 2 s to hide a dialog and only then activates its owner.
+BOX_HIDE_S = 3.0
 
 
 class LabError(Exception):
@@ -35,14 +41,15 @@ JAPANESE = {"LANG": "ja_JP.UTF-8", "LC_ALL": "ja_JP.UTF-8"}
 ENGLISH = {"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"}
 
 
-def japanese_locale(work_dir):
+def japanese_locale(work_dir, wine10=None):
     """LOCPATH of a ja_JP.UTF-8 of our own: Wine takes a Japanese Windows locale only from a
-    locale the C library can load, and without one it also reads non-ASCII file names wrongly."""
-    root = os.path.join(work_dir, "locale")
+    locale the C library can load, and without one it also reads non-ASCII file names wrongly.
+    For a Wine 10 lab it is made by the root's own localedef, for the root's C library."""
+    root = os.path.join(work_dir, "locale-wine10" if wine10 else "locale")
     if not os.path.isfile(os.path.join(root, "ja_JP.UTF-8", "LC_CTYPE")):
         os.makedirs(root, exist_ok=True)
-        made = subprocess.run(["localedef", "-i", "ja_JP", "-f", "UTF-8",
-                               os.path.join(root, "ja_JP.UTF-8")],
+        argv = ["localedef", "-i", "ja_JP", "-f", "UTF-8", os.path.join(root, "ja_JP.UTF-8")]
+        made = subprocess.run(wine10.inside(argv) if wine10 else argv, cwd=root,
                               capture_output=True, text=True, timeout=120, check=False)
         if made.returncode not in (0, 1) or not os.path.isfile(
                 os.path.join(root, "ja_JP.UTF-8", "LC_CTYPE")):
@@ -127,6 +134,55 @@ class Wine32:
         return "32-bit Wine under %s (%s)" % (version.split("\n")[0], self.home)
 
 
+class Wine10:
+    """Wine 10 in the Debian 13 root of scripts/wine10-setup.sh, in Wine's own desktop.
+
+    Every Wine command runs inside the root through scripts/wine10-run.sh, with /tmp and
+    `folders` (the clone, the work folder, the programs under test) at their own paths, so a path
+    names the same file inside and outside; the display stays the host's Xvfb. Only 64-bit
+    programs run: Debian's Wine 10 runs a 32-bit program in a 32-bit Linux process, which needs
+    a kernel with IA-32 system calls, and the 32-bit programs are the first lab's. The lab holds a
+    shared lock on the folder's .inuse for as long as it lives, as with Wine32."""
+
+    # Wine's desktop hides a box within 25 ms and activates its owner at once, as Windows does.
+    box_hide_s = 0.0
+    # The desktop, the size of the display, with its taskbar (Shell_TrayWnd, tray icons in it).
+    DESKTOP_REG = (
+        "Windows Registry Editor Version 5.00\r\n\r\n"
+        "[HKEY_CURRENT_USER\\Software\\Wine\\Explorer]\r\n"
+        "\"Desktop\"=\"Default\"\r\n\r\n"
+        "[HKEY_CURRENT_USER\\Software\\Wine\\Explorer\\Desktops]\r\n"
+        "\"Default\"=\"%dx%d\"\r\n\r\n"
+        "[HKEY_CURRENT_USER\\Software\\Wine\\Explorer\\Desktops\\Default]\r\n"
+        "\"EnableShell\"=dword:00000001\r\n" % SCREEN)
+
+    def __init__(self, folders):
+        if os.geteuid() != 0:
+            raise LabError("the Wine 10 lab needs root: it enters its root with unshare and chroot")
+        setup = os.path.join(SCRIPTS, "wine10-setup.sh")
+        self.home = subprocess.run(["bash", setup, "--print-home"], capture_output=True,
+                                   text=True, check=True, timeout=60).stdout.strip()
+        if not os.path.isdir(self.home):
+            raise LabError("no Wine 10 in %s: run scripts/install-deps.sh" % self.home)
+        with open(os.path.join(os.path.dirname(self.home), ".lock"), "a") as order:
+            fcntl.flock(order, fcntl.LOCK_EX)
+            self._in_use = open(os.path.join(self.home, ".inuse"), "a")
+            fcntl.flock(self._in_use, fcntl.LOCK_SH)
+        if not os.path.isfile(os.path.join(self.home, "ready")):
+            raise LabError("no Wine 10 in %s: run scripts/install-deps.sh" % self.home)
+        shown = sorted({os.path.abspath(f) for f in folders} | {os.path.dirname(SCRIPTS)})
+        self.folders = [f for f in shown
+                        if not any(f.startswith(o + "/") for o in shown + ["/tmp"])]
+
+    def inside(self, argv):
+        return ["bash", os.path.join(SCRIPTS, "wine10-run.sh"), os.path.join(self.home, "root"),
+                *self.folders, "--", *argv]
+
+    def describe(self):
+        with open(os.path.join(self.home, "ready")) as ready:
+            return "Wine 10 in its desktop (%s; %s)" % (ready.read().strip(), self.home)
+
+
 class Display:
     """An Xvfb of our own on a display number that the X server picks free at start."""
 
@@ -165,13 +221,18 @@ class Prefix:
     """A Wine prefix of our own, and the Windows processes started in it. `base_env` goes to every
     process of the prefix, its making included (USER names the prefix's user)."""
 
-    def __init__(self, path, display, log_dir, wine32=None, base_env=None):
+    def __init__(self, path, display, log_dir, wine32=None, base_env=None, wine10=None):
         self.path = os.path.abspath(path)
         self.display = display
         self.log_dir = log_dir
         self.wine32 = wine32
+        self.wine10 = wine10
         self.base_env = dict(base_env or {})
         self.procs = []
+
+    def _argv(self, argv):
+        """A command as it runs in this prefix's Wine: inside the Wine 10 root for such a lab."""
+        return self.wine10.inside(argv) if self.wine10 else list(argv)
 
     def env(self, extra=None):
         env = dict(os.environ)
@@ -193,9 +254,16 @@ class Prefix:
             argv.append(self.wine32.home)
         log_path = os.path.join(self.log_dir, "wine-setup.log")
         with open(log_path, "ab") as log:
-            made = subprocess.run(argv, env=self.env(), stdin=subprocess.DEVNULL, stdout=log,
-                                  stderr=log, timeout=300, check=False)
-        if made.returncode != 0:
+            made = subprocess.run(self._argv(argv), env=self.env(), stdin=subprocess.DEVNULL,
+                                  stdout=log, stderr=log, timeout=300, check=False)
+        code = made.returncode
+        if code == 0 and self.wine10:
+            desktop = os.path.join(self.log_dir, "desktop.reg")
+            with open(desktop, "w", newline="") as f:
+                f.write(self.wine10.DESKTOP_REG)
+            code = self.run_builtin(["reg", "import", win_path(desktop)])
+            self.end_session()
+        if code != 0:
             with open(log_path, "rb") as log:
                 last = log.read().decode("utf-8", "replace").strip().splitlines()[-1:]
             raise LabError("making the Wine prefix failed (%s): %s" % (
@@ -205,14 +273,15 @@ class Prefix:
         """A copy of this (idle) prefix: its own wineserver, so its own mutexes and hot keys."""
         shutil.rmtree(path, ignore_errors=True)
         subprocess.run(["cp", "-a", self.path, path], check=True, timeout=300)
-        return Prefix(path, display, log_dir, self.wine32, self.base_env)
+        return Prefix(path, display, log_dir, self.wine32, self.base_env, self.wine10)
 
     def start(self, exe, args=(), cwd=None, extra_env=None, pipes=False, log_name=None):
         """Starts a Windows program; `wine64 prog.exe` turns into that program's own process."""
         log_name = log_name or os.path.basename(exe) + ".log"
         with open(os.path.join(self.log_dir, log_name), "ab") as log:
             proc = subprocess.Popen(
-                [self.loader(exe), exe, *args], cwd=cwd or self.log_dir, env=self.env(extra_env),
+                self._argv([self.loader(exe), exe, *args]), cwd=cwd or self.log_dir,
+                env=self.env(extra_env),
                 stdin=subprocess.PIPE if pipes else subprocess.DEVNULL,
                 stdout=subprocess.PIPE if pipes else log, stderr=log)
         self.procs.append(proc)
@@ -223,19 +292,20 @@ class Prefix:
         its exit code."""
         loader = self.wine32.loaders[64] if self.wine32 else WINE
         with open(os.path.join(self.log_dir, "builtin.log"), "ab") as log:
-            return subprocess.run([loader, *argv], cwd=self.log_dir, env=self.env(extra_env),
+            return subprocess.run(self._argv([loader, *argv]), cwd=self.log_dir,
+                                  env=self.env(extra_env),
                                   stdin=subprocess.DEVNULL, stdout=log, stderr=log,
                                   timeout=timeout, check=False).returncode
 
     def end_session(self):
         """wineserver -k: every Windows process of the prefix ends at once, as at a sign-out."""
-        subprocess.run([WINESERVER, "-k"], env=self.env(), stdout=subprocess.DEVNULL,
+        subprocess.run(self._argv([WINESERVER, "-k"]), env=self.env(), stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL, timeout=60, check=False)
-        subprocess.run([WINESERVER, "-w"], env=self.env(), stdout=subprocess.DEVNULL,
+        subprocess.run(self._argv([WINESERVER, "-w"]), env=self.env(), stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL, timeout=60, check=False)
 
     def shutdown(self):
-        subprocess.run([WINESERVER, "-k"], env=self.env(), stdout=subprocess.DEVNULL,
+        subprocess.run(self._argv([WINESERVER, "-k"]), env=self.env(), stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL, timeout=60, check=False)
         for proc in self.procs:
             try:
@@ -243,7 +313,7 @@ class Prefix:
             except subprocess.TimeoutExpired:
                 proc.kill()
                 proc.wait()
-        subprocess.run([WINESERVER, "-w"], env=self.env(), stdout=subprocess.DEVNULL,
+        subprocess.run(self._argv([WINESERVER, "-w"]), env=self.env(), stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL, timeout=60, check=False)
 
 
@@ -355,7 +425,8 @@ class Lab:
     `decoy` is the MGSysCtrl.exe to start, by default the one among the helpers. `env` goes to every
     process of the lab's prefix (see Prefix)."""
 
-    def __init__(self, work_dir, helpers, name, source=None, wine32=None, decoy=None, env=None):
+    def __init__(self, work_dir, helpers, name, source=None, wine32=None, decoy=None, env=None,
+                 wine10=None):
         self.work_dir = os.path.abspath(work_dir)
         self.helpers = os.path.abspath(helpers)
         self.decoy = os.path.abspath(decoy or self.helper("MGSysCtrl.exe"))
@@ -369,7 +440,8 @@ class Lab:
             self.display = Display(os.path.join(self.log_dir, "xvfb.log"))
             prefix_path = os.path.join(self.work_dir, name + "-prefix")
             if source is None:
-                self.prefix = Prefix(prefix_path, self.display, self.log_dir, wine32, env)
+                self.prefix = Prefix(prefix_path, self.display, self.log_dir, wine32, env,
+                                     wine10)
                 self.prefix.create()
             else:
                 self.prefix = source.clone(prefix_path, self.display, self.log_dir)
@@ -388,6 +460,11 @@ class Lab:
         """Ends every Windows process of the lab, the injector's too (the next use starts one)."""
         self.prefix.end_session()
         self._injector = None
+
+    @property
+    def box_hide_s(self):
+        """How long this lab's Wine takes to hide a dismissed box and activate its owner."""
+        return self.prefix.wine10.box_hide_s if self.prefix.wine10 else BOX_HIDE_S
 
     def helper(self, name):
         return os.path.join(self.helpers, name)
