@@ -34,7 +34,9 @@ set(NUBRIC_LOGIC_SOURCES
     src/shell/box_foreground.cpp
     src/shell/command_line.cpp
     src/shell/launcher.cpp
+    src/shell/icon_menu.cpp
     src/shell/main_window.cpp
+    src/shell/menu_files.cpp
     src/shell/notice_queue.cpp
     src/shell/options.cpp
     src/shell/program.cpp

@@ -70,6 +70,41 @@ constexpr Texts kEnglishTexts{
     .heldMany =
         " buttons as its hot keys, so NUBRIC cannot remap them. NUBRIC takes them as soon "
         "as that program stops using them; the other buttons work meanwhile.",
+    .stateBefore = "\nRemapping ",
+    .stateAfter = "",
+    .modes = {"\nDefault mode", "\nMode -A", "\nMode -B"},
+    .menu = {"Remapping ON", "Key map\u2026", "Problems of the key map\u2026", "About NUBRIC\u2026",
+             "Exit"},
+    .aboutVersion = "NUBRIC(QV508用) version 1.0.0.0\n",
+    .aboutKeyMap = "\nThe key map file:\n    ",
+    .aboutReadme = "\n\nHow to use NUBRIC:\n    ",
+    .readme = "\\README.md",
+    .exampleKeyMap =
+        "\xEF\xBB\xBF"
+        "; NUBRIC's key map. Every line here starts with \";\" and changes nothing: take the "
+        "\";\"\r\n"
+        "; away from an entry to use it, then save the file. It applies at once.\r\n"
+        ";\r\n"
+        "; The buttons: VolumeDown, VolumeUp, Mute (the first half of the on/off gesture) and\r\n"
+        "; Button255. Each sends a key string: {PGDN} is Page Down, ^z is Ctrl+Z, +{RIGHT} is\r\n"
+        "; Shift+Right, {DOWN 5} is Down five times. See README.md for all of it.\r\n"
+        ";\r\n"
+        "; Without -A or -B:\r\n"
+        ";[Default]\r\n"
+        ";VolumeDown = {PGDN}\r\n"
+        ";VolumeUp   = {PGUP}\r\n"
+        ";Mute       = {DOWN 5}\r\n"
+        ";Button255  = {BS}\r\n"
+        ";\r\n"
+        "; With -A ([B] for -B):\r\n"
+        ";[A]\r\n"
+        ";Button255  = ^z\r\n"
+        ";\r\n"
+        "; While a window of this program is in front (its file name, as Task Manager shows "
+        "it):\r\n"
+        ";[SumatraPDF.exe]\r\n"
+        ";VolumeDown = {PGDN}\r\n"
+        ";VolumeUp   = {PGUP}\r\n",
 };
 
 }  // namespace nubric
