@@ -33,8 +33,8 @@ set(NUBRIC_LOGIC_SOURCES
     src/remap/program_in_front.cpp
     src/shell/box_foreground.cpp
     src/shell/command_line.cpp
-    src/shell/launcher.cpp
     src/shell/icon_menu.cpp
+    src/shell/launcher.cpp
     src/shell/main_window.cpp
     src/shell/menu_files.cpp
     src/shell/notice_queue.cpp
@@ -68,6 +68,7 @@ set(NUBRIC_WIN32_SOURCES
     src/win32/foreground_watch.cpp
     src/win32/hidden_main_window.cpp
     src/win32/message_boxes.cpp
+    src/win32/notification_icon.cpp
     src/win32/owned_window.cpp
     src/win32/panel.cpp
     src/win32/taskbar_entry.cpp
@@ -75,6 +76,7 @@ set(NUBRIC_WIN32_SOURCES
     src/win32/timer.cpp
     src/win32/win32_ansi_code_page.cpp
     src/win32/win32_desktop.cpp
+    src/win32/win32_documents.cpp
     src/win32/win32_files.cpp
     src/win32/win32_folder_watch.cpp
     src/win32/win32_keyboard.cpp

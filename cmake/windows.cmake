@@ -4,9 +4,25 @@ enable_testing()
 enable_language(RC)
 list(TRANSFORM NUBRIC_WIN32_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/)
 add_executable(nubric WIN32 ${NUBRIC_WIN32_SOURCES})
+# The notification area icons, from their pixel art in text form.
+set(NUBRIC_ICONS)
+foreach(look on off)
+  set(ico ${CMAKE_BINARY_DIR}/icons/icon_${look}.ico)
+  add_custom_command(OUTPUT ${ico}
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons
+                     COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/make_icon.py
+                             ${PROJECT_SOURCE_DIR}/src/resources/icons/${look}.txt ${ico}
+                     DEPENDS ${PROJECT_SOURCE_DIR}/tools/make_icon.py
+                             ${PROJECT_SOURCE_DIR}/src/resources/icons/${look}.txt
+                     VERBATIM)
+  list(APPEND NUBRIC_ICONS ${ico})
+endforeach()
+add_custom_target(nubric_icons DEPENDS ${NUBRIC_ICONS})
 set_source_files_properties(${PROJECT_SOURCE_DIR}/src/resources/nubric.rc PROPERTIES
-                            OBJECT_DEPENDS ${PROJECT_SOURCE_DIR}/src/resources/nubric.manifest)
+                            OBJECT_DEPENDS "${PROJECT_SOURCE_DIR}/src/resources/nubric.manifest;${NUBRIC_ICONS}")
 target_link_libraries(nubric PRIVATE nubric_logic)
+target_include_directories(nubric PRIVATE ${CMAKE_BINARY_DIR}/icons)
+add_dependencies(nubric nubric_icons)
 target_compile_definitions(nubric PRIVATE UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
 # The process starts at ProcessEntry, without the C run time's start-up code (see winmain.cpp); on
 # i686 C names carry a leading underscore.
