@@ -1,7 +1,8 @@
 #include "win32/win32_documents.h"
 
-#include <shellapi.h>
 #include <windows.h>
+// shellapi.h needs windows.h before it.
+#include <shellapi.h>
 
 #include "win32/handles.h"
 #include "win32/text.h"
