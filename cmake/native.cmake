@@ -19,6 +19,7 @@ add_executable(unit_tests
                tests/unit/dispatcher_test.cpp
                tests/unit/foreground_character_test.cpp
                tests/unit/full_width_message_test.cpp
+               tests/unit/icon_menu_test.cpp
                tests/unit/hot_key_retry_test.cpp
                tests/unit/hot_key_set_test.cpp
                tests/unit/instance_claim_test.cpp
