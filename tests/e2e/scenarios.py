@@ -1388,6 +1388,16 @@ def _icon_menu_items(ctx, icon, right=False):
     return menu
 
 
+def _shoot_corner(ctx, name, rect, below=10):
+    """A screenshot of the screen's top left corner down to rect and a little more, in the lab's
+    logs: the pictures of the README's icon and menu."""
+    full = os.path.join(ctx.lab.log_dir, "full-" + name)
+    ctx.lab.display.screenshot(full)
+    width, height = rect[2] + 10, rect[3] + below
+    subprocess.run(["convert", full, "-crop", "%dx%d+0+0" % (max(width, 180), height), "+repage",
+                    "-strip", os.path.join(ctx.lab.log_dir, name)], check=True, timeout=60)
+
+
 def icon_menu_switches_remapping(ctx):
     """The icon shows while NUBRIC runs, green for ON; a click opens its menu, whose first item
     switches the remapping as the gesture does: the OFF banner, the volume keys the system's, the
@@ -1400,7 +1410,8 @@ def icon_menu_switches_remapping(ctx):
     for caption, right, remapped, vk_down in ((FACTS["kToggleOff"], False, "off", None),
                                               (FACTS["kToggleOn"], True, "on", DOWN)):
         menu = _icon_menu_items(ctx, icon, right)
-        ctx.lab.display.screenshot(os.path.join(ctx.lab.log_dir, "icon-menu-%s.png" % remapped))
+        time.sleep(0.5)  # painted
+        _shoot_corner(ctx, "icon-menu-before-%s.png" % remapped, menu.rect)
         shots.append(menu)
         tray.pick(ctx.injector, [tray.VK_DOWN])
         reply = ctx.injector.wait(BANNER_CLASS, "visible", 10)
@@ -1413,6 +1424,8 @@ def icon_menu_switches_remapping(ctx):
         state = tray.look(ctx.lab, icon, "icon-%s.png" % remapped)
         expect(state == remapped, "after the switch the icon looks %s, expected %s" %
                (state, remapped))
+        time.sleep(1.0)  # the pointer rests on the icon: its tooltip shows
+        _shoot_corner(ctx, "icon-tooltip-%s.png" % remapped, icon.rect, 110)
         ctx.sink.take_foreground()
         ctx.expect_keys([VK_VOLUME_DOWN], vk_down or unremapped(VK_VOLUME_DOWN),
                         "volume down after the menu switched the remapping %s" % remapped)
