@@ -14,9 +14,9 @@ WindowKind Win32Desktop::KindOf(std::uintptr_t window) {
   if (::GetWindowThreadProcessId(handle, &process) == 0) return WindowKind::Gone;
   if (process == ::GetCurrentProcessId()) return WindowKind::Ours;
   if (!::IsWindowVisible(handle) || ::IsIconic(handle)) return WindowKind::Hidden;
-  wchar_t className[32];
-  if (::GetClassNameW(handle, className, 32) > 0 &&
-      ::lstrcmpW(className, L"__winex11_standalone_tray") == 0) {
+  char className[32];
+  if (::GetClassNameA(handle, className, sizeof className) > 0 &&
+      ::lstrcmpA(className, "__winex11_standalone_tray") == 0) {
     return WindowKind::OnTop;
   }
   const LONG exStyle = ::GetWindowLongW(handle, GWL_EXSTYLE);
