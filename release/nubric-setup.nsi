@@ -58,6 +58,7 @@ VIFileVersion "${VERSION}"
 
 Var Running       ; the full paths of the nubric.exe of this session, one a line
 Var RunningPids   ; their process ids, a blank after each
+Var Closed        ; the paths of those that EndRunning closed, one a line
 Var OldRun        ; the Run value before, when HadRun is 1
 Var HadRun
 Var Mode          ; "", "A" or "B"
@@ -72,6 +73,7 @@ Var OldVersion
 Var OldSize
 Var HadMenu
 Var Swapped       ; the files renamed in so far, a blank after each
+Var Begun         ; the last step begun, for Undo
 Var Failure       ; the exit code of the failure, 0 while none
 Var Dialog
 Var RadioDefault
@@ -161,6 +163,7 @@ Function ${un}EndRunning
   Push $3
   Push $4
   Call ${un}FindRunning
+  StrCpy $Closed $Running
   StrCpy $0 1
   ${If} $RunningPids != " "
     DetailPrint "$(T_ENDING)"
@@ -227,7 +230,7 @@ Function ${un}StartAgain
   Push $1
   Push $2
   Push $3
-  StrCpy $0 $Running
+  StrCpy $0 $Closed
   ${DoWhile} $0 != ""
     StrCpy $2 "$\n"
     Call ${un}SplitOff
@@ -250,9 +253,52 @@ Function ${un}StartAgain
   Pop $1
   Pop $0
 FunctionEnd
+
+; Sets the error flag when another program has $INSTDIR\$1 open or runs it: a file that cannot be
+; opened for reading, writing and deleting without sharing. (Windows would also refuse to rename
+; a file held without delete sharing, Wine renames it all the same; and a program that runs from
+; the file lets it be renamed, but not deleted.)
+Function ${un}Unused
+  Push $3
+  System::Call 'kernel32::CreateFileW(w "$INSTDIR\$1", i 0xC0010000, i 0, p 0, i 3, i 0, p 0) p .r3'
+  ${If} $3 P= -1
+    SetErrors
+  ${Else}
+    System::Call 'kernel32::CloseHandle(p r3)'
+  ${EndIf}
+  Pop $3
+FunctionEnd
+
 !macroend
 !insertmacro SPLIT_OFF ""
 !insertmacro SPLIT_OFF "un."
+
+; The size in KiB of the installed files, rounded up, for the Apps entry: $R1.
+Function InstalledSize
+  Push $0
+  Push $1
+  Push $2
+  Push $3
+  StrCpy $R1 0
+  StrCpy $0 "${FILES}"
+  StrCpy $2 " "
+  ${DoWhile} $0 != ""
+    Call SplitOff
+    ClearErrors
+    FileOpen $3 "$INSTDIR\$1" r
+    ${IfNot} ${Errors}
+      FileSeek $3 0 END $1
+      FileClose $3
+      IntOp $R1 $R1 + $1
+    ${EndIf}
+  ${Loop}
+  IntOp $R1 $R1 + 1023
+  IntOp $R1 $R1 / 1024
+  Pop $3
+  Pop $2
+  Pop $1
+  Pop $0
+FunctionEnd
 
 ; The options of the command line, each a whole argument in any letter case; any other argument
 ; but NSIS's own /S and /D= is refused before anything is changed.
@@ -337,6 +383,7 @@ FunctionEnd
 
 Function .onInit
   SetShellVarContext current
+  StrCpy $Closed ""
   StrCpy $Mode ""
   StrCpy $Cleanup 0
   StrCpy $Monitor 0
@@ -444,22 +491,29 @@ Function Fail
   Abort
 FunctionEnd
 
+; Undoes the steps begun ($Begun: 1 the files, 2 the Run value, 3 the Apps entry, 4 the Start
+; menu), the last first.
 Function Undo
-  ; The Start menu folder of before comes back, or the one made goes.
-  RMDir /r "$SMPROGRAMS\NUBRIC"
-  ${If} $HadMenu == 1
-    Rename "$SMPROGRAMS\NUBRIC.setup-old" "$SMPROGRAMS\NUBRIC"
+  ${If} $Begun >= 4
+    RMDir /r "$SMPROGRAMS\NUBRIC"
+    ${If} $HadMenu == 1
+      Rename "$SMPROGRAMS\NUBRIC.setup-old" "$SMPROGRAMS\NUBRIC"
+    ${EndIf}
   ${EndIf}
-  ${If} $HadApps == 1
-    WriteRegStr HKCU "${APPS_KEY}" "DisplayVersion" "$OldVersion"
-    WriteRegDWORD HKCU "${APPS_KEY}" "EstimatedSize" "$OldSize"
-  ${Else}
-    DeleteRegKey HKCU "${APPS_KEY}"
+  ${If} $Begun >= 3
+    ${If} $HadApps == 1
+      WriteRegStr HKCU "${APPS_KEY}" "DisplayVersion" "$OldVersion"
+      WriteRegDWORD HKCU "${APPS_KEY}" "EstimatedSize" "$OldSize"
+    ${Else}
+      DeleteRegKey HKCU "${APPS_KEY}"
+    ${EndIf}
   ${EndIf}
-  ${If} $HadRun == 1
-    WriteRegStr HKCU "${RUN_KEY}" "NUBRIC" "$OldRun"
-  ${Else}
-    DeleteRegValue HKCU "${RUN_KEY}" "NUBRIC"
+  ${If} $Begun >= 2
+    ${If} $HadRun == 1
+      WriteRegStr HKCU "${RUN_KEY}" "NUBRIC" "$OldRun"
+    ${Else}
+      DeleteRegValue HKCU "${RUN_KEY}" "NUBRIC"
+    ${EndIf}
   ${EndIf}
   ; Each file renamed in goes, and the old one is renamed back: the same bytes as before.
   StrCpy $0 $Swapped
@@ -487,6 +541,7 @@ Section "NUBRIC"
   StrCpy $MadePrograms 0
   StrCpy $HadMenu 0
   StrCpy $HadApps 0
+  StrCpy $Begun 0
   ${If} $Findings != ""
     DetailPrint "$Findings"
   ${EndIf}
@@ -506,6 +561,7 @@ Section "NUBRIC"
     StrCpy $MadeFolder 1
   ${EndIf}
   StrCpy $Failure 4
+  StrCpy $Begun 1
   ClearErrors
   CreateDirectory "$INSTDIR\setup-new"
   CreateDirectory "$INSTDIR\setup-old"
@@ -533,7 +589,10 @@ Section "NUBRIC"
     Call SplitOff
     ClearErrors
     ${If} ${FileExists} "$INSTDIR\$1"
-      Rename "$INSTDIR\$1" "$INSTDIR\setup-old\$1"
+      Call Unused
+      ${IfNot} ${Errors}
+        Rename "$INSTDIR\$1" "$INSTDIR\setup-old\$1"
+      ${EndIf}
     ${EndIf}
     ${IfNot} ${Errors}
       StrCpy $Swapped "$Swapped$1 "
@@ -558,6 +617,7 @@ Section "NUBRIC"
   ${If} $Monitor == 1
     StrCpy $R0 "$R0 -R"
   ${EndIf}
+  StrCpy $Begun 2
   ClearErrors
   WriteRegStr HKCU "${RUN_KEY}" "NUBRIC" '"$INSTDIR\nubric.exe"$R0'
   ${If} ${Errors}
@@ -571,7 +631,8 @@ Section "NUBRIC"
     StrCpy $HadApps 1
     ReadRegDWORD $OldSize HKCU "${APPS_KEY}" "EstimatedSize"
   ${EndIf}
-  ${GetSize} "$INSTDIR" "/S=0K /G=0" $R1 $R2 $R3
+  Call InstalledSize
+  StrCpy $Begun 3
   ClearErrors
   WriteRegStr HKCU "${APPS_KEY}" "DisplayName" "${APP_NAME}"
   WriteRegStr HKCU "${APPS_KEY}" "DisplayVersion" "${VERSION}"
@@ -588,6 +649,7 @@ Section "NUBRIC"
   ${EndIf}
 
   RMDir /r "$SMPROGRAMS\NUBRIC.setup-old"
+  StrCpy $Begun 4
   ClearErrors
   ${If} ${FileExists} "$SMPROGRAMS\NUBRIC\*"
     Rename "$SMPROGRAMS\NUBRIC" "$SMPROGRAMS\NUBRIC.setup-old"
@@ -630,6 +692,7 @@ SectionEnd
 
 Function un.onInit
   SetShellVarContext current
+  StrCpy $Closed ""
 FunctionEnd
 
 Function un.Fail
@@ -680,7 +743,10 @@ Section "Uninstall"
     ${EndIf}
     ClearErrors
     ${If} ${FileExists} "$INSTDIR\$1"
-      Rename "$INSTDIR\$1" "$INSTDIR\setup-old\$1"
+      Call un.Unused
+      ${IfNot} ${Errors}
+        Rename "$INSTDIR\$1" "$INSTDIR\setup-old\$1"
+      ${EndIf}
     ${EndIf}
     ${If} ${Errors}
       StrCpy $R1 $1

@@ -9,16 +9,17 @@
   harness.py screenshots --exe nubric.exe --helpers DIR --work DIR
                                                               pictures of the two banners, to docs/
   harness.py install --exe nubric.exe --dump keystring-dump.exe --helpers DIR --work DIR
-                                                              install.cmd and uninstall.cmd of the
-                                                              release zip made of those two, with a
-                                                              sign-in between (tests/e2e/install.py);
-                                                              --failures: the steps that must fail
+                                                              the setup program and the uninstaller
+                                                              of the release made of those two, with
+                                                              a sign-in and updates between
+                                                              (tests/e2e/install.py); --failures:
+                                                              the steps that must fail
   test --only TEXT ...                                        only the scenarios whose names hold one
                                                               of the texts (the memory trim's too),
                                                               for a quick round while working
 
-DIR of the helpers holds keysink.exe, inject.exe, MGSysCtrl.exe, holdfile.exe, slowsave.exe (built by the win64
-preset). The work
+DIR of the helpers holds keysink.exe, inject.exe, MGSysCtrl.exe, holdfile.exe, slowsave.exe,
+keyaccess.exe (built by the win64 preset). The work
 folder gets the Wine prefixes (fresh each run), the logs, the key logs and the screenshots.
 
 The width of nubric.exe picks the Wine: a 64-bit build runs in a plain 64-bit prefix, a 32-bit one
@@ -159,7 +160,7 @@ def main():
     parser.add_argument("--decoy", help="the MGSysCtrl.exe to end, as wide as nubric.exe "
                         "(default: the one among the helpers)")
     parser.add_argument("--dump", help="keystring-dump.exe to test (test) and for the release "
-                        "zip (install)")
+                        "(install)")
     parser.add_argument("--failures", action="store_true",
                         help="install: also the steps that must fail and leave nothing behind")
     parser.add_argument("--only", nargs="+", metavar="TEXT",
@@ -172,7 +173,7 @@ def main():
     os.makedirs(args.work, exist_ok=True)
     for path in [args.exe] + [os.path.join(args.helpers, h) for h in
                               ("keysink.exe", "inject.exe", "MGSysCtrl.exe", "holdfile.exe",
-                               "slowsave.exe")]:
+                               "slowsave.exe", "keyaccess.exe")]:
         if not os.path.isfile(path):
             say("missing %s: build the win64 preset first" % path)
             return 2
