@@ -14,7 +14,7 @@
                                                               a sign-in and updates between
                                                               (tests/e2e/install.py); --failures:
                                                               the steps that must fail
-  test --only TEXT ...                                        only the scenarios whose names hold one
+  test|install --only TEXT ...                                only the scenarios whose names hold one
                                                               of the texts (the memory trim's too),
                                                               for a quick round while working
 
@@ -139,6 +139,8 @@ def run_install(args):
     try:
         inst = install.open_lab(args)
         for name, step in install.STEPS + (install.FAILURES if args.failures else []):
+            if args.only and not any(text in name for text in args.only):
+                continue
             ok, line = outcome(name, step, inst)
             results.append(ok)
             say(line)
@@ -164,7 +166,8 @@ def main():
     parser.add_argument("--failures", action="store_true",
                         help="install: also the steps that must fail and leave nothing behind")
     parser.add_argument("--only", nargs="+", metavar="TEXT",
-                        help="test: only the scenarios whose names hold one of the texts")
+                        help="test, install: only the scenarios (steps) whose names hold one of the "
+                        "texts")
     parser.add_argument("--keep", action="store_true", help="keep the Wine prefixes afterwards")
     args = parser.parse_args()
     args.exe = os.path.abspath(args.exe)

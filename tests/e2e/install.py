@@ -249,10 +249,14 @@ class Installation:
         return '"%s\\nubric.exe"%s' % (self.windows_folder, options)
 
     def installed_files(self):
-        """{name: bytes} of the installed folder."""
+        """{name: bytes} of the installed folder (None for a folder in it)."""
         files = {}
         for name in sorted(os.listdir(self.folder)):
-            with open(os.path.join(self.folder, name), "rb") as f:
+            path = os.path.join(self.folder, name)
+            if os.path.isdir(path):
+                files[name + "\\"] = None
+                continue
+            with open(path, "rb") as f:
                 files[name] = f.read()
         return files
 
