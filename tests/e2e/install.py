@@ -33,6 +33,8 @@ for the setup and for the uninstaller; a first install where a file takes the fo
 import os
 import shutil
 import struct
+import subprocess
+import sys
 import time
 import zipfile
 
@@ -42,7 +44,6 @@ from sink import SINK_CLASS, KeySink, describe
 from winelab import (ENGLISH, JAPANESE, WINDOW_LINE, Lab, LabError, Window, japanese_locale,
                      win_path)
 
-import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
 import dist  # noqa: E402
 
@@ -213,14 +214,19 @@ class Installation:
         self.lab.injector.keys(*keys)
 
     def finish(self, proc, language, timeout=300):
-        """Waits for the setup's Close button, presses Enter; returns the exit code."""
+        """Waits for the setup's Close button, presses Enter; returns the exit code and the
+        texts of the last page. Under Wine without a window manager a key pressed just as the
+        window comes to the foreground may go to the window before, so Enter is pressed again
+        while the Close button is still there."""
         window, texts = self.dialog(proc, CLOSE_BUTTON[language], timeout)
-        self.type_into(window, VK_RETURN)
-        try:
-            return proc.wait(60), texts
-        except Exception:
-            proc.kill()
-            raise
+        for _ in range(5):
+            self.type_into(window, VK_RETURN)
+            try:
+                return proc.wait(15), texts
+            except subprocess.TimeoutExpired:
+                window, _ = self.dialog(proc, CLOSE_BUTTON[language], 10)
+        proc.kill()
+        raise Fail("the setup did not close on Enter")
 
     # What Windows holds.
 
@@ -490,8 +496,12 @@ def uninstall_from_apps(inst):
         expect(said in texts, "the confirmation lacks %r: %s" % (said, texts))
     inst.type_into(window, VK_RETURN)
     copy = proc_of_copy(inst, proc)
-    inst.type_into(inst.dialog(copy, CLOSE_BUTTON["ja"])[0], VK_RETURN)
-    expect(inst.wait_gone(UNINSTALLER_COPY, 60), "the uninstaller did not end")
+    for _ in range(5):
+        window, _ = inst.dialog(copy, CLOSE_BUTTON["ja"])
+        inst.type_into(window, VK_RETURN)
+        if inst.wait_gone(UNINSTALLER_COPY, 15):
+            break
+    expect(inst.wait_gone(UNINSTALLER_COPY, 1), "the uninstaller did not end")
     expect(running.wait_exit(30) == 0, "the NUBRIC that ran did not end with 0")
     inst.expect_nothing_installed("after the uninstall", first_install=False)
     with open(inst.key_map, newline="") as f:
