@@ -209,9 +209,15 @@ class Installation:
         return windows
 
     def type_into(self, window, *keys):
-        expect(self.lab.injector.foreground("title=" + window.title, 20),
-               "the setup's window %r did not come to the foreground" % window.title)
-        self.lab.injector.keys(*keys)
+        """The keys, typed once the window is in the foreground. Under qemu a window just shown
+        may not take the foreground at the first try: it is asked again."""
+        for _ in range(3):
+            if self.lab.injector.foreground("title=" + window.title, 20, 0.5):
+                self.lab.injector.keys(*keys)
+                return
+        raise Fail("the setup's window %r did not come to the foreground; the windows: %s" % (
+            window.title, " | ".join(l for l in self.lab.injector.call("list").lines
+                                     if "visible=1" in l)))
 
     def finish(self, proc, language, timeout=300):
         """Waits for the setup's Close button, presses Enter; returns the exit code and the
@@ -457,8 +463,10 @@ def update_with_a_file_held(inst):
         proc = inst.start_setup(inst.release.setup, ["/MODE=A"], JAPANESE)
         window, _ = inst.dialog(proc, "インストール(&I)")
         inst.type_into(window, VK_RETURN)
-        box, texts = inst.dialog(proc, "別のプログラムが使用中のため")
-        for said in (inst.windows_folder + "\\keystring-dump.exe", "NUBRIC は更新されませんでした。"):
+        # The page behind shows the box's first line as its status: the box is the window
+        # with the whole text.
+        box, texts = inst.dialog(proc, "NUBRIC は更新されませんでした。")
+        for said in (inst.windows_folder + "\\keystring-dump.exe", "別のプログラムが使用中のため"):
             expect(said in texts, "the box lacks %r: %s" % (said, texts))
         inst.type_into(box, VK_RETURN)
         # The setup that failed shows its log with Cancel as the one button left: Escape.
