@@ -33,7 +33,8 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 
 from contenders import KEY_MAP, Helper, Nubric, exe_with_key_map, labs  # noqa: E402
-from winelab import LabError, win_path  # noqa: E402
+from thread_stats import thread_stats  # noqa: E402
+from winelab import win_path  # noqa: E402
 
 SETTLE_SECONDS = 5.0
 SPAN_SECONDS = 20.0
@@ -44,26 +45,13 @@ CPU_RATIO_LIMIT = 2.0
 WATCHER_CLASS = "NubricMinimalWatcher"
 
 
-def threads(pid):
-    """{tid: (processor ns, wake-ups)} of the threads that run now."""
-    found = {}
-    for tid in os.listdir("/proc/%d/task" % pid):
-        try:
-            with open("/proc/%d/task/%s/schedstat" % (pid, tid)) as f:
-                fields = f.read().split()
-        except FileNotFoundError:  # a thread that ended meanwhile
-            continue
-        found[int(tid)] = (int(fields[0]), int(fields[2]))
-    return found
-
-
 def span(pids, seconds):
     """{name: {"cpu_ms", "ui_wakeups", "other_wakeups"}} of one span of each process."""
-    before = {name: threads(pid) for name, pid in pids.items()}
+    before = {name: thread_stats(pid) for name, pid in pids.items()}
     time.sleep(seconds)
     result = {}
     for name, pid in pids.items():
-        after = threads(pid)
+        after = thread_stats(pid)
         cpu = ui = other = 0
         for tid, (ns, wakeups) in after.items():
             ns0, wakeups0 = before[name].get(tid, (0, 0))
@@ -74,16 +62,6 @@ def span(pids, seconds):
                 other += wakeups - wakeups0
         result[name] = {"cpu_ms": cpu / 1e6, "ui_wakeups": ui, "other_wakeups": other}
     return result
-
-
-def appdata(lab):
-    users = os.path.join(lab.prefix.path, "drive_c", "users")
-    found = [os.path.join(users, user, "AppData", "Roaming") for user in os.listdir(users)
-             if user != "Public"]
-    found = [folder for folder in found if os.path.isdir(folder)]
-    if len(found) != 1:
-        raise LabError("not one user's AppData\\Roaming in %s: %s" % (users, found))
-    return found[0]
 
 
 class Writers:
@@ -111,11 +89,11 @@ class Writers:
 
 def save_wakes_ui(pid, folder):
     """The UI thread's wake-ups while a save of the key map beside the exe is applied."""
-    before = threads(pid)[pid][1]
+    before = thread_stats(pid)[pid][1]
     with open(os.path.join(folder, "nubric.ini"), "wb") as f:
         f.write(KEY_MAP + b"; saved again\r\n")
     time.sleep(SAVE_WAKE_SECONDS)
-    return threads(pid)[pid][1] - before
+    return thread_stats(pid)[pid][1] - before
 
 
 def main():
@@ -137,7 +115,7 @@ def main():
     with labs(args.work, args.helpers, "busy", 2) as (first, second):
         folders = {}
         for lab, beside in ((first, other_folder), (second, map_folder)):
-            roaming = appdata(lab)
+            roaming = lab.prefix.roaming()
             os.makedirs(os.path.join(roaming, "NUBRIC"), exist_ok=True)
             folders[lab] = [beside, roaming, os.path.join(roaming, "NUBRIC")]
         programs = {"minimal": Helper(first, "minimal-watcher.exe", WATCHER_CLASS,

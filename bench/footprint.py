@@ -29,6 +29,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from contenders import KEY_MAP, Helper, labs, remapper, starters  # noqa: E402
 from program import VK_VOLUME_DOWN  # noqa: E402
 from sink import SINK_CLASS, KeySink, describe  # noqa: E402
+from thread_stats import thread_stats  # noqa: E402
 from winelab import LabError  # noqa: E402
 
 SETTLE_SECONDS = 5.0
@@ -59,15 +60,14 @@ def cpu_ms(pid):
 def thread_counts(pid):
     """(context switches, wake-ups) summed over the threads that run now."""
     switches = wakeups = 0
-    for tid in os.listdir("/proc/%d/task" % pid):
-        task = "/proc/%d/task/%s/" % (pid, tid)
+    for tid, (_, woken) in thread_stats(pid).items():
+        task = "/proc/%d/task/%d/" % (pid, tid)
         try:
             switches += (field_kib(task + "status", "voluntary_ctxt_switches") +
                          field_kib(task + "status", "nonvoluntary_ctxt_switches"))
-            with open(task + "schedstat") as f:
-                wakeups += int(f.read().split()[2])
         except FileNotFoundError:  # a thread that ended meanwhile
             continue
+        wakeups += woken
     return switches, wakeups
 
 

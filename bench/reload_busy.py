@@ -27,6 +27,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from contenders import labs  # noqa: E402
 from large_key_map import large_key_map  # noqa: E402
 from program import Program  # noqa: E402
+from thread_stats import thread_stats  # noqa: E402
 
 KEY_MAP_BYTES = 64 * 1024
 LAST_ENTRY = b"VolumeDown = {PGDN}"
@@ -39,14 +40,7 @@ SETTLE_S = 3.0
 
 def thread_times(pid):
     """{tid: nanoseconds on a processor} of the threads that run now."""
-    times = {}
-    for tid in os.listdir("/proc/%d/task" % pid):
-        try:
-            with open("/proc/%d/task/%s/schedstat" % (pid, tid)) as f:
-                times[int(tid)] = int(f.read().split()[0])
-        except FileNotFoundError:  # a thread that ended meanwhile
-            continue
-    return times
+    return {tid: ns for tid, (ns, _) in thread_stats(pid).items()}
 
 
 class Contender:

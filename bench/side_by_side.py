@@ -6,7 +6,8 @@ there is no target. A ratio of medians comes with its 95 % bootstrap interval, a
 met only when the whole interval lies within its limit, missed only when the whole interval lies
 beyond it, and NOT_RESOLVED otherwise, or when the interval is as wide as the margin it judges
 (the limit's distance from 1.00): more presses narrow it, more noise only widens it, so noise can
-never turn a miss into a pass.
+never turn a miss into a pass. The control (two equal programs) must hold 1.00 in its interval;
+where it does not, the judged intervals of that figure are widened by its distance.
 """
 
 import random
@@ -57,17 +58,27 @@ def judged(low, high, limit):
     return NOT_RESOLVED
 
 
+def control_bias(low, high):
+    """How far the control's interval lies from 1.00 (0 when it holds it): a bias of the
+    measurement between two equal programs, which the bootstrap of one run cannot see."""
+    return max(0.0, low - 1.0, 1.0 - high)
+
+
 def unresolved(timing):
     """The judged figures whose verdict is still NOT_RESOLVED: a reason for more rounds."""
     base = timing["remapper"]
     left = []
-    for run, _ in RUNS:
-        for kind, _ in PRESS_FIGURES:
+    for kind, _ in PRESS_FIGURES:
+        if min(len(timing[CONTROL[0]][kind]), len(base[kind])) < 2:
+            return [(run, kind) for run, _ in RUNS]
+        _, low, high = median_interval(timing[CONTROL[0]][kind], base[kind], resamples=500)
+        bias = control_bias(low, high)
+        for run, _ in RUNS:
             if min(len(timing[run][kind]), len(base[kind])) < 2:
                 left.append((run, kind))
                 continue
             _, low, high = median_interval(timing[run][kind], base[kind], resamples=500)
-            if judged(low, high, PRESS_RATIO_LIMIT) == NOT_RESOLVED:
+            if judged(low - bias, high + bias, PRESS_RATIO_LIMIT) == NOT_RESOLVED:
                 left.append((run, kind))
     return left
 
@@ -75,6 +86,10 @@ def unresolved(timing):
 def timing_rows(timing):
     rows = []
     base = timing["remapper"]
+    # A control whose interval misses 1.00 shows a bias the intervals do not hold: each judged
+    # interval is widened by it both ways, so that it can only make a verdict less sure.
+    bias = {kind: control_bias(*median_interval(timing[CONTROL[0]][kind], base[kind])[1:])
+            for kind, _ in PRESS_FIGURES}
     for run, label in RUNS + (CONTROL,):
         ours = timing[run]
         control = run == CONTROL[0]
@@ -89,7 +104,10 @@ def timing_rows(timing):
             else:
                 target = "≤ %.2f×, interval narrower than %.2f" % (PRESS_RATIO_LIMIT,
                                                                    PRESS_RATIO_LIMIT - 1.0)
-                met = judged(low, high, PRESS_RATIO_LIMIT)
+                if bias[kind]:
+                    value += ", ± %.2f the control's bias: %.2f–%.2f" % (
+                        bias[kind], low - bias[kind], high + bias[kind])
+                met = judged(low - bias[kind], high + bias[kind], PRESS_RATIO_LIMIT)
             rows.append(("%s%s, median of %d, 95 %% interval%s" % (figure, label, n, note), value,
                          target, met))
             rows.append(("%s%s, 95th percentile" % (figure, label),

@@ -51,6 +51,11 @@ add_test(NAME keystring_dump_golden
          COMMAND ${PROJECT_SOURCE_DIR}/tests/golden/run-golden.sh $<TARGET_FILE:keystring-dump>
                  ${PROJECT_SOURCE_DIR}/tests/golden)
 
+# The release's texts as Windows reads them (scripts/dist.py's zip, the setup's texts).
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_test(NAME release_texts
+         COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/release/release_texts_test.py)
+
 if(NUBRIC_BENCH)
   add_subdirectory(${PROJECT_SOURCE_DIR}/bench ${CMAKE_BINARY_DIR}/bench)
 endif()

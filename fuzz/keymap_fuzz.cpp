@@ -65,10 +65,48 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
   return lines;
 }
 
-std::string_view Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t");
+// The ideographic space (U+3000) as the file's form writes it: what the input method types for a
+// blank counts as one, as spaces and tabs do.
+std::string_view IdeographicSpace(TextForm form) {
+  return form == TextForm::Ansi ? std::string_view("\x81\x40") : std::string_view("\xE3\x80\x80");
+}
+
+// The length of the character that begins text, in the file's form: code page 932's lead bytes
+// take a second byte, UTF-8 as its first byte says. Enough to walk characters from the front, so
+// that a trail byte is never taken for a character of its own.
+std::size_t CharacterLength(std::string_view text, TextForm form) {
+  const auto byte = static_cast<unsigned char>(text[0]);
+  std::size_t length = 1;
+  if (form == TextForm::Ansi) {
+    length = (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC) ? 2 : 1;
+  } else {
+    length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+  }
+  return std::min(length, text.size());
+}
+
+// Without the blanks at both ends: spaces, tabs and ideographic spaces.
+std::string_view Trimmed(std::string_view text, TextForm form) {
+  const std::string_view wide = IdeographicSpace(form);
+  std::size_t first = std::string_view::npos;
+  std::size_t end = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = CharacterLength(text.substr(at), form);
+    const std::string_view character = text.substr(at, length);
+    if (character != " " && character != "\t" && character != wide) {
+      if (first == std::string_view::npos) first = at;
+      end = at + length;
+    }
+    at += length;
+  }
   if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+  return text.substr(first, end - first);
+}
+
+// A section line as the user meant it: "[" as typed, or its full-width form, which is reported.
+bool StartsSectionLine(std::string_view line, TextForm form) {
+  const std::string_view wide = form == TextForm::Ansi ? "\x81\x6D" : "\xEF\xBC\xBB";
+  return line[0] == '[' || line.substr(0, wide.size()) == wide;
 }
 
 std::string Upper(std::string_view name) {
@@ -159,8 +197,8 @@ void CheckEveryLineAccountedFor(const KeyMapText& text, const KeyMapReading& rea
         Finding("a key string holds a NUL");
       }
       if (text.form == TextForm::Ansi) {
-        const std::string_view line = Trimmed(lines[entry->line - 1]);
-        if (Trimmed(line.substr(line.find('=') + 1)) != entry->keys.View()) {
+        const std::string_view line = Trimmed(lines[entry->line - 1], text.form);
+        if (Trimmed(line.substr(line.find('=') + 1), text.form) != entry->keys.View()) {
           Finding("an ANSI key string is not its line's value", entry->line);
         }
       }
@@ -182,17 +220,18 @@ void CheckEveryLineAccountedFor(const KeyMapText& text, const KeyMapReading& rea
   enum class Place { BeforeAnySection, InSection, Ignored } place = Place::BeforeAnySection;
   std::vector<std::string> programs;  // the whole names, upper case
   for (std::uint32_t number = 1; number <= lines.size(); ++number) {
-    const std::string_view line = Trimmed(lines[number - 1]);
+    const std::string_view line = Trimmed(lines[number - 1], text.form);
     const LineUse use = uses[number];
     if (line.empty() || line[0] == ';' || line[0] == '#' ||
-        (place == Place::Ignored && line[0] != '[')) {
+        (place == Place::Ignored && !StartsSectionLine(line, text.form))) {
       if (use.entries + use.problems != 0)
         Finding("a line that is ignored is used or reported", number);
       continue;
     }
-    if (line[0] == '[') {
-      const bool closed = line.size() >= 2 && line.back() == ']';
-      const std::string_view name = closed ? Trimmed(line.substr(1, line.size() - 2)) : "";
+    if (StartsSectionLine(line, text.form)) {
+      const bool closed = line[0] == '[' && line.size() >= 2 && line.back() == ']';
+      const std::string_view name =
+          closed ? Trimmed(line.substr(1, line.size() - 2), text.form) : "";
       bool known = closed && IsModeName(name);
       std::size_t units = 0;
       const FileNameText fileName =

@@ -1,30 +1,41 @@
 #!/usr/bin/env python3
-"""The release zip: nubric-<file version>-win32.zip (win64 for a 64-bit build), one folder of that
-name holding
+"""The release: beside each other in OUT_DIR
 
-  nubric.exe, keystring-dump.exe       the builds given
-  README.md, README.ja.md              the READMEs, as they are
-  install.cmd, uninstall.cmd           release/*.cmd, in the Japanese code page (932, Shift_JIS)
-                                       with CR LF line ends, as cmd reads a batch file on a
-                                       Japanese Windows
-  SHA256SUMS                           the SHA-256 of each of the six above
+  nubric-<file version>-win32.zip        (win64 for a 64-bit build) one folder of that name
+                                         holding
+      nubric.exe, keystring-dump.exe       the builds given
+      README.md, README.ja.md              the READMEs, as they are
+      nubric.ini.example                   the commented key map example, as Notepad reads it
+      SHA256SUMS                           the SHA-256 of each of the five above
+  nubric-setup-<file version>.exe        (-win64 before .exe for a 64-bit build) the setup program
+                                         (release/nubric-setup.nsi, made with makensis), holding
+                                         the two builds, the READMEs as text files that Windows
+                                         opens (README.txt, README.ja.txt) and the example
+  SHA256SUMS                             the SHA-256 of the zip and of the setup program
 
-The zip is reproducible as the exe is: fixed entry times and order, so the same commit gives the
-same zip.
+Texts for Windows are written as Notepad reads them on any Windows: UTF-8 with a byte-order mark
+(Notepad before Windows 10 1903 reads a text without one in the ANSI code page) and CR LF line ends.
+Both files are reproducible as the exe is: fixed entry times and order in the zip, no file times
+in the setup program, so the same commit gives the same files.
 
-  dist.py OUT_DIR NUBRIC_EXE KEYSTRING_DUMP_EXE   writes OUT_DIR/<name>.zip, prints its name, size
-                                                  and SHA-256 and the SHA256SUMS
+  dist.py OUT_DIR NUBRIC_EXE KEYSTRING_DUMP_EXE   writes both, prints their names, sizes and
+                                                  SHA-256 and the SHA256SUMS
 """
 
 import hashlib
 import os
 import struct
+import subprocess
 import sys
+import tempfile
 import zipfile
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 READMES = ("README.md", "README.ja.md")
-SCRIPTS = ("install.cmd", "uninstall.cmd")
+EXAMPLE = os.path.join(ROOT, "release", "nubric.ini.example")
+SETUP_SCRIPT = os.path.join(ROOT, "release", "nubric-setup.nsi")
+NSIS_TARGETS = {"win32": "x86-unicode", "win64": "amd64-unicode"}
+BOM = b"\xef\xbb\xbf"
 FIXED_FILE_INFO_SIGNATURE = struct.pack("<I", 0xFEEF04BD)
 PE_MACHINE_NAMES = {0x14C: "win32", 0x8664: "win64"}
 ZIP_TIME = (1980, 1, 1, 0, 0, 0)
@@ -54,39 +65,74 @@ def platform_name(exe_bytes, exe):
     return PE_MACHINE_NAMES[machine]
 
 
-def batch_file(path):
-    """A script of release/ as cmd reads it on a Japanese Windows: every character must exist in
-    code page 932, and lines end in CR LF (cmd finds labels by their place in the file)."""
+def windows_text(path):
+    """A UTF-8 text of the sources as Notepad reads it: a byte-order mark, CR LF line ends."""
     with open(path, encoding="utf-8") as f:
         text = f.read()
-    try:
-        return text.replace("\r\n", "\n").replace("\n", "\r\n").encode("cp932")
-    except UnicodeEncodeError as error:
-        line = text.count("\n", 0, error.start) + 1
-        raise DistError("%s:%d: %r has no place in code page 932" % (
-            path, line, text[error.start:error.end]))
+    return BOM + text.replace("\r\n", "\n").replace("\n", "\r\n").encode("utf-8")
 
 
-def contents(exe, dump):
-    """(name in the zip's folder, bytes) of every file, SHA256SUMS last."""
+def builds(exe, dump):
+    """(file name, bytes) of the two builds."""
     files = []
     for path in (exe, dump):
         with open(path, "rb") as f:
             files.append((os.path.basename(path), f.read()))
+    return files
+
+
+def contents(exe, dump):
+    """(name in the zip's folder, bytes) of every file, SHA256SUMS last."""
+    files = builds(exe, dump)
     for name in READMES:
         with open(os.path.join(ROOT, name), "rb") as f:
             files.append((name, f.read()))
-    for name in SCRIPTS:
-        files.append((name, batch_file(os.path.join(ROOT, "release", name))))
-    sums = "".join("%s  %s\n" % (hashlib.sha256(data).hexdigest(), name) for name, data in files)
-    return files + [("SHA256SUMS", sums.encode())]
+    files.append(("nubric.ini.example", windows_text(EXAMPLE)))
+    return files + [("SHA256SUMS", sha256sums(files))]
+
+
+def sha256sums(files):
+    return "".join("%s  %s\n" % (hashlib.sha256(data).hexdigest(), name)
+                   for name, data in files).encode()
+
+
+def release_names(exe):
+    """(zip name without .zip, setup program's file name, NSIS target) of the exe's build."""
+    with open(exe, "rb") as f:
+        exe_bytes = f.read()
+    version = file_version(exe_bytes, exe)
+    platform = platform_name(exe_bytes, exe)
+    setup = "nubric-setup-%s%s.exe" % (version, "" if platform == "win32" else "-win64")
+    return "nubric-%s-%s" % (version, platform), setup, version, NSIS_TARGETS[platform]
+
+
+def write_setup(out_dir, exe, dump):
+    """Writes the setup program into out_dir with makensis; returns its path."""
+    _, name, version, target = release_names(exe)
+    os.makedirs(out_dir, exist_ok=True)
+    path = os.path.abspath(os.path.join(out_dir, name))
+    with tempfile.TemporaryDirectory() as stage:
+        staged = builds(exe, dump) + [
+            ("README.txt", windows_text(os.path.join(ROOT, "README.md"))),
+            ("README.ja.txt", windows_text(os.path.join(ROOT, "README.ja.md"))),
+            ("nubric.ini", windows_text(EXAMPLE))]
+        for file_name, data in staged:
+            with open(os.path.join(stage, file_name), "wb") as f:
+                f.write(data)
+        command = ["makensis", "-V2", "-INPUTCHARSET", "UTF8", "-DVERSION=" + version,
+                   "-DTARGET=" + target, "-DSTAGE=" + stage, "-DOUTFILE=" + path, SETUP_SCRIPT]
+        try:
+            made = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        except OSError as error:
+            raise DistError("makensis (Debian package nsis) could not run: %s" % error)
+        if made.returncode != 0:
+            raise DistError("makensis failed:\n%s" % made.stdout.decode("utf-8", "replace"))
+    return path
 
 
 def write_zip(out_dir, exe, dump):
     """Writes the zip into out_dir; returns its path."""
-    with open(exe, "rb") as f:
-        exe_bytes = f.read()
-    name = "nubric-%s-%s" % (file_version(exe_bytes, exe), platform_name(exe_bytes, exe))
+    name = release_names(exe)[0]
     os.makedirs(out_dir, exist_ok=True)
     path = os.path.join(out_dir, name + ".zip")
     with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as archive:
@@ -98,19 +144,30 @@ def write_zip(out_dir, exe, dump):
     return path
 
 
+def write_release(out_dir, exe, dump):
+    """The zip, the setup program and the SHA256SUMS of both; returns their paths."""
+    paths = [write_zip(out_dir, exe, dump), write_setup(out_dir, exe, dump)]
+    files = []
+    for path in paths:
+        with open(path, "rb") as f:
+            files.append((os.path.basename(path), f.read()))
+    sums = os.path.join(out_dir, "SHA256SUMS")
+    with open(sums, "wb") as f:
+        f.write(sha256sums(files))
+    return paths + [sums]
+
+
 def main():
     if len(sys.argv) != 4:
         sys.exit(__doc__)
     try:
-        path = write_zip(*sys.argv[1:])
+        paths = write_release(*sys.argv[1:])
     except (DistError, OSError) as error:
         sys.exit("dist: %s" % error)
-    with open(path, "rb") as f:
-        digest = hashlib.sha256(f.read()).hexdigest()
-    print("dist: wrote %s (%d bytes, SHA-256 %s)" % (path, os.path.getsize(path), digest))
-    with zipfile.ZipFile(path) as archive:
-        sums = [n for n in archive.namelist() if n.endswith("/SHA256SUMS")][0]
-        print(archive.read(sums).decode(), end="")
+    for path in paths[:2]:
+        print("dist: wrote %s (%d bytes)" % (path, os.path.getsize(path)))
+    with open(paths[2]) as f:
+        print(f.read(), end="")
 
 
 if __name__ == "__main__":

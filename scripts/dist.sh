@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Writes dist/nubric-<file version>-win32.zip (scripts/dist.py): the shipped build/win32/nubric.exe,
-# the Windows keystring-dump.exe, the READMEs, install.cmd and uninstall.cmd, and a SHA256SUMS of
-# those six, in one folder of the same name. The file version is read from the exe's own version
-# record. The zip is reproducible as the exe is: the same commit gives the same zip.
+# Writes the release into dist/ (scripts/dist.py): nubric-<file version>-win32.zip with the shipped
+# build/win32/nubric.exe, the Windows keystring-dump.exe, the READMEs, the key map example and a
+# SHA256SUMS of those five, in one folder of the same name; beside it the setup program
+# nubric-setup-<file version>.exe (makensis), and dist/SHA256SUMS of the two. The file version is
+# read from the exe's own version record. Both are reproducible as the exe is: the same commit
+# gives the same files.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

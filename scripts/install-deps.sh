@@ -10,10 +10,11 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # locales: the sources from which the install test compiles a Japanese locale of its own.
+# nsis: makensis, which makes the setup program of the release (with its Japanese texts).
 packages=(
   g++ make cmake clang libclang-rt-14-dev python3 libgtest-dev libbenchmark-dev
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
-  wine64 libz-mingw-w64 xvfb x11-xkb-utils imagemagick fonts-ipafont-gothic locales debootstrap
+  wine64 libz-mingw-w64 xvfb x11-xkb-utils imagemagick fonts-ipafont-gothic locales debootstrap nsis
 )
 
 missing=()

@@ -9,19 +9,20 @@
   harness.py screenshots --exe nubric.exe --helpers DIR --work DIR
                                                               pictures of the two banners, to docs/
   harness.py install --exe nubric.exe --dump keystring-dump.exe --helpers DIR --work DIR
-                                                              install.cmd and uninstall.cmd of the
-                                                              release zip made of those two, with a
-                                                              sign-in between (tests/e2e/install.py);
-                                                              --failures: the steps that must fail
-  test --only TEXT ...                                        only the scenarios whose names hold one
+                                                              the setup program and the uninstaller
+                                                              of the release made of those two, with
+                                                              a sign-in and updates between
+                                                              (tests/e2e/install.py); --failures:
+                                                              the steps that must fail
+  test|install --only TEXT ...                                only the scenarios whose names hold one
                                                               of the texts (the memory trim's too),
                                                               for a quick round while working
   ... --lab wine10                                            any mode in the second lab: Wine 10 of
                                                               scripts/wine10-setup.sh in Wine's own
                                                               desktop, the 64-bit twin only
 
-DIR of the helpers holds keysink.exe, inject.exe, MGSysCtrl.exe, holdfile.exe, slowsave.exe (built by the win64
-preset). The work
+DIR of the helpers holds keysink.exe, inject.exe, MGSysCtrl.exe, holdfile.exe, slowsave.exe,
+keyaccess.exe (built by the win64 preset). The work
 folder gets the Wine prefixes (fresh each run), the logs, the key logs and the screenshots.
 
 The width of nubric.exe picks the Wine: a 64-bit build runs in a plain 64-bit prefix, a 32-bit one
@@ -144,6 +145,8 @@ def run_install(args):
     try:
         inst = install.open_lab(args)
         for name, step in install.STEPS + (install.FAILURES if args.failures else []):
+            if args.only and not any(text in name for text in args.only):
+                continue
             ok, line = outcome(name, step, inst)
             results.append(ok)
             say(line)
@@ -165,11 +168,12 @@ def main():
     parser.add_argument("--decoy", help="the MGSysCtrl.exe to end, as wide as nubric.exe "
                         "(default: the one among the helpers)")
     parser.add_argument("--dump", help="keystring-dump.exe to test (test) and for the release "
-                        "zip (install)")
+                        "(install)")
     parser.add_argument("--failures", action="store_true",
                         help="install: also the steps that must fail and leave nothing behind")
     parser.add_argument("--only", nargs="+", metavar="TEXT",
-                        help="test: only the scenarios whose names hold one of the texts")
+                        help="test, install: only the scenarios (steps) whose names hold one of the "
+                        "texts")
     parser.add_argument("--keep", action="store_true", help="keep the Wine prefixes afterwards")
     parser.add_argument("--lab", choices=["wine8", "wine10"], default="wine8",
                         help="the host's Wine on a bare X server (default), or Wine 10 in its "
@@ -182,7 +186,7 @@ def main():
     os.makedirs(args.work, exist_ok=True)
     for path in [args.exe] + [os.path.join(args.helpers, h) for h in
                               ("keysink.exe", "inject.exe", "MGSysCtrl.exe", "holdfile.exe",
-                               "slowsave.exe")]:
+                               "slowsave.exe", "keyaccess.exe")]:
         if not os.path.isfile(path):
             say("missing %s: build the win64 preset first" % path)
             return 2

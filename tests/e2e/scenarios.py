@@ -1028,14 +1028,8 @@ def _save_in_steps(path, key_map):
 
 
 def _prefix_appdata(ctx):
-    """The prefix's %APPDATA% (Wine sets it from the user's profile, whatever the environment
-    says), without a NUBRIC folder."""
-    users = os.path.join(ctx.lab.prefix.path, "drive_c", "users")
-    found = [os.path.join(users, user, "AppData", "Roaming") for user in os.listdir(users)
-             if user != "Public"]
-    found = [folder for folder in found if os.path.isdir(folder)]
-    expect(len(found) == 1, "not one user's AppData\\Roaming in the prefix: %s" % found)
-    appdata = found[0]
+    """The prefix's %APPDATA%, without a NUBRIC folder."""
+    appdata = ctx.lab.prefix.roaming()
     shutil.rmtree(os.path.join(appdata, "NUBRIC"), ignore_errors=True)
     return appdata
 

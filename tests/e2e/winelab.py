@@ -234,6 +234,17 @@ class Prefix:
         """A command as it runs in this prefix's Wine: inside the Wine 10 root for such a lab."""
         return self.wine10.inside(argv) if self.wine10 else list(argv)
 
+    def roaming(self):
+        """The prefix user's %APPDATA% (Wine sets it from the user's profile, whatever the
+        environment says)."""
+        users = os.path.join(self.path, "drive_c", "users")
+        found = [os.path.join(users, user, "AppData", "Roaming") for user in os.listdir(users)
+                 if user != "Public"]
+        found = [folder for folder in found if os.path.isdir(folder)]
+        if len(found) != 1:
+            raise LabError("not one user's AppData\\Roaming in %s: %s" % (users, found))
+        return found[0]
+
     def env(self, extra=None):
         env = dict(os.environ)
         env.update(WINEPREFIX=self.path, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=",
