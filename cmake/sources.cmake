@@ -21,7 +21,8 @@ set(NUBRIC_KEYMAP_SOURCES
     src/keymap/unicode_text.cpp
     src/keymap/user_key_map.cpp
     src/language/english.cpp
-    src/language/japanese.cpp)
+    src/language/japanese.cpp
+    src/language/packed_texts.cpp)
 
 # The rest of the platform-free logic: the hot-key set and dispatcher, the application shell,
 # the memory trim.
@@ -81,6 +82,7 @@ set(NUBRIC_WIN32_SOURCES
     src/win32/win32_folder_watch.cpp
     src/win32/win32_keyboard.cpp
     src/win32/win32_system.cpp
+    src/win32/win32_ui_language.cpp
     src/win32/window_procedure.cpp
     src/win32/windows_constants.cpp
     src/win32/winmain.cpp

@@ -1,3 +1,4 @@
+#include "language/example_key_map.h"
 #include "language/texts.h"
 
 namespace nubric {
@@ -79,32 +80,7 @@ constexpr Texts kEnglishTexts{
     .aboutKeyMap = "\nThe key map file:\n    ",
     .aboutReadme = "\n\nHow to use NUBRIC:\n    ",
     .readme = "\\README.md",
-    .exampleKeyMap =
-        "\xEF\xBB\xBF"
-        "; NUBRIC's key map. Every line here starts with \";\" and changes nothing: take the "
-        "\";\"\r\n"
-        "; away from an entry to use it, then save the file. It applies at once.\r\n"
-        ";\r\n"
-        "; The buttons: VolumeDown, VolumeUp, Mute (the first half of the on/off gesture) and\r\n"
-        "; Button255. Each sends a key string: {PGDN} is Page Down, ^z is Ctrl+Z, +{RIGHT} is\r\n"
-        "; Shift+Right, {DOWN 5} is Down five times. See README.md for all of it.\r\n"
-        ";\r\n"
-        "; Without -A or -B:\r\n"
-        ";[Default]\r\n"
-        ";VolumeDown = {PGDN}\r\n"
-        ";VolumeUp   = {PGUP}\r\n"
-        ";Mute       = {DOWN 5}\r\n"
-        ";Button255  = {BS}\r\n"
-        ";\r\n"
-        "; With -A ([B] for -B):\r\n"
-        ";[A]\r\n"
-        ";Button255  = ^z\r\n"
-        ";\r\n"
-        "; While a window of this program is in front (its file name, as Task Manager shows "
-        "it):\r\n"
-        ";[SumatraPDF.exe]\r\n"
-        ";VolumeDown = {PGDN}\r\n"
-        ";VolumeUp   = {PGUP}\r\n",
+    .exampleKeyMap = kExampleKeyMap,
 };
 
 }  // namespace nubric

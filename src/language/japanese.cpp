@@ -3,6 +3,7 @@
 // 置き換え (remapping), キー イベント, and the buttons 音量ダウン, 音量アップ, ミュート and
 // キー 255. キー alone is a key of the keyboard. The wording is that of the system's own messages
 // (不明な, 見つかりません), not of speech.
+#include "language/example_key_map.h"
 #include "language/texts.h"
 
 namespace nubric {
@@ -87,33 +88,7 @@ constexpr Texts kJapaneseTexts{
     .aboutKeyMap = "\nキー割り当てファイル:\n    ",
     .aboutReadme = "\n\n使い方:\n    ",
     .readme = "\\README.ja.md",
-    .exampleKeyMap =
-        "\xEF\xBB\xBF"
-        "; NUBRIC のキー割り当てファイルです。どの行も「;」で始まるコメントなので、このままでは\r\n"
-        "; 何も変わりません。使いたい行の先頭の「;」を消して保存すると、すぐに反映されます。\r\n"
-        ";\r\n"
-        "; ボタン名: "
-        "VolumeDown（音量ダウン）、VolumeUp（音量アップ）、Mute（ミュート。オン/オフ\r\n"
-        "; の操作の最初のボタン）、Button255（キー 255）。値はキー文字列です: {PGDN} は Page\r\n"
-        "; Down、^z は Ctrl+Z、+{RIGHT} は Shift+→、{DOWN 5} は ↓ を 5 回。詳しくは "
-        "README.ja.md\r\n"
-        "; を見てください。キー文字列は半角で書きます。\r\n"
-        ";\r\n"
-        "; -A も -B も付けずに起動したとき:\r\n"
-        ";[Default]\r\n"
-        ";VolumeDown = {PGDN}\r\n"
-        ";VolumeUp   = {PGUP}\r\n"
-        ";Mute       = {DOWN 5}\r\n"
-        ";Button255  = {BS}\r\n"
-        ";\r\n"
-        "; -A で起動したとき（-B なら [B]）:\r\n"
-        ";[A]\r\n"
-        ";Button255  = ^z\r\n"
-        ";\r\n"
-        "; このプログラムのウィンドウが手前にあるとき（タスク マネージャーに出るファイル名）:\r\n"
-        ";[SumatraPDF.exe]\r\n"
-        ";VolumeDown = {PGDN}\r\n"
-        ";VolumeUp   = {PGUP}\r\n",
+    .exampleKeyMap = kExampleKeyMap,
 };
 
 }  // namespace nubric

@@ -60,8 +60,8 @@ struct Texts {
   const char* aboutReadme;
   const char* readme;
   // The key map file the menu makes when there is none: every entry commented out, so that it
-  // changes nothing until one is taken in. UTF-8 with its byte-order mark, CR LF line ends, as
-  // Notepad saves it.
+  // changes nothing until one is taken in, explained in both languages. UTF-8 with its byte-order
+  // mark, CR LF line ends, as Notepad saves it; the same file the setup program installs.
   const char* exampleKeyMap;
 };
 

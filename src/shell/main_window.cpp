@@ -16,7 +16,7 @@ MainWindow::MainWindow(const Platform& platform)
       notificationArea_(platform.notificationArea),
       documents_(platform.documents),
       timers_(platform.timers),
-      texts_(TextsFor(platform.uiLanguage.UserLanguage())),
+      texts_(platform.uiLanguage.UserTexts()),
       keyMapReload_(platform.files, platform.folderWatch, platform.codePage, platform.keyboard,
                     texts_, keyTable_),
       notices_(platform.notices),
