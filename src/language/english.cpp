@@ -76,7 +76,7 @@ constexpr Texts kEnglishTexts{
     .modes = {"\nDefault mode", "\nMode -A", "\nMode -B"},
     .menu = {"Remapping ON", "Key map\u2026", "Problems of the key map\u2026", "About NUBRIC\u2026",
              "Exit"},
-    .aboutVersion = "NUBRIC(QV508用) version 1.0.0.0\n",
+    .aboutVersion = "NUBRIC(QV508用) version ",
     .aboutKeyMap = "\nThe key map file:\n    ",
     .aboutReadme = "\n\nHow to use NUBRIC:\n    ",
     .readme = "\\README.md",

@@ -84,7 +84,7 @@ constexpr Texts kJapaneseTexts{
     .modes = {"\n標準モード", "\nモード -A", "\nモード -B"},
     .menu = {"置き換え ON", "キー割り当てファイルを開く\u2026", "キー割り当てファイルの問題\u2026",
              "NUBRIC について\u2026", "終了"},
-    .aboutVersion = "NUBRIC(QV508用) バージョン 1.0.0.0\n",
+    .aboutVersion = "NUBRIC(QV508用) バージョン ",
     .aboutKeyMap = "\nキー割り当てファイル:\n    ",
     .aboutReadme = "\n\n使い方:\n    ",
     .readme = "\\README.ja.md",

@@ -52,9 +52,9 @@ struct Texts {
   // Its menu's items: the remapping (checked while ON), the key map file, the problems of its
   // last check, the about box, the exit.
   std::array<const char*, 5> menu;
-  // The about box: the version, then the key map file's path after aboutKeyMap and the README's
-  // after aboutReadme; readme is its name in this language, after the backslash that joins it to
-  // the program's folder.
+  // The about box: the exe's version after aboutVersion, then the key map file's path after
+  // aboutKeyMap and the README's after aboutReadme; readme is its name in this language, after
+  // the backslash that joins it to the program's folder.
   const char* aboutVersion;
   const char* aboutKeyMap;
   const char* aboutReadme;

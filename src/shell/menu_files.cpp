@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "keymap/user_key_map.h"
+#include "resources/version.h"
 
 namespace nubric {
 
@@ -37,6 +38,7 @@ void EditKeyMap(Files& files, Documents& documents, Launcher& launcher, const Te
 
 Text AboutText(Files& files, const Texts& texts) {
   Text about(texts.aboutVersion);
+  about.Append(NUBRIC_FILE_VERSION_TEXT "\n");
   about.Append(texts.aboutKeyMap);
   about.Append(KeyMapFileToEdit(files).View());
   about.Append(texts.aboutReadme);
