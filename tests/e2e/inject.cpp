@@ -289,7 +289,10 @@ bool Foreground(const Selector& selector, DWORD timeoutMs, DWORD steadyMs, bool 
     if (now - start >= timeoutMs) break;
     Sleep(kPollMs);
   }
-  Print(steady ? "ok" : "timeout");
+  if (!steady) {
+    const HWND front = GetForegroundWindow();
+    Print("in front: " + (front != nullptr ? Describe(front) : std::string("no window")));
+  }
   return steady;
 }
 

@@ -4,9 +4,12 @@ received, on the windows, on the processes and on the exit codes."""
 import os
 import shutil
 import subprocess
+import sys
 import threading
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+import dist  # noqa: E402
 from window_facts import FACTS
 from large_key_map import large_key_map
 from program import (APPLICATION_CLASS, APPLICATION_TITLE, BANNER_CLASS, MAIN_CAPTION, MAIN_CLASS,
@@ -1457,6 +1460,8 @@ def icon_menu_key_map(ctx):
     expect(os.path.isfile(key_map), "no %s" % key_map)
     with open(key_map, "rb") as f:
         data = f.read()
+    expect(data == dist.windows_text(dist.EXAMPLE),
+           "the example is not the one the setup program installs")
     expect(data.startswith(UTF8_BOM), "the example has no byte-order mark")
     lines = [line for line in data[len(UTF8_BOM):].decode("utf-8").split("\r\n") if line]
     expect(lines and all(line.startswith(";") for line in lines),
