@@ -19,6 +19,7 @@ add_executable(unit_tests
                tests/unit/dispatcher_test.cpp
                tests/unit/foreground_character_test.cpp
                tests/unit/full_width_message_test.cpp
+               tests/unit/icon_menu_test.cpp
                tests/unit/hot_key_retry_test.cpp
                tests/unit/hot_key_set_test.cpp
                tests/unit/instance_claim_test.cpp
@@ -30,6 +31,7 @@ add_executable(unit_tests
                tests/unit/launcher_test.cpp
                tests/unit/notice_queue_test.cpp
                tests/unit/options_test.cpp
+               tests/unit/packed_texts_test.cpp
                tests/unit/program_start_test.cpp
                tests/unit/program_keys_test.cpp
                tests/unit/program_test.cpp
@@ -40,9 +42,10 @@ add_executable(unit_tests
                tests/unit/trim_test.cpp
                tests/unit/unique_handle_test.cpp
                tests/unit/us_layout_test.cpp
-               tests/unit/user_key_map_test.cpp)
+               tests/unit/user_key_map_test.cpp
+               tools/text_packer.cpp)
 target_link_libraries(unit_tests PRIVATE nubric_fakes GTest::gtest GTest::gtest_main)
-target_include_directories(unit_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/unit)
+target_include_directories(unit_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/unit ${PROJECT_SOURCE_DIR})
 include(GoogleTest)
 gtest_discover_tests(unit_tests WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60)
 

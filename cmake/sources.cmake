@@ -21,7 +21,8 @@ set(NUBRIC_KEYMAP_SOURCES
     src/keymap/unicode_text.cpp
     src/keymap/user_key_map.cpp
     src/language/english.cpp
-    src/language/japanese.cpp)
+    src/language/japanese.cpp
+    src/language/packed_texts.cpp)
 
 # The rest of the platform-free logic: the hot-key set and dispatcher, the application shell,
 # the memory trim.
@@ -33,8 +34,10 @@ set(NUBRIC_LOGIC_SOURCES
     src/remap/program_in_front.cpp
     src/shell/box_foreground.cpp
     src/shell/command_line.cpp
+    src/shell/icon_menu.cpp
     src/shell/launcher.cpp
     src/shell/main_window.cpp
+    src/shell/menu_files.cpp
     src/shell/notice_queue.cpp
     src/shell/options.cpp
     src/shell/program.cpp
@@ -66,6 +69,7 @@ set(NUBRIC_WIN32_SOURCES
     src/win32/foreground_watch.cpp
     src/win32/hidden_main_window.cpp
     src/win32/message_boxes.cpp
+    src/win32/notification_icon.cpp
     src/win32/owned_window.cpp
     src/win32/panel.cpp
     src/win32/taskbar_entry.cpp
@@ -73,10 +77,12 @@ set(NUBRIC_WIN32_SOURCES
     src/win32/timer.cpp
     src/win32/win32_ansi_code_page.cpp
     src/win32/win32_desktop.cpp
+    src/win32/win32_documents.cpp
     src/win32/win32_files.cpp
     src/win32/win32_folder_watch.cpp
     src/win32/win32_keyboard.cpp
     src/win32/win32_system.cpp
+    src/win32/win32_ui_language.cpp
     src/win32/window_procedure.cpp
     src/win32/windows_constants.cpp
     src/win32/winmain.cpp

@@ -4,9 +4,47 @@ enable_testing()
 enable_language(RC)
 list(TRANSFORM NUBRIC_WIN32_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/)
 add_executable(nubric WIN32 ${NUBRIC_WIN32_SOURCES})
+# The notification area icons, from their pixel art in text form.
+set(NUBRIC_ICONS)
+foreach(look on off)
+  set(ico ${CMAKE_BINARY_DIR}/icons/icon_${look}.ico)
+  add_custom_command(OUTPUT ${ico}
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons
+                     COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/make_icon.py
+                             ${PROJECT_SOURCE_DIR}/src/resources/icons/${look}.txt ${ico}
+                     DEPENDS ${PROJECT_SOURCE_DIR}/tools/make_icon.py
+                             ${PROJECT_SOURCE_DIR}/src/resources/icons/${look}.txt
+                     VERBATIM)
+  list(APPEND NUBRIC_ICONS ${ico})
+endforeach()
+add_custom_target(nubric_icons DEPENDS ${NUBRIC_ICONS})
+# The texts of both languages, packed by a build tool run on this machine.
+find_program(NUBRIC_HOST_CXX NAMES g++ c++ REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+set(NUBRIC_PACKED_TEXTS ${NUBRIC_GENERATED}/language/packed_texts_data.h)
+set(NUBRIC_PACKER_SOURCES tools/pack_texts.cpp tools/text_packer.cpp src/language/english.cpp
+                          src/language/japanese.cpp)
+list(TRANSFORM NUBRIC_PACKER_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/)
+add_custom_command(OUTPUT ${NUBRIC_PACKED_TEXTS}
+                   COMMAND ${NUBRIC_HOST_CXX} -std=c++20 -O1 -I${PROJECT_SOURCE_DIR}
+                           -I${PROJECT_SOURCE_DIR}/src -I${NUBRIC_GENERATED}
+                           ${NUBRIC_PACKER_SOURCES} -o ${CMAKE_BINARY_DIR}/pack_texts
+                   COMMAND ${CMAKE_BINARY_DIR}/pack_texts ${NUBRIC_PACKED_TEXTS}
+                   DEPENDS ${NUBRIC_PACKER_SOURCES} ${NUBRIC_EXAMPLE_HEADER}
+                           ${PROJECT_SOURCE_DIR}/tools/text_packer.h
+                           ${PROJECT_SOURCE_DIR}/src/language/texts.h
+                           ${PROJECT_SOURCE_DIR}/src/language/text_row.h
+                           ${PROJECT_SOURCE_DIR}/src/language/packed_texts.h
+                   VERBATIM)
+target_sources(nubric PRIVATE ${NUBRIC_PACKED_TEXTS})
+# With -fdata-sections, mingw's GCC gives a zero-initialised variable a .data$ section of its own
+# instead of .bss, and the exe a .data section of 512 bytes in the file for its 4 bytes.
+set_source_files_properties(${PROJECT_SOURCE_DIR}/src/win32/foreground_watch.cpp PROPERTIES
+                            COMPILE_OPTIONS -fno-data-sections)
 set_source_files_properties(${PROJECT_SOURCE_DIR}/src/resources/nubric.rc PROPERTIES
-                            OBJECT_DEPENDS ${PROJECT_SOURCE_DIR}/src/resources/nubric.manifest)
+                            OBJECT_DEPENDS "${PROJECT_SOURCE_DIR}/src/resources/nubric.manifest;${NUBRIC_ICONS}")
 target_link_libraries(nubric PRIVATE nubric_logic)
+target_include_directories(nubric PRIVATE ${CMAKE_BINARY_DIR}/icons)
+add_dependencies(nubric nubric_icons)
 target_compile_definitions(nubric PRIVATE UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
 # The process starts at ProcessEntry, without the C run time's start-up code (see winmain.cpp); on
 # i686 C names carry a leading underscore.

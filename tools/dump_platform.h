@@ -19,7 +19,7 @@ namespace nubric::dump {
 
 KeyboardLayout& Layout();
 const keymap::AnsiCodePage& CodePage();
-const UiLanguage& UserInterfaceLanguage();
+Language UserInterfaceLanguage();
 // The arguments after the program's name, in UTF-8: paths and names of any characters, as NUBRIC
 // reads them. The host build takes its arguments as they are.
 std::vector<std::string> Arguments(int argc, char** argv);

@@ -6,15 +6,6 @@
 #include "tools/dump_platform.h"
 
 namespace nubric::dump {
-namespace {
-
-class English final : public UiLanguage {
- public:
-  Language UserLanguage() const override { return Language::English; }
-};
-
-}  // namespace
-
 KeyboardLayout& Layout() {
   static FakeKeyboard usLayout;
   return usLayout;
@@ -25,10 +16,7 @@ const keymap::AnsiCodePage& CodePage() {
   return cp932;
 }
 
-const UiLanguage& UserInterfaceLanguage() {
-  static const English english;
-  return english;
-}
+Language UserInterfaceLanguage() { return Language::English; }
 
 std::vector<std::string> Arguments(int argc, char** argv) { return {argv + 1, argv + argc}; }
 

@@ -8,10 +8,10 @@
 
 #include "keymap/key_map_start_check.h"
 #include "tools/dump_platform.h"
+#include "win32/user_language.h"
 #include "win32/win32_ansi_code_page.h"
 #include "win32/win32_files.h"
 #include "win32/win32_keyboard.h"
-#include "win32/win32_ui_language.h"
 
 namespace nubric::dump {
 
@@ -25,10 +25,7 @@ const keymap::AnsiCodePage& CodePage() {
   return acp;
 }
 
-const UiLanguage& UserInterfaceLanguage() {
-  static const win32::Win32UiLanguage language;
-  return language;
-}
+Language UserInterfaceLanguage() { return win32::UserLanguage(); }
 
 // The C run time's argv is in the ANSI code page, where a character the code page lacks comes
 // out as a look-alike or "?" ("José" as "Jose" on a Japanese system): the wide command line has

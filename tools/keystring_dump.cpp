@@ -39,9 +39,7 @@
 namespace nubric {
 namespace {
 
-const dump::DumpTexts& Texts() {
-  return dump::DumpTextsFor(dump::UserInterfaceLanguage().UserLanguage());
-}
+const dump::DumpTexts& Texts() { return dump::DumpTextsFor(dump::UserInterfaceLanguage()); }
 
 // A line of the dump, through the platform's output; longer ones are cut.
 [[gnu::format(printf, 2, 3)]] void Print(std::FILE* stream, const char* format, ...) {
@@ -106,7 +104,7 @@ int DumpMap(const std::string& path, RemapMode mode, const std::string& programN
     Print(stderr, Texts().noSuchFile, path.c_str());
     return 2;
   }
-  const nubric::Texts& texts = TextsFor(dump::UserInterfaceLanguage().UserLanguage());
+  const nubric::Texts& texts = TextsFor(dump::UserInterfaceLanguage());
   if (status != FileStatus::Read) {
     dump::Write(stdout, keymap::FileFailureMessage(path, status, true, texts).View());
     dump::Write(stdout, "\n");

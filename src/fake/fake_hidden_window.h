@@ -1,4 +1,5 @@
-// A recording fake of what the logic asks of the hidden main window: "outofsight main-window".
+// A recording fake of what the logic asks of the hidden main window: "outofsight main-window",
+// "close main-window".
 #pragma once
 
 #include "fake/call_log.h"
@@ -11,6 +12,7 @@ class FakeHiddenWindow final : public HiddenWindow {
   explicit FakeHiddenWindow(CallLog& log) : log_(log) {}
 
   void MoveOutOfSight() override { log_.Record("outofsight main-window"); }
+  void Close() override { log_.Record("close main-window"); }
 
  private:
   CallLog& log_;

@@ -1,7 +1,8 @@
-// A fake of the user's interface language, English unless a test says otherwise.
+// A fake of the user's interface language, English unless a test says otherwise: the tables as
+// the source holds them.
 #pragma once
 
-#include "language/ui_language.h"
+#include "language/texts.h"
 
 namespace nubric {
 
@@ -9,7 +10,7 @@ class FakeUiLanguage final : public UiLanguage {
  public:
   Language language = Language::English;
 
-  Language UserLanguage() const override { return language; }
+  const Texts& UserTexts() const override { return TextsFor(language); }
 };
 
 }  // namespace nubric

@@ -1,3 +1,4 @@
+#include "language/example_key_map.h"
 #include "language/texts.h"
 
 namespace nubric {
@@ -70,6 +71,16 @@ constexpr Texts kEnglishTexts{
     .heldMany =
         " buttons as its hot keys, so NUBRIC cannot remap them. NUBRIC takes them as soon "
         "as that program stops using them; the other buttons work meanwhile.",
+    .stateBefore = "\nRemapping ",
+    .stateAfter = "",
+    .modes = {"\nDefault mode", "\nMode -A", "\nMode -B"},
+    .menu = {"Remapping ON", "Key map\u2026", "Problems of the key map\u2026", "About NUBRIC\u2026",
+             "Exit"},
+    .aboutVersion = "NUBRIC(QV508用) version ",
+    .aboutKeyMap = "\nThe key map file:\n    ",
+    .aboutReadme = "\n\nHow to use NUBRIC:\n    ",
+    .readme = "\\README.md",
+    .exampleKeyMap = kExampleKeyMap,
 };
 
 }  // namespace nubric

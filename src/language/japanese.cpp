@@ -3,6 +3,7 @@
 // 置き換え (remapping), キー イベント, and the buttons 音量ダウン, 音量アップ, ミュート and
 // キー 255. キー alone is a key of the keyboard. The wording is that of the system's own messages
 // (不明な, 見つかりません), not of speech.
+#include "language/example_key_map.h"
 #include "language/texts.h"
 
 namespace nubric {
@@ -78,6 +79,16 @@ constexpr Texts kJapaneseTexts{
         "」のボタンをホットキーとして使っているため、NUBRIC はこれらのボタンを置き換えら"
         "れません。そのプログラムがこれらのボタンを使わなくなりしだい、NUBRIC が受け取りま"
         "す。それまでの間も、ほかのボタンは使えます。",
+    .stateBefore = "\n置き換え ",
+    .stateAfter = "",
+    .modes = {"\n標準モード", "\nモード -A", "\nモード -B"},
+    .menu = {"置き換え ON", "キー割り当てファイルを開く\u2026", "キー割り当てファイルの問題\u2026",
+             "NUBRIC について\u2026", "終了"},
+    .aboutVersion = "NUBRIC(QV508用) バージョン ",
+    .aboutKeyMap = "\nキー割り当てファイル:\n    ",
+    .aboutReadme = "\n\n使い方:\n    ",
+    .readme = "\\README.ja.md",
+    .exampleKeyMap = kExampleKeyMap,
 };
 
 }  // namespace nubric

@@ -44,6 +44,25 @@ struct Texts {
   const char* heldAnd;
   const char* heldOne;
   const char* heldMany;
+  // The notification area's icon: its tooltip, the title, then a line with the state (ON or OFF
+  // between stateBefore and stateAfter) and a line with the mode, by RemapMode.
+  const char* stateBefore;
+  const char* stateAfter;
+  std::array<const char*, 3> modes;
+  // Its menu's items: the remapping (checked while ON), the key map file, the problems of its
+  // last check, the about box, the exit.
+  std::array<const char*, 5> menu;
+  // The about box: the exe's version after aboutVersion, then the key map file's path after
+  // aboutKeyMap and the README's after aboutReadme; readme is its name in this language, after
+  // the backslash that joins it to the program's folder.
+  const char* aboutVersion;
+  const char* aboutKeyMap;
+  const char* aboutReadme;
+  const char* readme;
+  // The key map file the menu makes when there is none: every entry commented out, so that it
+  // changes nothing until one is taken in, explained in both languages. UTF-8 with its byte-order
+  // mark, CR LF line ends, as Notepad saves it; the same file the setup program installs.
+  const char* exampleKeyMap;
 };
 
 extern const Texts kEnglishTexts;

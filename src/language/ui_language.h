@@ -1,14 +1,16 @@
-// The language of the user's interface, as the system reports it: the program's own texts follow
-// it, chosen once at start.
+// The language of the user's interface, as the system reports it, and the program's own texts in
+// it: chosen once at start.
 #pragma once
 
 namespace nubric {
 
 enum class Language { English, Japanese };
 
+struct Texts;
+
 class UiLanguage {
  public:
-  virtual Language UserLanguage() const = 0;
+  virtual const Texts& UserTexts() const = 0;
 
  protected:
   ~UiLanguage() = default;

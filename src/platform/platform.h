@@ -7,6 +7,7 @@ namespace nubric {
 
 class Banner;
 class Clock;
+class Documents;
 class CommandLine;
 class ErrorBox;
 class Files;
@@ -16,6 +17,7 @@ class HiddenWindow;
 class HotKeyRegistry;
 class Keyboard;
 class MemoryBlocks;
+class NotificationArea;
 class Notices;
 class Processes;
 class ProgramWindows;
@@ -48,6 +50,8 @@ struct Platform {
   ForegroundWindows& foregroundWindows;
   const keymap::AnsiCodePage& codePage;
   const UiLanguage& uiLanguage;
+  NotificationArea& notificationArea;
+  Documents& documents;
 };
 
 }  // namespace nubric

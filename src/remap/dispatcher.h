@@ -38,12 +38,14 @@ class Dispatcher {
   // One hot-key message for these buttons, pressed at pressTick (the message's time stamp).
   void HandleHotKey(ButtonSet buttons, std::uint32_t pressTick);
 
+  // Switches the remapping of the volume keys as the gesture does, banner and all.
+  void ToggleRemapping();
+
   const RemapState& State() const { return state_; }
 
  private:
   bool WithinGestureWindow();
   std::uint32_t TicksSince(std::uint32_t earlier);
-  void ToggleRemapping();
   SendResult SendAction(Button button);
   void ReportRangeError();
 

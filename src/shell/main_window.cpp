@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "shell/icon_menu.h"
+#include "shell/menu_files.h"
 #include "shell/options.h"
 
 namespace nubric {
@@ -10,8 +12,11 @@ MainWindow::MainWindow(const Platform& platform)
     : clock_(platform.clock),
       commandLine_(platform.commandLine),
       hiddenWindow_(platform.mainWindow),
+      files_(platform.files),
+      notificationArea_(platform.notificationArea),
+      documents_(platform.documents),
       timers_(platform.timers),
-      texts_(TextsFor(platform.uiLanguage.UserLanguage())),
+      texts_(platform.uiLanguage.UserTexts()),
       keyMapReload_(platform.files, platform.folderWatch, platform.codePage, platform.keyboard,
                     texts_, keyTable_),
       notices_(platform.notices),
@@ -35,6 +40,7 @@ void MainWindow::OnFirstShow() {
   }
   hotKeys_.SetHotKeys(HotKeySetOp::RegisterAll);
   TakeButtons();
+  ShowIcon();
   hiddenWindow_.MoveOutOfSight();
   notices_.Start();
 }
@@ -52,6 +58,7 @@ void MainWindow::OnActivated() {
 
 void MainWindow::OnClose() {
   hotKeys_.SetHotKeys(HotKeySetOp::ReleaseAll);
+  notificationArea_.RemoveIcon();
   UpdateRetryTimer();
 }
 
@@ -72,13 +79,49 @@ void MainWindow::Follow(keymap::ReloadStep step) {
   if (step.settled) notices_.SetKeyMapMessage(std::move(step.message));
 }
 
-// A toggle that switched the remapping on has tried the missing buttons again; one still missing
-// is waited for, and reported, as at start.
 void MainWindow::OnHotKey(std::uint32_t hotKeyId, std::uint32_t pressTick) {
   const bool wasOn = dispatcher_.State().volumeKeysRemapped;
   dispatcher_.HandleHotKey(hotKeys_.ButtonsOf(hotKeyId), pressTick);
-  if (!wasOn && dispatcher_.State().volumeKeysRemapped) TakeButtons();
+  AfterRemappingSwitched(wasOn);
+}
+
+// A toggle that switched the remapping on has tried the missing buttons again; one still missing
+// is waited for, and reported, as at start. The icon shows the state after every switch.
+void MainWindow::AfterRemappingSwitched(bool wasOn) {
+  const bool on = dispatcher_.State().volumeKeysRemapped;
+  if (!wasOn && on) TakeButtons();
+  if (wasOn != on) ShowIcon();
   UpdateRetryTimer();
+}
+
+void MainWindow::ToggleRemapping() {
+  const bool wasOn = dispatcher_.State().volumeKeysRemapped;
+  dispatcher_.ToggleRemapping();
+  AfterRemappingSwitched(wasOn);
+}
+
+// The menu is made when it is asked for, so that it shows the state and the key map's last
+// check as they are at that moment.
+void MainWindow::OnIconMenu() {
+  const RemapState& state = dispatcher_.State();
+  const IconMenu menu = MakeIconMenu(texts_, state.volumeKeysRemapped, notices_.KeyMapProblems());
+  switch (menu.Choice(notificationArea_.ChooseFromMenu(menu.items.data(), menu.count))) {
+    case MenuChoice::Remapping: ToggleRemapping(); break;
+    case MenuChoice::KeyMap: EditKeyMap(files_, documents_, launcher_, texts_); break;
+    case MenuChoice::Problems: notices_.ShowKeyMapAgain(); break;
+    case MenuChoice::About: notices_.Add(AboutText(files_, texts_)); break;
+    case MenuChoice::Exit: hiddenWindow_.Close(); break;
+    case MenuChoice::None: break;
+  }
+}
+
+void MainWindow::OnTaskbarCreated() { ShowIcon(); }
+
+// Without a notification area the program runs on as it would with one.
+void MainWindow::ShowIcon() {
+  const RemapState& state = dispatcher_.State();
+  const Text tip = IconTooltip(texts_, state.mode, state.volumeKeysRemapped);
+  notificationArea_.ShowIcon(state.volumeKeysRemapped ? IconLook::On : IconLook::Off, tip.CStr());
 }
 
 void MainWindow::OnRetryTimer() {

@@ -13,6 +13,7 @@
 #include "remap/key_table.h"
 #include "shell/launcher.h"
 #include "shell/notice_queue.h"
+#include "shell/notification_area.h"
 #include "shell/program_windows.h"
 #include "shell/raw_command_line.h"
 #include "trim/memory_trim.h"
@@ -32,6 +33,8 @@ class MainWindow final : public MainWindowHandlers {
   void OnHotKey(std::uint32_t hotKeyId, std::uint32_t pressTick) override;
   void OnFolderChanged() override;
   void OnBoxClosed() override;
+  void OnIconMenu() override;
+  void OnTaskbarCreated() override;
 
   // A button another program still holds this long after the program set out to take it (at
   // start, or when the toggle switched the remapping on) is reported.
@@ -45,10 +48,16 @@ class MainWindow final : public MainWindowHandlers {
   void UpdateRetryTimer();
   void ReportMissingButtons();
   void Follow(keymap::ReloadStep step);
+  void ToggleRemapping();
+  void AfterRemappingSwitched(bool wasOn);
+  void ShowIcon();
 
   Clock& clock_;
   CommandLine& commandLine_;
   HiddenWindow& hiddenWindow_;
+  Files& files_;
+  NotificationArea& notificationArea_;
+  Documents& documents_;
   Timers& timers_;
   // The user's language, as it was at start.
   const Texts& texts_;

@@ -5,6 +5,8 @@
 namespace nubric {
 
 void NoticeQueue::SetKeyMapMessage(Text message) {
+  lastKeyMap_.Clear();
+  if (!message.Failed()) lastKeyMap_.Append(message.View());
   keyMap_ = std::move(message);
   if (open_ == Open::KeyMap) {
     notices_.EndNotice();
@@ -15,6 +17,13 @@ void NoticeQueue::SetKeyMapMessage(Text message) {
 
 void NoticeQueue::Add(Text message) {
   other_ = std::move(message);
+  PostNext();
+}
+
+void NoticeQueue::ShowKeyMapAgain() {
+  if (open_ == Open::KeyMap || lastKeyMap_.Failed()) return;
+  keyMap_.Clear();
+  keyMap_.Append(lastKeyMap_.View());
   PostNext();
 }
 

@@ -24,6 +24,10 @@ class NoticeQueue {
   void Add(Text message);
   // The box of the notice was closed, or the notice dropped.
   void Closed();
+  // The key map's last message said something: the file's last check found problems.
+  bool KeyMapProblems() const { return !lastKeyMap_.Empty(); }
+  // Its box again, in its turn, unless it is open now.
+  void ShowKeyMapAgain();
 
  private:
   enum class Open : std::uint8_t { NotYet, None, KeyMap, Other };
@@ -32,6 +36,7 @@ class NoticeQueue {
 
   Notices& notices_;
   Text keyMap_;
+  Text lastKeyMap_;  // a copy of the key map's last message, shown or not
   Text other_;
   Open open_ = Open::NotYet;
 };

@@ -29,6 +29,11 @@ class MainWindowHandlers {
   // The box of a notice was closed, or the notice was dropped for want of memory; not when the
   // program closes while it is open.
   virtual void OnBoxClosed() = 0;
+  // The user asked for the notification area icon's menu: a tap or click of the icon, or the
+  // keyboard's menu key on it.
+  virtual void OnIconMenu() = 0;
+  // The notification area was made anew (Explorer restarted) and holds no icon of the program's.
+  virtual void OnTaskbarCreated() = 0;
 
  protected:
   ~MainWindowHandlers() = default;
@@ -39,6 +44,9 @@ class HiddenWindow {
  public:
   // Shrinks the window to its hidden size and moves it above the top of the screen.
   virtual void MoveOutOfSight() = 0;
+  // Closes the window, as the Close command of the taskbar entry does, once the message being
+  // handled is done with.
+  virtual void Close() = 0;
 
  protected:
   ~HiddenWindow() = default;

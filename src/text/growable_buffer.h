@@ -30,7 +30,8 @@ class GrowableBuffer : public TextOverflow {
   GrowableBuffer& operator=(const GrowableBuffer&) = delete;
   ~GrowableBuffer() { std::free(units_); }
 
-  bool Append(std::basic_string_view<Unit> text) {
+  // Out of line: inlined, the growth and the copy came again at each of the program's appends.
+  [[gnu::noinline]] bool Append(std::basic_string_view<Unit> text) {
     if (!Reserve(size_ + text.size())) return false;
     if (!text.empty()) std::memcpy(units_ + size_, text.data(), text.size() * sizeof(Unit));
     size_ += text.size();

@@ -27,6 +27,7 @@ class HiddenMainWindow final : public HiddenWindow,
 
   // --- HiddenWindow ---
   void MoveOutOfSight() override;
+  void Close() override { ::PostMessageW(OwnedWindow::Handle(), WM_CLOSE, 0, 0); }
   // --- Timers ---
   void StartTimer(TimerId timer, std::uint32_t periodMs) override {
     timers_[static_cast<std::size_t>(timer)].Start(periodMs);

@@ -9,6 +9,7 @@ namespace {
 
 constexpr DWORD kTaskbarEntryStyle =
     WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX;
+constexpr wchar_t kIconWindowClassName[] = L"NUBRIC_NotifyIcon";
 
 }  // namespace
 
@@ -47,12 +48,15 @@ void TaskbarEntry::CreateWindows(const char* title, MainWindowHandlers& handlers
   const ATOM mainClass = AddOwnedClass(kMainWindowClass, window_facts::kMainWindow);
   const ATOM toggleClass = AddOwnedClass(kToggleBannerClass, window_facts::kToggleBanner);
   const ATOM memoryClass = AddOwnedClass(kMemoryBannerClass, window_facts::kMemoryBanner);
+  const ATOM iconClass =
+      AddWindowClass(kIconWindowClass, WindowOwner::WindowClass(instance_, kIconWindowClassName));
   ::CreateWindowExW(0, MAKEINTATOM(atom), title_.Get(), kTaskbarEntryStyle,
                     ::GetSystemMetrics(SM_CXSCREEN) / 2, ::GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0,
                     nullptr, nullptr, instance_, static_cast<WindowOwner*>(this));
   main_.Create(mainClass, handlers);
   toggleBanner_.Create(toggleClass, panel);
   memoryBanner_.Create(memoryClass, panel);
+  icon_.Create(instance_, iconClass, handlers);
   boxes_.Start(window_.Get(), title_.Get(), handlers);
 }
 
@@ -100,6 +104,7 @@ void TaskbarEntry::EndRun() {
 void TaskbarEntry::DestroyWindows() {
   closing_ = true;
   lastActive_ = nullptr;
+  icon_.Destroy();
   memoryBanner_.Destroy();
   toggleBanner_.Destroy();
   main_.Destroy();

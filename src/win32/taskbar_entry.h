@@ -14,6 +14,7 @@
 #include "win32/handles.h"
 #include "win32/hidden_main_window.h"
 #include "win32/message_boxes.h"
+#include "win32/notification_icon.h"
 #include "win32/text.h"
 #include "win32/window_procedure.h"
 
@@ -30,6 +31,7 @@ class TaskbarEntry final : public ProgramWindows, public Screen, public WindowOw
   BannerWindow& ToggleBanner() { return toggleBanner_; }
   BannerWindow& MemoryBanner() { return memoryBanner_; }
   MessageBoxes& Boxes() { return boxes_; }
+  NotificationIcon& Icon() { return icon_; }
 
   // --- ProgramWindows ---
   // Shows the main window (or, started minimized, waits for the first restore) and handles
@@ -57,6 +59,7 @@ class TaskbarEntry final : public ProgramWindows, public Screen, public WindowOw
     kMainWindowClass,
     kToggleBannerClass,
     kMemoryBannerClass,
+    kIconWindowClass,
     kWindowClassCount
   };
 
@@ -80,6 +83,7 @@ class TaskbarEntry final : public ProgramWindows, public Screen, public WindowOw
   HiddenMainWindow main_;
   BannerWindow toggleBanner_;
   BannerWindow memoryBanner_;
+  NotificationIcon icon_;
   OwnedWindow* lastActive_ = nullptr;  // the owned window active last, if any
   bool awaitingRestore_ = false;  // started minimized: the main window waits for the first restore
   bool closing_ = false;

@@ -9,6 +9,7 @@
 #include "shell/program.h"
 #include "win32/taskbar_entry.h"
 #include "win32/win32_ansi_code_page.h"
+#include "win32/win32_documents.h"
 #include "win32/win32_files.h"
 #include "win32/win32_folder_watch.h"
 #include "win32/win32_keyboard.h"
@@ -30,6 +31,7 @@ int RunWithWin32Backend(HINSTANCE instance, int showCommand) {
   nubric::win32::Win32System system;
   nubric::win32::Win32Files files;
   nubric::win32::Win32ForegroundWindows foregroundWindows;
+  nubric::win32::Win32Documents documents;
   const nubric::win32::Win32AnsiCodePage codePage;
   const nubric::win32::Win32UiLanguage uiLanguage;
   nubric::win32::TaskbarEntry taskbarEntry(instance, showCommand);
@@ -55,7 +57,9 @@ int RunWithWin32Backend(HINSTANCE instance, int showCommand) {
                              .folderWatch = folderWatch,
                              .foregroundWindows = foregroundWindows,
                              .codePage = codePage,
-                             .uiLanguage = uiLanguage});
+                             .uiLanguage = uiLanguage,
+                             .notificationArea = taskbarEntry.Icon(),
+                             .documents = documents});
 }
 
 }  // namespace

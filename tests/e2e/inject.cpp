@@ -17,6 +17,8 @@
 //   close SELECTOR         posts WM_CLOSE to the first matching top-level window
 //   restore SELECTOR       posts WM_SYSCOMMAND SC_RESTORE to it, as a click on a minimized
 //                          window's taskbar entry does
+//   click X Y [right]      moves the pointer to X,Y on the screen and clicks there, with the
+//                          left button or the right one
 //   list                   every top-level window, one a line
 //   state SELECTOR         the matching windows and their child windows
 //   count SELECTOR         how many top-level windows match
@@ -188,6 +190,16 @@ bool Key(const std::vector<std::string>& tokens) {
   return true;
 }
 
+bool Click(const std::string& x, const std::string& y, bool right) {
+  SetCursorPos(std::atoi(x.c_str()), std::atoi(y.c_str()));
+  Sleep(50);
+  mouse_event(right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
+  Sleep(50);
+  mouse_event(right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+  Print("ok");
+  return true;
+}
+
 long long Ticks() {
   LARGE_INTEGER now{};
   QueryPerformanceCounter(&now);
@@ -277,7 +289,10 @@ bool Foreground(const Selector& selector, DWORD timeoutMs, DWORD steadyMs, bool 
     if (now - start >= timeoutMs) break;
     Sleep(kPollMs);
   }
-  Print(steady ? "ok" : "timeout");
+  if (!steady) {
+    const HWND front = GetForegroundWindow();
+    Print("in front: " + (front != nullptr ? Describe(front) : std::string("no window")));
+  }
   return steady;
 }
 
@@ -288,6 +303,9 @@ bool Run(const std::vector<std::string>& args) {
   if (command == "key" && n >= 2) return Key({args.begin() + 1, args.end()});
   if (command == "stamp" && n == 2) return Stamp(args[1]);
   if (command == "clock" && n == 1) return Clock();
+  if (command == "click" && (n == 3 || (n == 4 && args[3] == "right"))) {
+    return Click(args[1], args[2], n == 4);
+  }
   if (command == "close" && n == 2) return Post(ParseSelector(args[1]), WM_CLOSE, 0);
   if (command == "restore" && n == 2) {
     return Post(ParseSelector(args[1]), WM_SYSCOMMAND, SC_RESTORE);

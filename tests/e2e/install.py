@@ -211,13 +211,15 @@ class Installation:
     def type_into(self, window, *keys):
         """The keys, typed once the window is in the foreground. Under qemu a window just shown
         may not take the foreground at the first try: it is asked again."""
-        for _ in range(3):
-            if self.lab.injector.foreground("title=" + window.title, 20, 0.5):
+        for _ in range(5):
+            reply = self.lab.injector.call("foreground", "title=" + window.title, 20000, 500,
+                                           timeout=35)
+            if reply.ok:
                 self.lab.injector.keys(*keys)
                 return
-        raise Fail("the setup's window %r did not come to the foreground; the windows: %s" % (
-            window.title, " | ".join(l for l in self.lab.injector.call("list").lines
-                                     if "visible=1" in l)))
+        raise Fail("the setup's window %r did not come to the foreground; %s; the windows: %s" % (
+            window.title, " ".join(reply.lines),
+            " | ".join(l for l in self.lab.injector.call("list").lines if "visible=1" in l)))
 
     def finish(self, proc, language, timeout=300):
         """Waits for the setup's Close button, presses Enter; returns the exit code and the

@@ -4,9 +4,12 @@ received, on the windows, on the processes and on the exit codes."""
 import os
 import shutil
 import subprocess
+import sys
 import threading
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+import dist  # noqa: E402
 from window_facts import FACTS
 from large_key_map import large_key_map
 from program import (APPLICATION_CLASS, APPLICATION_TITLE, BANNER_CLASS, MAIN_CAPTION, MAIN_CLASS,
@@ -14,6 +17,7 @@ from program import (APPLICATION_CLASS, APPLICATION_TITLE, BANNER_CLASS, MAIN_CA
                      VK_VOLUME_DOWN, VK_VOLUME_MUTE, VK_VOLUME_UP, Program)
 from shot import shows_banner
 from sink import SINK_CLASS, KeySink, describe, scan_faults
+import tray
 from winelab import ENGLISH, JAPANESE, SCREEN, LabError, japanese_locale, read_line, win_path
 
 DOWN, UP, BACKSPACE = "down 40, up 40", "down 38, up 38", "down 8, up 8"
@@ -1373,6 +1377,122 @@ def key_map_over_the_size_limit_at_start(ctx):
     return "65537 bytes: one box (larger than 64 KiB, built-in keys), 0xAE -> Down, 0xAF -> Up"
 
 
+def _icon_menu_items(ctx, icon, right=False):
+    """Opens the icon's menu; its window."""
+    menu = tray.open_menu(ctx.injector, icon, right)
+    left, top, right_edge, bottom = menu.rect
+    expect(right_edge - left > 50 and bottom - top > 40, "the menu is %r" % menu)
+    return menu
+
+
+def _shoot_corner(ctx, name, rect, below=10):
+    """A screenshot of the screen's top left corner down to rect and a little more, in the lab's
+    logs: the pictures of the README's icon and menu."""
+    full = os.path.join(ctx.lab.log_dir, "full-" + name)
+    ctx.lab.display.screenshot(full)
+    width, height = rect[2] + 10, rect[3] + below
+    subprocess.run(["convert", full, "-crop", "%dx%d+0+0" % (max(width, 180), height), "+repage",
+                    "-strip", os.path.join(ctx.lab.log_dir, name)], check=True, timeout=60)
+
+
+def icon_menu_switches_remapping(ctx):
+    """The icon shows while NUBRIC runs, green for ON; a click opens its menu, whose first item
+    switches the remapping as the gesture does: the OFF banner, the volume keys the system's, the
+    icon grey; a right click and the same item switch it back. The main window is not activated."""
+    ctx.start()
+    icon = tray.wait_icon(ctx.injector, True)
+    expect(tray.look(ctx.lab, icon, "icon-on.png") == "on",
+           "the icon at start looks %s" % tray.look(ctx.lab, icon, "icon-on.png"))
+    shots = []
+    for caption, right, remapped, vk_down in ((FACTS["kToggleOff"], False, "off", None),
+                                              (FACTS["kToggleOn"], True, "on", DOWN)):
+        menu = _icon_menu_items(ctx, icon, right)
+        time.sleep(0.5)  # painted
+        _shoot_corner(ctx, "icon-menu-before-%s.png" % remapped, menu.rect)
+        shots.append(menu)
+        tray.pick(ctx.injector, [tray.VK_DOWN])
+        reply = ctx.injector.wait(BANNER_CLASS, "visible", 10)
+        expect(reply.ok, "no banner after the menu's remapping item")
+        panels = [w.title for w in reply.windows[0].children]
+        expect(panels == [caption], "the banner shows %s, expected [%r]" % (panels, caption))
+        expect(ctx.injector.wait(BANNER_CLASS, "hidden", 10).ok, "the banner did not hide")
+        expect(not ctx.injector.wait(MAIN_CLASS, "foreground", 0).ok,
+               "the menu's choice activated the main window")
+        state = tray.look(ctx.lab, icon, "icon-%s.png" % remapped)
+        expect(state == remapped, "after the switch the icon looks %s, expected %s" %
+               (state, remapped))
+        time.sleep(1.0)  # the pointer rests on the icon: its tooltip shows
+        _shoot_corner(ctx, "icon-tooltip-%s.png" % remapped, icon.rect, 110)
+        ctx.sink.take_foreground()
+        ctx.expect_keys([VK_VOLUME_DOWN], vk_down or unremapped(VK_VOLUME_DOWN),
+                        "volume down after the menu switched the remapping %s" % remapped)
+    ctx.close_program()
+    tray.wait_icon(ctx.injector, False)
+    return "icon green at start, menu at %r: OFF banner, icon grey, volume keys the system's; " \
+           "right click, ON again; the icon goes at the close" % (shots[0].rect,)
+
+
+def _editor_on(ctx, name, seconds=20.0):
+    """Notepad's window once its title names the file (it reads "Untitled" for a moment)."""
+    deadline = time.monotonic() + seconds
+    editors = []
+    while time.monotonic() < deadline:
+        editors = [w for w in ctx.injector.windows("Notepad") if w.visible]
+        if any(name in w.title.lower() for w in editors):
+            return editors[0]
+        time.sleep(0.2)
+    for editor in editors:
+        ctx.injector.close("Notepad")
+    raise Fail("no editor on %s came up: %s" % (name, editors))
+
+
+def icon_menu_key_map(ctx):
+    """Without a key map, the menu's key map item makes %APPDATA%\\NUBRIC\\nubric.ini with the
+    commented example (UTF-8 with BOM, every entry commented out) and opens it in an editor; the
+    example changes nothing and gives no box."""
+    appdata = _prefix_appdata(ctx)
+    key_map = os.path.join(appdata, "NUBRIC", "nubric.ini")
+    ctx.start()
+    icon = tray.wait_icon(ctx.injector, True)
+    _icon_menu_items(ctx, icon)
+    tray.pick(ctx.injector, [tray.VK_DOWN, tray.VK_DOWN])
+    editor = _editor_on(ctx, "nubric.ini")
+    expect(os.path.isfile(key_map), "no %s" % key_map)
+    with open(key_map, "rb") as f:
+        data = f.read()
+    expect(data == dist.windows_text(dist.EXAMPLE),
+           "the example is not the one the setup program installs")
+    expect(data.startswith(UTF8_BOM), "the example has no byte-order mark")
+    lines = [line for line in data[len(UTF8_BOM):].decode("utf-8").split("\r\n") if line]
+    expect(lines and all(line.startswith(";") for line in lines),
+           "a line of the example is not a comment: %s" %
+           [line for line in lines if not line.startswith(";")][:1])
+    expect(any("[Default]" in line for line in lines) and any(".exe]" in line for line in lines),
+           "the example explains no mode or no program section")
+    ctx.injector.close("Notepad")
+    ctx.sink.take_foreground()
+    ctx.expect_keys([VK_VOLUME_DOWN], DOWN, "volume down with the example key map")
+    expect(not _our_boxes(ctx), "a box about the example: %s" % _our_boxes(ctx))
+    ctx.close_program()
+    return "%d commented lines in %s, opened in %r; keys unchanged, no box" % (
+        len(lines), key_map, editor.title)
+
+
+def icon_menu_exit(ctx):
+    """The menu's last item ends NUBRIC as the Close command does: exit code 0, the hot keys the
+    system's again, the icon gone."""
+    ctx.start()
+    icon = tray.wait_icon(ctx.injector, True)
+    _icon_menu_items(ctx, icon)
+    tray.pick(ctx.injector, [tray.VK_UP])
+    code = ctx.program.wait_exit(20)
+    expect(code == 0, "exit code %s after the menu's exit" % code)
+    tray.wait_icon(ctx.injector, False)
+    ctx.sink.take_foreground()
+    ctx.expect_keys([VK_VOLUME_DOWN], unremapped(VK_VOLUME_DOWN), "volume down after the exit")
+    return "exit code 0, icon gone, volume down the system's"
+
+
 MAIN_SCENARIOS = [
     ("taskkill ends MGSysCtrl.exe", taskkill_ends_decoy),
     ("start-up windows", startup_windows),
@@ -1412,6 +1532,9 @@ MAIN_SCENARIOS = [
     ("key map warning goes with the error box inside it", notice_goes_with_nested_error_box),
     ("a button MGSysCtrl.exe held at start", button_freed_by_taskkill),
     ("a button another program holds", button_held_by_another_program),
+    ("icon menu switches the remapping", icon_menu_switches_remapping),
+    ("icon menu opens the key map", icon_menu_key_map),
+    ("icon menu exits", icon_menu_exit),
 ]
 
 # Scenarios that go on with the program that the one before them started.
@@ -1428,7 +1551,8 @@ STARTS_PROGRAM = {taskkill_ends_decoy, instances_together, mode_a, mode_b, resou
                   key_map_over_the_size_limit_at_start, focus_after_error_box, focus_back_to_reader,
                   focus_when_left_window_closes, focus_back_to_older_reader,
                   notice_goes_with_nested_error_box,
-                  button_freed_by_taskkill, button_held_by_another_program}
+                  button_freed_by_taskkill, button_held_by_another_program,
+                  icon_menu_switches_remapping, icon_menu_key_map, icon_menu_exit}
 
 
 def memory_trim(lab, exe):

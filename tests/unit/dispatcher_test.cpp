@@ -285,7 +285,8 @@ TEST_F(DispatcherTest, ToggleOffThenOn) {
   EXPECT_EQ(fake.log.Log(),
             "caption toggle-banner OFF, "
             "unregister 49152, deleteatom 49152, unregister 49153, deleteatom 49153, "
-            "show toggle-banner at 566,376, sleep 1000, hide toggle-banner");
+            "show toggle-banner at 566,376, sleep 1000, hide toggle-banner, "
+            "icon off NUBRIC(QV508用) / Remapping OFF / Default mode");
   EXPECT_EQ(fake.toggleBanner.caption, "OFF");
   EXPECT_EQ(fake.hotKeys.AtomReferences("NUBRIC1"), 0);
   EXPECT_EQ(fake.hotKeys.AtomReferences("NUBRIC2"), 0);
@@ -309,7 +310,8 @@ TEST_F(DispatcherTest, ToggleOffThenOn) {
   EXPECT_EQ(fake.log.Log(),
             "caption toggle-banner ON, "
             "addatom NUBRIC1 49156, register 49156 174, addatom NUBRIC2 49157, register 49157 175, "
-            "show toggle-banner at 566,376, sleep 1000, hide toggle-banner");
+            "show toggle-banner at 566,376, sleep 1000, hide toggle-banner, "
+            "icon on NUBRIC(QV508用) / Remapping ON / Default mode");
   EXPECT_EQ(fake.toggleBanner.caption, "ON");
   EXPECT_EQ(fake.hotKeys.registrations.size(), 4u);
   for (const char* name : {"NUBRIC1", "NUBRIC2", "NUBRIC3", "NUBRIC4"}) {

@@ -65,5 +65,29 @@ TEST(NoticeQueue, AMessageThatDidNotFitInMemoryIsLeftOut) {
   EXPECT_EQ(log.Log(), "notice buttons");
 }
 
+// The key map's last message is kept for the icon's menu, whether its box was shown, is open or
+// was replaced; a check without problems forgets it.
+TEST(NoticeQueue, TheKeyMapsLastMessageCanBeShownAgain) {
+  CallLog log;
+  FakeNotices notices(log);
+  NoticeQueue queue(notices);
+  queue.Start();
+  EXPECT_FALSE(queue.KeyMapProblems());
+  queue.SetKeyMapMessage(Text("map 1"));
+  queue.ShowKeyMapAgain();
+  EXPECT_EQ(log.Log(), "notice map 1") << "not again while its box is open";
+  queue.Closed();
+  queue.Add(Text("buttons"));
+  queue.ShowKeyMapAgain();
+  queue.Closed();
+  EXPECT_EQ(log.Log(), "notice map 1, notice buttons, notice map 1");
+  EXPECT_TRUE(queue.KeyMapProblems());
+  queue.Closed();
+  queue.SetKeyMapMessage(Text());
+  EXPECT_FALSE(queue.KeyMapProblems());
+  queue.ShowKeyMapAgain();
+  EXPECT_EQ(log.Log(), "notice map 1, notice buttons, notice map 1");
+}
+
 }  // namespace
 }  // namespace nubric

@@ -8,6 +8,7 @@
 #include "fake/fake_banner.h"
 #include "fake/fake_clock.h"
 #include "fake/fake_command_line.h"
+#include "fake/fake_documents.h"
 #include "fake/fake_error_box.h"
 #include "fake/fake_files.h"
 #include "fake/fake_folder_watch.h"
@@ -17,6 +18,7 @@
 #include "fake/fake_keyboard.h"
 #include "fake/fake_memory_blocks.h"
 #include "fake/fake_notices.h"
+#include "fake/fake_notification_area.h"
 #include "fake/fake_processes.h"
 #include "fake/fake_program_windows.h"
 #include "fake/fake_screen.h"
@@ -51,7 +53,9 @@ struct PlatformFakes {
             .folderWatch = folderWatch,
             .foregroundWindows = foregroundWindows,
             .codePage = codePage,
-            .uiLanguage = uiLanguage};
+            .uiLanguage = uiLanguage,
+            .notificationArea = notificationArea,
+            .documents = documents};
   }
 
   CallLog log;
@@ -75,6 +79,8 @@ struct PlatformFakes {
   FakeForegroundWindows foregroundWindows;
   keymap::FakeAnsiCodePage codePage;
   FakeUiLanguage uiLanguage;
+  FakeNotificationArea notificationArea{log};
+  FakeDocuments documents{log};
 };
 
 }  // namespace nubric

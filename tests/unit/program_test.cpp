@@ -34,7 +34,11 @@ constexpr const char* kRegisterAll =
 constexpr const char* kReleaseAll =
     "unregister 49152, deleteatom 49152, unregister 49153, deleteatom 49153, "
     "unregister 49154, deleteatom 49154, unregister 49155, deleteatom 49155";
-constexpr const char* kOutOfSight = "outofsight main-window";
+// The icon comes once the buttons work, then the window goes out of sight; the icon goes after
+// the buttons are given back.
+constexpr const char* kIconThenOutOfSight =
+    "icon on NUBRIC(QV508用) / Remapping ON / Default mode, outofsight main-window";
+constexpr const char* kIconGoes = "removeicon";
 
 TEST_F(ProgramTest, ASecondInstanceEndsWithNothingElse) {
   fake.singleInstance.otherInstanceRuns = true;
@@ -49,10 +53,10 @@ TEST_F(ProgramTest, ANormalRunFromStartToClose) {
   EXPECT_EQ(RunProgram(fake.Bundle()), 0);
   EXPECT_EQ(fake.log.Log(),
             std::string("claiminstance NUBRIC_EXE, windows NUBRIC(QV508用), ") + kRegisterAll +
-                ", " + kOutOfSight +
+                ", " + kIconThenOutOfSight +
                 ", startprogram \"C:\\windows\\system32\\taskkill.exe\" /im MGSysCtrl.exe /f "
                 "hidden at 5000,5000 wait 10000, " +
-                kReleaseAll + ", loopend");
+                kReleaseAll + ", " + kIconGoes + ", loopend");
   EXPECT_TRUE(fake.hotKeys.atoms.empty());
 }
 
@@ -73,7 +77,7 @@ TEST_F(ProgramTest, WhileRunningTheMainWindowTakesHotKeysAndTimerFires) {
     });
   };
   EXPECT_EQ(RunProgram(fake.Bundle()), 0);
-  EXPECT_EQ(fake.log.Log(), std::string(kReleaseAll) + ", loopend");
+  EXPECT_EQ(fake.log.Log(), std::string(kReleaseAll) + ", " + kIconGoes + ", loopend");
 }
 
 // The keys a press of the 255 button sends, clear of the repeat filter and the gesture.
@@ -91,14 +95,15 @@ TEST_F(ProgramTest, FirstShowReadsOptionsThenRegistersThenMovesOutOfSight) {
   EXPECT_EQ(fake.log.Log(),
             std::string("trimtimer start 30000, startprogram \"C:\\windows\\system32\\resmon.exe\" "
                         "normal at 5000,5000 wait 10000, ") +
-                kRegisterAll + ", " + kOutOfSight);
+                kRegisterAll + ", icon on NUBRIC(QV508用) / Remapping ON / Mode -A, " +
+                "outofsight main-window");
   EXPECT_EQ(PressKey255(window, fake), "down 17, down 67, up 67, up 17") << "mode A: Ctrl+C";
 }
 
 TEST_F(ProgramTest, FirstShowWithoutOptionsLeavesTheDefaultMode) {
   MainWindow window(fake.Bundle());
   window.OnFirstShow();
-  EXPECT_EQ(fake.log.Log(), std::string(kRegisterAll) + ", " + kOutOfSight);
+  EXPECT_EQ(fake.log.Log(), std::string(kRegisterAll) + ", " + kIconThenOutOfSight);
   EXPECT_EQ(PressKey255(window, fake), "down 8, up 8") << "the default mode: Backspace";
   EXPECT_FALSE(fake.timers.Running(TimerId::Trim));
 }

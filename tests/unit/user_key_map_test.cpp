@@ -98,7 +98,9 @@ struct StartedWithFile : MainWindowOnFake {
 const std::string kRegisterAll =
     "addatom NUBRIC1 49152, register 49152 174, addatom NUBRIC2 49153, register 49153 175, "
     "addatom NUBRIC3 49154, register 49154 173, addatom NUBRIC4 49155, register 49155 255";
-const std::string kOutOfSight = "outofsight main-window";
+// The icon comes once the buttons work, then the window goes out of sight.
+const std::string kIconThenOutOfSight =
+    "icon on NUBRIC(QV508用) / Remapping ON / Default mode, outofsight main-window";
 
 // Every button sends the built-in keys of the default mode.
 void ExpectBuiltInKeys(MainWindowOnFake& started) {
@@ -113,7 +115,7 @@ void ExpectBuiltInKeys(MainWindowOnFake& started) {
 TEST(KeyMapAtStart, NoFileLeavesTheBuiltInTableAndTheFirstShowAsItWas) {
   StartedWithFile started("");
   started.Show();
-  EXPECT_EQ(started.shownLog, kRegisterAll + ", " + kOutOfSight);
+  EXPECT_EQ(started.shownLog, kRegisterAll + ", " + kIconThenOutOfSight);
   ExpectBuiltInKeys(started);
   EXPECT_EQ(started.Press(Button::Mute),
             "down 40, up 40, down 40, up 40, down 40, up 40, down 40, up 40, down 40, up 40");
@@ -140,9 +142,10 @@ TEST(KeyMapAtStart, AnUnreadableFileIsOneNoticeAndTheBuiltInKeys) {
         "notice " +
         std::string(keymap::FileFailureMessage(kUserFile, c.status, true, kEnglishTexts).View());
     if (c.atOnce) {
-      EXPECT_EQ(started.shownLog, kRegisterAll + ", " + kOutOfSight + ", " + notice);
+      EXPECT_EQ(started.shownLog, kRegisterAll + ", " + kIconThenOutOfSight + ", " + notice);
     } else {
-      EXPECT_EQ(started.shownLog, "keymaptimer start 250, " + kRegisterAll + ", " + kOutOfSight);
+      EXPECT_EQ(started.shownLog,
+                "keymaptimer start 250, " + kRegisterAll + ", " + kIconThenOutOfSight);
     }
     started.Advance(keymap::kKeyMapRetryForMs - 1);
     EXPECT_EQ(started.fake.log.Count("notice"), c.atOnce ? 1u : 0u);
@@ -161,7 +164,7 @@ TEST(KeyMapAtStart, EachEntryOfTheModeReplacesItsButtonAlone) {
       "[A]\n"
       "VolumeUp = {PGUP}\n");
   started.Show();
-  EXPECT_EQ(started.shownLog, kRegisterAll + ", " + kOutOfSight);
+  EXPECT_EQ(started.shownLog, kRegisterAll + ", " + kIconThenOutOfSight);
   EXPECT_EQ(started.Press(Button::VolumeDown), "down 34, up 34");
   EXPECT_EQ(started.Press(Button::VolumeUp), "down 38, up 38");  // only [A] maps it
   EXPECT_EQ(started.Press(Button::Mute), "down 38, up 38");      // the user's: sent once
@@ -229,7 +232,7 @@ TEST(KeyMapAtStart, ProblemsAndDryRunFailuresInOneNoticeAfterTheHotKeys) {
   ASSERT_EQ(reading.problems.Count(), 2u);  // the unknown button; ^q on this layout
   const std::string notice(
       keymap::ProblemsMessage(kProgramFile, reading.problems, true, kEnglishTexts).View());
-  EXPECT_EQ(started.shownLog, kRegisterAll + ", " + kOutOfSight + ", notice " + notice);
+  EXPECT_EQ(started.shownLog, kRegisterAll + ", " + kIconThenOutOfSight + ", notice " + notice);
   EXPECT_NE(notice.find(kProgramFile + ", line 2:\n    VolumeDwn = {PGDN}\n"), std::string::npos);
   EXPECT_NE(notice.find(kProgramFile + ", line 4:\n    Button255 = ^q\n"), std::string::npos);
   EXPECT_NE(notice.find("Button255 in [Default] sends its built-in keys instead: {BS}"),
