@@ -210,8 +210,12 @@ class Installation:
 
     def type_into(self, window, *keys):
         """The keys, typed once the window is in the foreground. Under qemu a window just shown
-        may not take the foreground at the first try: it is asked again."""
-        for _ in range(5):
+        may not take the foreground at the first try: it is asked again, then clicked."""
+        for attempt in range(5):
+            if attempt >= 2:
+                # As a user would: a click on its caption.
+                left, top, right, _ = window.rect
+                self.lab.injector.call("click", (left + right) // 2, top + 8)
             reply = self.lab.injector.call("foreground", "title=" + window.title, 20000, 500,
                                            timeout=35)
             if reply.ok:
