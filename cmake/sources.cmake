@@ -41,6 +41,8 @@ set(NUBRIC_LOGIC_SOURCES
     src/shell/notice_queue.cpp
     src/shell/options.cpp
     src/shell/program.cpp
+    src/settings/key_settings.cpp
+    src/settings/offered_keys.cpp
     src/trim/memory_trim.cpp
     src/trim/zero_fill.cpp)
 

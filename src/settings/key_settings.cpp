@@ -1,0 +1,272 @@
+#include "settings/key_settings.h"
+
+#include <utility>
+
+#include "keymap/key_map.h"
+#include "keymap/key_map_parser.h"
+#include "keymap/key_map_start_check.h"
+#include "keymap/shown_text.h"
+#include "text/ascii_case.h"
+
+namespace nubric::settings {
+namespace {
+
+// Own keys of the longest the key map takes, each byte a character of three UTF-8 bytes at most.
+constexpr std::size_t kMaxOwnKeysCharacters = keymap::kMaxKeyStringBytes;
+
+}  // namespace
+
+KeySettings::KeySettings(const SettingsPlatform& platform, const Texts& texts, RemapMode mode)
+    : platform_(platform), texts_(texts), mode_(mode) {
+  Read();
+}
+
+// The mode's section and the file's programs, each button as the file leaves it. A file that
+// cannot be read gives no entries: the save then makes the one it cannot read anew only if the
+// user asks for it.
+void KeySettings::Read() {
+  file_ = keymap::FindKeyMapFile(platform_.files);
+  path_.Clear();
+  if (file_.path.Empty()) {
+    path_ = keymap::UserKeyMapFolder(platform_.files);
+    path_.Append(keymap::kKeyMapFileJoined);
+  } else {
+    path_.Append(file_.path.View());
+  }
+  const keymap::KeyMapReading reading = keymap::ReadKeyMap(file_.bytes.View(), platform_.codePage);
+  const KeyTable& table = reading.table;
+  sectionCount_ = 1 + table.ProgramCount();
+  for (std::size_t index = 0; index < sectionCount_; ++index) {
+    Section& section = sections_[index];
+    const int program = static_cast<int>(index) - 1;
+    section.program.Clear();
+    if (program != kNoProgram) section.program.Append(table.ProgramName(program));
+    section.shown = true;
+    for (const Button button : kButtons) {
+      const std::size_t b = IndexOf(button);
+      const KeyEntry& entry = table.Entry({mode_, button, program});
+      std::size_t units;
+      const keymap::FileNameText keys =
+          keymap::ToUtf8(entry.keys.View(), keymap::TextForm::Ansi, platform_.codePage,
+                         kMaxOwnKeysCharacters, units);
+      section.inFile[b] = entry.line != 0;
+      section.fileKeys[b].Clear();
+      section.fileKeys[b].Append(keys.View());
+      Pick& pick = section.picks[b];
+      pick.own.Clear();
+      const std::size_t offered = FindOfferedKeys(keys.View());
+      if (!section.inFile[b]) {
+        pick.choice = kChoiceBuiltIn;
+      } else if (keys.Empty()) {
+        pick.choice = kChoiceNothing;
+      } else if (offered != kOfferedKeyCount) {
+        pick.choice = offered + 1;
+      } else {
+        pick.choice = kChoiceOwn;
+        pick.own.Append(keys.View());
+      }
+    }
+  }
+  selected_ = 0;
+}
+
+std::size_t KeySettings::SectionCount() const {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < sectionCount_; ++i) count += sections_[i].shown ? 1 : 0;
+  return count;
+}
+
+std::size_t KeySettings::ShownToIndex(std::size_t shown) const {
+  std::size_t index = 0;
+  for (;; ++index) {
+    if (sections_[index].shown && shown-- == 0) return index;
+  }
+}
+
+// The mode's line of the tooltip, without the line break before it.
+Text KeySettings::SectionLabel(std::size_t shown) const {
+  const Section& section = sections_[ShownToIndex(shown)];
+  if (!section.program.Empty()) return Text(section.program.View());
+  return Text(std::string_view(texts_.modes[static_cast<std::size_t>(mode_)]).substr(1));
+}
+
+void KeySettings::Select(std::size_t shown) {
+  if (shown < SectionCount()) selected_ = shown;
+}
+
+std::size_t KeySettings::FindSection(std::string_view program) const {
+  for (std::size_t index = 1; index < sectionCount_; ++index) {
+    if (EqualIgnoringAsciiCase(sections_[index].program.View(), program)) return index;
+  }
+  return 0;
+}
+
+Text KeySettings::ProgramsToAdd() {
+  const Text open = platform_.programs.ProgramsWithWindows();
+  Text names;
+  std::string_view rest = open.View();
+  while (!rest.empty()) {
+    const std::size_t end = rest.find('\n');
+    const std::string_view name = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    const std::size_t index = FindSection(name);
+    bool listed = index != 0 && sections_[index].shown;
+    for (std::string_view before = names.View(); !listed && !before.empty();) {
+      const std::size_t cut = before.find('\n');
+      listed = EqualIgnoringAsciiCase(before.substr(0, cut), name);
+      before = before.substr(cut + 1);
+    }
+    if (listed || !keymap::IsProgramName(name)) continue;
+    names.Append(name);
+    names.Append('\n');
+  }
+  return names;
+}
+
+// A program removed before and added again takes up its section as the file has it.
+bool KeySettings::AddProgram(std::string_view fileName) {
+  if (!keymap::IsProgramName(fileName) || fileName.size() > keymap::kMaxFileNameUnits * 3) {
+    return false;
+  }
+  std::size_t index = FindSection(fileName);
+  if (index == 0) {
+    if (sectionCount_ == sections_.size()) return false;
+    index = sectionCount_++;
+    Section& section = sections_[index];
+    section.program.Clear();
+    section.program.Append(fileName);
+    section.inFile = {};
+    for (Pick& pick : section.picks) {
+      pick.choice = kChoiceBuiltIn;
+      pick.own.Clear();
+    }
+  }
+  sections_[index].shown = true;
+  selected_ = 0;
+  for (std::size_t i = 1; i <= index; ++i) selected_ += sections_[i].shown ? 1 : 0;
+  return true;
+}
+
+void KeySettings::RemoveSelected() {
+  if (!SelectedIsProgram()) return;
+  Section& section = SelectedSection();
+  section.shown = false;
+  for (Pick& pick : section.picks) pick.choice = kChoiceBuiltIn;
+  selected_ = 0;
+}
+
+std::size_t KeySettings::Choice(Button button) const {
+  return SelectedSection().picks[IndexOf(button)].choice;
+}
+
+void KeySettings::Choose(Button button, std::size_t choice) {
+  if (choice < kChoiceCount) SelectedSection().picks[IndexOf(button)].choice = choice;
+}
+
+std::string_view KeySettings::OwnKeys(Button button) const {
+  return SelectedSection().picks[IndexOf(button)].own.View();
+}
+
+void KeySettings::SetOwnKeys(Button button, std::string_view utf8) {
+  Text& own = SelectedSection().picks[IndexOf(button)].own;
+  own.Clear();
+  own.Append(utf8);
+}
+
+const char* KeySettings::ChoiceText(std::size_t choice) const {
+  if (choice == kChoiceBuiltIn) return SelectedIsProgram() ? texts_.keysOfMode : texts_.keysBuiltIn;
+  if (choice == kChoiceNothing) return texts_.keysNothing;
+  if (choice == kChoiceOwn) return texts_.keysOwn;
+  return kNamedKeys[choice - 1].name;
+}
+
+// Own keys are checked as the only entry of a file of their own, so that the reason is the one
+// the key map's check gives for them in any section.
+Text KeySettings::Refusal(std::string_view ownKeys) const {
+  Text file("\xEF\xBB\xBF[Default]\nVolumeDown = ");
+  file.Append(ownKeys);
+  file.Append('\n');
+  const keymap::KeyMapReading reading =
+      keymap::CheckKeyMap(file.View(), platform_.codePage, platform_.layout, RemapMode::Default);
+  if (reading.problems.Empty()) return Text();
+  return keymap::ProblemReason(reading.problems.Kept()[0], texts_);
+}
+
+Text KeySettings::Shown(Button button, bool& refused) const {
+  const Pick& pick = SelectedSection().picks[IndexOf(button)];
+  refused = false;
+  std::string_view keys;
+  std::int32_t sends = 1;
+  if (pick.choice == kChoiceBuiltIn) {
+    // A program's button without an entry sends what the mode's section gives it.
+    const Section& modes = sections_[0];
+    const Pick& mode = modes.picks[IndexOf(button)];
+    if (SelectedIsProgram() && mode.choice != kChoiceBuiltIn) {
+      if (mode.choice == kChoiceNothing) return Text(texts_.sendsNothing);
+      keys = mode.choice == kChoiceOwn ? mode.own.View()
+                                       : std::string_view(kNamedKeys[mode.choice - 1].keys);
+    } else {
+      const KeyAction& action = KeyTable::BuiltInAction(mode_, button);
+      keys = action.keys;
+      sends = action.sends;
+    }
+  } else if (pick.choice == kChoiceOwn) {
+    Text refusal = Refusal(pick.own.View());
+    if (!refusal.Empty()) {
+      refused = true;
+      return refusal;
+    }
+    keys = pick.own.View();
+  } else if (pick.choice != kChoiceNothing) {
+    keys = kNamedKeys[pick.choice - 1].keys;
+  }
+  if (keys.empty()) return Text(texts_.sendsNothing);
+  Text shown(texts_.sendsBefore);
+  shown.Append(NameOfKeys(keys, sends).View());
+  shown.Append(texts_.sendsAfter);
+  return shown;
+}
+
+bool KeySettings::CanSave() const {
+  for (std::size_t index = 0; index < sectionCount_; ++index) {
+    for (const Pick& pick : sections_[index].picks) {
+      if (pick.choice == kChoiceOwn && !Refusal(pick.own.View()).Empty()) return false;
+    }
+  }
+  return true;
+}
+
+SaveResult KeySettings::Save(bool overwrite) {
+  std::array<KeyChange, (kMaxPrograms + 1) * kButtons.size()> changes;
+  std::size_t count = 0;
+  for (std::size_t index = 0; index < sectionCount_; ++index) {
+    const Section& section = sections_[index];
+    for (const Button button : kButtons) {
+      const std::size_t b = IndexOf(button);
+      const Pick& pick = section.picks[b];
+      KeyChange change{.section = index == 0 ? keymap::SectionName(mode_) : section.program.View(),
+                       .button = button,
+                       .remove = pick.choice == kChoiceBuiltIn,
+                       .keys = {}};
+      if (pick.choice == kChoiceOwn) change.keys = pick.own.View();
+      if (pick.choice > kChoiceBuiltIn && pick.choice < kChoiceNothing) {
+        change.keys = kNamedKeys[pick.choice - 1].keys;
+      }
+      // An offered key the file writes in another case ("{pgdn}") stays as written.
+      const std::string_view fileKeys = section.fileKeys[b].View();
+      const bool same = change.remove
+                            ? !section.inFile[b]
+                            : section.inFile[b] && (change.keys == fileKeys ||
+                                                    (pick.choice < kChoiceNothing &&
+                                                     FindOfferedKeys(fileKeys) + 1 == pick.choice));
+      if (!same) changes[count++] = change;
+    }
+  }
+  if (count == 0) return SaveResult::Saved;
+  const SaveResult result =
+      platform_.save.Save(path_.CStr(), file_, {changes.data(), count}, overwrite);
+  if (result == SaveResult::Saved) Read();
+  return result;
+}
+
+}  // namespace nubric::settings
