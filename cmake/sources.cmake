@@ -16,6 +16,7 @@ set(NUBRIC_KEYMAP_SOURCES
     src/keymap/key_map_parser.cpp
     src/keymap/key_map_start_check.cpp
     src/keymap/key_map_text.cpp
+    src/keymap/key_map_update.cpp
     src/keymap/key_map_reload.cpp
     src/keymap/shown_text.cpp
     src/keymap/unicode_text.cpp

@@ -57,8 +57,9 @@ struct Character {
 // front of a piece, where a lead byte is told from a trail byte.
 class Parser {
  public:
-  Parser(const KeyMapText& text, const AnsiCodePage& codePage, KeyMapReading& reading)
-      : text_(text), codePage_(codePage), reading_(reading) {}
+  Parser(const KeyMapText& text, const AnsiCodePage& codePage, KeyMapReading& reading,
+         KeyMapLines* lines)
+      : text_(text), codePage_(codePage), reading_(reading), lines_(lines) {}
 
   void Run() {
     std::string_view rest = text_.text.View();
@@ -67,10 +68,18 @@ class Parser {
       const std::size_t end = rest.find_first_of("\r\n");
       const std::string_view line = Slice(rest, 0, end);
       ++number;
+      std::size_t lineEnd = 0;
+      if (end != std::string_view::npos) {
+        lineEnd = rest[end] == '\r' && end + 1 < rest.size() && rest[end + 1] == '\n' ? 2 : 1;
+      }
+      where_ = {.number = number,
+                .begin = OffsetOf(line.data()),
+                .end = OffsetOf(line.data()) + line.size(),
+                .next = OffsetOf(line.data()) + line.size() + lineEnd};
       Line(number, line);
+      if (lines_ != nullptr) lines_->Line(where_);
       if (end == std::string_view::npos) break;
-      const bool crLf = rest[end] == '\r' && end + 1 < rest.size() && rest[end + 1] == '\n';
-      rest.remove_prefix(end + (crLf ? 2 : 1));
+      rest.remove_prefix(end + lineEnd);
     }
     reading_.outOfMemory = reading_.table.Failed();
   }
@@ -123,11 +132,17 @@ class Parser {
     reading_.problems.Add(problem);
   }
 
+  std::size_t OffsetOf(const char* at) const {
+    return static_cast<std::size_t>(at - text_.text.View().data());
+  }
+
   void Line(std::uint32_t number, std::string_view line) {
     const std::string_view content = TrimBlanks(line);
+    where_.kind = KeyMapLineKind::Aside;
     if (content.empty()) return;
     const char32_t first = At(content, 0).codePoint;
     if (IsCommentSign(first)) return;
+    where_.kind = KeyMapLineKind::Other;
     if (first == kSectionOpen || HalfWidthOf(first) == kSectionOpen) {
       Section(number, line, content);
       return;
@@ -147,11 +162,15 @@ class Parser {
       }
       return;
     }
-    Entry(number, line, TrimBlanks(Slice(content, 0, assign)),
-          TrimBlanks(Slice(content, assign + 1)));
+    const std::string_view keys = TrimBlanks(Slice(content, assign + 1));
+    where_.assignEnd = OffsetOf(content.data() + assign + 1);
+    where_.valueBegin = keys.empty() ? where_.assignEnd : OffsetOf(keys.data());
+    where_.valueEnd = where_.valueBegin + keys.size();
+    Entry(number, line, TrimBlanks(Slice(content, 0, assign)), keys);
   }
 
   void Section(std::uint32_t number, std::string_view line, std::string_view content) {
+    where_.kind = KeyMapLineKind::Section;
     place_ = Place::IgnoredSection;
     if (content.front() != kSectionOpen || content.size() < 2 || content.back() != kSectionClose) {
       const char32_t fullWidth = FirstFullWidthForm(content);
@@ -192,6 +211,8 @@ class Parser {
       return;
     }
     place_ = Place::InSection;
+    where_.inForce = true;
+    where_.name = {mode_, Button::VolumeDown, program_};
   }
 
   void Entry(std::uint32_t number, std::string_view line, std::string_view name,
@@ -213,11 +234,14 @@ class Parser {
       return;
     }
     const EntryName entry{mode_, *button, program_};
+    where_.kind = KeyMapLineKind::Entry;
+    where_.name = entry;
     std::uint32_t& countingLine =
         countingLines_[program_ == kNoProgram
                            ? static_cast<std::size_t>(mode_)
                            : kRemapModes.size() + static_cast<std::size_t>(program_)]
                       [IndexOf(entry.button)];
+    where_.counts = countingLine == 0;
     if (countingLine != 0) {
       KeyMapProblem problem = Problem(ProblemKind::RepeatedButton, number, line, entry);
       problem.countingLine = countingLine;
@@ -286,6 +310,8 @@ class Parser {
   const KeyMapText& text_;
   const AnsiCodePage& codePage_;
   KeyMapReading& reading_;
+  KeyMapLines* lines_;
+  KeyMapLine where_;  // the line being read
   Place place_ = Place::BeforeAnySection;
   RemapMode mode_ = RemapMode::Default;
   int program_ = kNoProgram;  // the program of the section, kNoProgram in a mode's
@@ -296,8 +322,9 @@ class Parser {
 
 }  // namespace
 
-void ParseKeyMap(const KeyMapText& text, const AnsiCodePage& codePage, KeyMapReading& reading) {
-  Parser(text, codePage, reading).Run();
+void ParseKeyMap(const KeyMapText& text, const AnsiCodePage& codePage, KeyMapReading& reading,
+                 KeyMapLines* lines) {
+  Parser(text, codePage, reading, lines).Run();
 }
 
 // One reading, filled where the caller keeps it: it is not small.
