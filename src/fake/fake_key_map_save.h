@@ -1,5 +1,6 @@
 // A recording fake of the key map file's save: "save PATH" and a line per change, "  SECTION
-// BUTTON = KEYS" or "  SECTION BUTTON removed"; the answer is the test's.
+// BUTTON = KEYS" or "  SECTION BUTTON removed", "  add PROGRAM", "  remove PROGRAM"; the answer
+// is the test's.
 #pragma once
 
 #include <string>
@@ -19,13 +20,20 @@ class FakeKeyMapSave final : public settings::KeyMapSave {
   bool overwrite = false;
 
   settings::SaveResult Save(const char* path, const keymap::KeyMapFile& read,
-                            std::span<const settings::KeyChange> changes,
+                            std::span<const keymap::KeyMapChange> changes,
                             bool overwriteChanged) override {
     std::string call = std::string("save ") + path;
-    for (const settings::KeyChange& change : changes) {
-      call += "\n  " + std::string(change.section) + " " +
-              std::string(keymap::ButtonName(change.button)) +
-              (change.remove ? " removed" : " = " + std::string(change.keys));
+    for (const keymap::KeyMapChange& change : changes) {
+      const std::string program(change.program);
+      if (change.kind != keymap::ChangeKind::SetButton) {
+        call += (change.kind == keymap::ChangeKind::AddProgram ? "\n  add " : "\n  remove ") +
+                program;
+        continue;
+      }
+      call += "\n  " + (program.empty() ? std::string(keymap::SectionName(change.mode)) : program) +
+              " " + std::string(keymap::ButtonName(change.button)) +
+              (change.choice == keymap::KeyChoice::BuiltIn ? " removed"
+                                                          : " = " + std::string(change.keys));
     }
     log_.Record(call);
     readBytes = std::string(read.bytes.View());

@@ -1,22 +1,14 @@
-// What the key settings window hands to the key map file when the user saves: per section, per
-// button, the entry the window leaves.
+// What the key settings window hands to the key map file when the user saves: the programs added
+// and removed, and per section, per button, the entry the window leaves.
 #pragma once
 
 #include <cstdint>
 #include <span>
-#include <string_view>
 
+#include "keymap/key_map_update.h"
 #include "keymap/user_key_map.h"
-#include "remap/button.h"
 
 namespace nubric::settings {
-
-struct KeyChange {
-  std::string_view section;  // "Default", "A", "B" or a program's file name, UTF-8
-  Button button;
-  bool remove;            // no entry: the button sends the built-in keys (a program's: the mode's)
-  std::string_view keys;  // the entry's key string, UTF-8, when not removed
-};
 
 enum class SaveResult : std::uint8_t {
   Saved,
@@ -26,10 +18,11 @@ enum class SaveResult : std::uint8_t {
 
 class KeyMapSave {
  public:
-  // Changes the entries in the key map file at path (read: what it held when the window read it),
-  // whole or not at all; a file that holds other bytes now is left alone unless overwrite.
+  // Applies the changes in order to the key map file at path (read: what it held when the window
+  // read it), whole or not at all; a file that holds other bytes now is left alone unless
+  // overwrite.
   virtual SaveResult Save(const char* path, const keymap::KeyMapFile& read,
-                          std::span<const KeyChange> changes, bool overwrite) = 0;
+                          std::span<const keymap::KeyMapChange> changes, bool overwrite) = 0;
 
  protected:
   ~KeyMapSave() = default;

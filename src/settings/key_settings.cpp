@@ -36,6 +36,7 @@ void KeySettings::Read() {
   const keymap::KeyMapReading reading = keymap::ReadKeyMap(file_.bytes.View(), platform_.codePage);
   const KeyTable& table = reading.table;
   sectionCount_ = 1 + table.ProgramCount();
+  fileSectionCount_ = sectionCount_;
   for (std::size_t index = 0; index < sectionCount_; ++index) {
     Section& section = sections_[index];
     const int program = static_cast<int>(index) - 1;
@@ -131,6 +132,7 @@ bool KeySettings::AddProgram(std::string_view fileName) {
   std::size_t index = FindSection(fileName);
   if (index == 0) {
     if (sectionCount_ == sections_.size()) return false;
+    // A program the file has no section of yet has nothing in it.
     index = sectionCount_++;
     Section& section = sections_[index];
     section.program.Clear();
@@ -236,29 +238,41 @@ bool KeySettings::CanSave() const {
   return true;
 }
 
+// A program read from the file and removed goes with its section; one added has a section even
+// before it has an entry.
 SaveResult KeySettings::Save(bool overwrite) {
-  std::array<KeyChange, (kMaxPrograms + 1) * kButtons.size()> changes;
+  std::array<keymap::KeyMapChange, (kMaxPrograms + 1) * (kButtons.size() + 1)> changes;
   std::size_t count = 0;
   for (std::size_t index = 0; index < sectionCount_; ++index) {
     const Section& section = sections_[index];
+    const std::string_view program = section.program.View();
+    if (index >= fileSectionCount_ || !section.shown) {
+      if (index < fileSectionCount_ || section.shown) {
+        changes[count++] = {.kind = section.shown ? keymap::ChangeKind::AddProgram
+                                                  : keymap::ChangeKind::RemoveProgram,
+                            .program = program};
+      }
+      if (!section.shown) continue;
+    }
     for (const Button button : kButtons) {
       const std::size_t b = IndexOf(button);
       const Pick& pick = section.picks[b];
-      KeyChange change{.section = index == 0 ? keymap::SectionName(mode_) : section.program.View(),
-                       .button = button,
-                       .remove = pick.choice == kChoiceBuiltIn,
-                       .keys = {}};
+      keymap::KeyMapChange change{
+          .program = program, .mode = mode_, .button = button, .choice = keymap::KeyChoice::Keys};
+      if (pick.choice == kChoiceBuiltIn) change.choice = keymap::KeyChoice::BuiltIn;
+      if (pick.choice == kChoiceNothing) change.choice = keymap::KeyChoice::Nothing;
       if (pick.choice == kChoiceOwn) change.keys = pick.own.View();
       if (pick.choice > kChoiceBuiltIn && pick.choice < kChoiceNothing) {
         change.keys = kNamedKeys[pick.choice - 1].keys;
       }
       // An offered key the file writes in another case ("{pgdn}") stays as written.
       const std::string_view fileKeys = section.fileKeys[b].View();
-      const bool same = change.remove
+      const bool same = change.choice == keymap::KeyChoice::BuiltIn
                             ? !section.inFile[b]
-                            : section.inFile[b] && (change.keys == fileKeys ||
-                                                    (pick.choice < kChoiceNothing &&
-                                                     FindOfferedKeys(fileKeys) + 1 == pick.choice));
+                            : section.inFile[b] &&
+                                  (change.keys == fileKeys ||
+                                   (pick.choice < kChoiceNothing &&
+                                    FindOfferedKeys(fileKeys) + 1 == pick.choice));
       if (!same) changes[count++] = change;
     }
   }

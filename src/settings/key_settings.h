@@ -103,6 +103,7 @@ class KeySettings {
   Text path_;  // where the save writes
   std::array<Section, kMaxPrograms + 1> sections_;
   std::size_t sectionCount_ = 0;
+  std::size_t fileSectionCount_ = 0;  // the first ones, the mode's and the file's programs'
   std::size_t selected_ = 0;
 };
 

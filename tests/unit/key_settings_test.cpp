@@ -215,7 +215,7 @@ TEST(KeySettings, ProgramsAddedFromTheOpenWindowsOrByNameAndRemoved) {
   EXPECT_EQ(std::string(window->SectionLabel(1).View()), "sink.exe");
   EXPECT_EQ(window.Saved(),
             std::string("save ") + kUserKeyMap +
-                "\n  reader.exe VolumeDown removed\n  sink.exe VolumeDown = {SPACE}");
+                "\n  remove reader.exe\n  add sink.exe\n  sink.exe VolumeDown = {SPACE}");
   // The mode's section cannot go.
   window->Select(0);
   window->RemoveSelected();
