@@ -1,4 +1,5 @@
-// A recording fake of the key map file's save: "save PATH" and a line per change, "  SECTION
+// A recording fake of the key map file's save: "save PATH" (the file read; "" for none) and a
+// line per change, "  SECTION
 // BUTTON = KEYS" or "  SECTION BUTTON removed", "  add PROGRAM", "  remove PROGRAM"; the answer
 // is the test's.
 #pragma once
@@ -19,10 +20,10 @@ class FakeKeyMapSave final : public settings::KeyMapSave {
   std::string readBytes;  // what the window read, as the last save was told
   bool overwrite = false;
 
-  settings::SaveResult Save(const char* path, const keymap::KeyMapFile& read,
+  settings::SaveResult Save(const keymap::KeyMapFile& read,
                             std::span<const keymap::KeyMapChange> changes,
                             bool overwriteChanged) override {
-    std::string call = std::string("save ") + path;
+    std::string call = "save " + std::string(read.path.View());
     for (const keymap::KeyMapChange& change : changes) {
       const std::string program(change.program);
       if (change.kind != keymap::ChangeKind::SetButton) {

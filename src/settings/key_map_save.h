@@ -18,10 +18,10 @@ enum class SaveResult : std::uint8_t {
 
 class KeyMapSave {
  public:
-  // Applies the changes in order to the key map file at path (read: what it held when the window
-  // read it), whole or not at all; a file that holds other bytes now is left alone unless
-  // overwrite.
-  virtual SaveResult Save(const char* path, const keymap::KeyMapFile& read,
+  // Applies the changes in order to the key map file read (FindKeyMapFile's when the window read
+  // it; none found: the user's own, made), whole or not at all. Another program's save since then
+  // is left alone, unless overwrite: the changes then go into the file as it is now.
+  virtual SaveResult Save(const keymap::KeyMapFile& read,
                           std::span<const keymap::KeyMapChange> changes, bool overwrite) = 0;
 
  protected:

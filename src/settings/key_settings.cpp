@@ -22,17 +22,9 @@ KeySettings::KeySettings(const SettingsPlatform& platform, const Texts& texts, R
 }
 
 // The mode's section and the file's programs, each button as the file leaves it. A file that
-// cannot be read gives no entries: the save then makes the one it cannot read anew only if the
-// user asks for it.
+// cannot be read gives no entries, and is not saved: its own entries would be lost.
 void KeySettings::Read() {
   file_ = keymap::FindKeyMapFile(platform_.files);
-  path_.Clear();
-  if (file_.path.Empty()) {
-    path_ = keymap::UserKeyMapFolder(platform_.files);
-    path_.Append(keymap::kKeyMapFileJoined);
-  } else {
-    path_.Append(file_.path.View());
-  }
   const keymap::KeyMapReading reading = keymap::ReadKeyMap(file_.bytes.View(), platform_.codePage);
   const KeyTable& table = reading.table;
   sectionCount_ = 1 + table.ProgramCount();
@@ -277,8 +269,10 @@ SaveResult KeySettings::Save(bool overwrite) {
     }
   }
   if (count == 0) return SaveResult::Saved;
-  const SaveResult result =
-      platform_.save.Save(path_.CStr(), file_, {changes.data(), count}, overwrite);
+  if (file_.status != FileStatus::Read && file_.status != FileStatus::Missing) {
+    return SaveResult::Failed;
+  }
+  const SaveResult result = platform_.save.Save(file_, {changes.data(), count}, overwrite);
   if (result == SaveResult::Saved) Read();
   return result;
 }

@@ -39,7 +39,7 @@ struct SettingsPlatform {
 
 class KeySettings {
  public:
-  // Reads the key map file in force (none: the one to make in %APPDATA%\NUBRIC).
+  // Reads the key map file in force.
   KeySettings(const SettingsPlatform& platform, const Texts& texts, RemapMode mode);
   KeySettings(const KeySettings&) = delete;
   KeySettings& operator=(const KeySettings&) = delete;
@@ -100,7 +100,6 @@ class KeySettings {
   const Texts& texts_;
   RemapMode mode_;
   keymap::KeyMapFile file_;
-  Text path_;  // where the save writes
   std::array<Section, kMaxPrograms + 1> sections_;
   std::size_t sectionCount_ = 0;
   std::size_t fileSectionCount_ = 0;  // the first ones, the mode's and the file's programs'

@@ -178,22 +178,27 @@ TEST(KeySettings, EachChoiceGivesTheEntryToSaveAndNothingElse) {
       << "own keys given nothing";
 }
 
-TEST(KeySettings, TheFileInForceIsTheOneSavedElseANewOneInTheUsersFolder) {
+TEST(KeySettings, TheFileReadIsTheOneSavedAndOneThatCannotBeReadIsNot) {
   const struct {
     const char* what;
     const char* path;
+    FileStatus status;
     const char* saved;
   } cases[] = {
-      {"no file", nullptr, kUserKeyMap},
-      {"the file beside the exe", kBesideExe, kBesideExe},
-      {"the user's", kUserKeyMap, kUserKeyMap},
+      {"no file", nullptr, FileStatus::Missing, "save \n  A VolumeDown = {PGDN}"},
+      {"the file beside the exe", kBesideExe, FileStatus::Read,
+       "save C:\\Program Files\\NUBRIC\\nubric.ini\n  A VolumeDown = {PGDN}"},
+      {"the user's", kUserKeyMap, FileStatus::Read,
+       "save C:\\Users\\aki\\AppData\\Roaming\\NUBRIC\\nubric.ini\n  A VolumeDown = {PGDN}"},
+      {"one that cannot be read", kUserKeyMap, FileStatus::AccessDenied, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    Window window(c.path == nullptr ? "" : "[A]\n", RemapMode::OptionA,
-                  c.path == nullptr ? kUserKeyMap : c.path);
+    Window window("", RemapMode::OptionA);
+    if (c.path != nullptr) window.files.byPath[c.path] = {c.status, "[A]\n"};
+    window.Open(RemapMode::OptionA);
     window->Choose(Button::VolumeDown, Offered("Page Down"));
-    EXPECT_EQ(window.Saved(), std::string("save ") + c.saved + "\n  A VolumeDown = {PGDN}");
+    EXPECT_EQ(window.Saved(), c.saved);
   }
 }
 
