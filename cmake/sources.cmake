@@ -18,6 +18,7 @@ set(NUBRIC_KEYMAP_SOURCES
     src/keymap/key_map_text.cpp
     src/keymap/key_map_update.cpp
     src/keymap/key_map_reload.cpp
+    src/keymap/key_map_save.cpp
     src/keymap/shown_text.cpp
     src/keymap/unicode_text.cpp
     src/keymap/user_key_map.cpp

@@ -74,10 +74,15 @@ class Survey final : public KeyMapLines {
   std::array<Slot, kSlots>& slots_;
 };
 
-// A piece of text in the ANSI code page and in the text's form.
+// A piece of text in the text's form, and in the ANSI code page when ansi is given (a key
+// string: the reader sends only what the code page has; a name in a file in the code page too).
 UpdateError Encode(std::string_view utf8, TextForm form, const AnsiCodePage& codePage, Text& inText,
                    Text* ansi) {
   if (!IsValidUtf8(utf8)) return UpdateError::ReadsOtherwise;
+  if (form == TextForm::Utf8 && ansi == nullptr) {
+    inText.Append(utf8);
+    return UpdateError::None;
+  }
   Text inCodePage;
   for (std::size_t pos = 0; pos < utf8.size();) {
     const Utf8Character character = ReadUtf8(utf8, pos);
