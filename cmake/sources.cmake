@@ -43,6 +43,7 @@ set(NUBRIC_LOGIC_SOURCES
     src/shell/notice_queue.cpp
     src/shell/options.cpp
     src/shell/program.cpp
+    src/settings/file_key_map_save.cpp
     src/settings/key_settings.cpp
     src/settings/offered_keys.cpp
     src/trim/memory_trim.cpp
@@ -72,6 +73,7 @@ set(NUBRIC_WIN32_SOURCES
     src/win32/folder_changes.cpp
     src/win32/foreground_watch.cpp
     src/win32/hidden_main_window.cpp
+    src/win32/key_settings_dialog.cpp
     src/win32/message_boxes.cpp
     src/win32/notification_icon.cpp
     src/win32/owned_window.cpp
@@ -85,6 +87,7 @@ set(NUBRIC_WIN32_SOURCES
     src/win32/win32_files.cpp
     src/win32/win32_folder_watch.cpp
     src/win32/win32_keyboard.cpp
+    src/win32/win32_open_programs.cpp
     src/win32/win32_system.cpp
     src/win32/win32_ui_language.cpp
     src/win32/window_procedure.cpp

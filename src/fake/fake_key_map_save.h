@@ -27,14 +27,14 @@ class FakeKeyMapSave final : public settings::KeyMapSave {
     for (const keymap::KeyMapChange& change : changes) {
       const std::string program(change.program);
       if (change.kind != keymap::ChangeKind::SetButton) {
-        call += (change.kind == keymap::ChangeKind::AddProgram ? "\n  add " : "\n  remove ") +
-                program;
+        call +=
+            (change.kind == keymap::ChangeKind::AddProgram ? "\n  add " : "\n  remove ") + program;
         continue;
       }
       call += "\n  " + (program.empty() ? std::string(keymap::SectionName(change.mode)) : program) +
               " " + std::string(keymap::ButtonName(change.button)) +
               (change.choice == keymap::KeyChoice::BuiltIn ? " removed"
-                                                          : " = " + std::string(change.keys));
+                                                           : " = " + std::string(change.keys));
     }
     log_.Record(call);
     readBytes = std::string(read.bytes.View());

@@ -7,6 +7,7 @@
 #include "keymap/key_map_start_check.h"
 #include "keymap/shown_text.h"
 #include "text/ascii_case.h"
+#include "text/text_slice.h"
 
 namespace nubric::settings {
 namespace {
@@ -80,7 +81,7 @@ std::size_t KeySettings::ShownToIndex(std::size_t shown) const {
 Text KeySettings::SectionLabel(std::size_t shown) const {
   const Section& section = sections_[ShownToIndex(shown)];
   if (!section.program.Empty()) return Text(section.program.View());
-  return Text(std::string_view(texts_.modes[static_cast<std::size_t>(mode_)]).substr(1));
+  return Text(Slice(texts_.modes[static_cast<std::size_t>(mode_)], 1));
 }
 
 void KeySettings::Select(std::size_t shown) {
@@ -100,14 +101,14 @@ Text KeySettings::ProgramsToAdd() {
   std::string_view rest = open.View();
   while (!rest.empty()) {
     const std::size_t end = rest.find('\n');
-    const std::string_view name = rest.substr(0, end);
-    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    const std::string_view name = Slice(rest, 0, end);
+    rest = end == std::string_view::npos ? std::string_view() : Slice(rest, end + 1);
     const std::size_t index = FindSection(name);
     bool listed = index != 0 && sections_[index].shown;
     for (std::string_view before = names.View(); !listed && !before.empty();) {
       const std::size_t cut = before.find('\n');
-      listed = EqualIgnoringAsciiCase(before.substr(0, cut), name);
-      before = before.substr(cut + 1);
+      listed = EqualIgnoringAsciiCase(Slice(before, 0, cut), name);
+      before = Slice(before, cut + 1);
     }
     if (listed || !keymap::IsProgramName(name)) continue;
     names.Append(name);
@@ -261,10 +262,9 @@ SaveResult KeySettings::Save(bool overwrite) {
       const std::string_view fileKeys = section.fileKeys[b].View();
       const bool same = change.choice == keymap::KeyChoice::BuiltIn
                             ? !section.inFile[b]
-                            : section.inFile[b] &&
-                                  (change.keys == fileKeys ||
-                                   (pick.choice < kChoiceNothing &&
-                                    FindOfferedKeys(fileKeys) + 1 == pick.choice));
+                            : section.inFile[b] && (change.keys == fileKeys ||
+                                                    (pick.choice < kChoiceNothing &&
+                                                     FindOfferedKeys(fileKeys) + 1 == pick.choice));
       if (!same) changes[count++] = change;
     }
   }

@@ -1,6 +1,7 @@
 #include "settings/offered_keys.h"
 
 #include "text/ascii_case.h"
+#include "text/text_slice.h"
 
 namespace nubric::settings {
 namespace {
@@ -38,7 +39,7 @@ std::uint32_t RepeatCount(std::string_view keys, Text& braced) {
     if (keys[i] < '0' || keys[i] > '9' || count > 100000) return 0;
     count = count * 10 + static_cast<std::uint32_t>(keys[i] - '0');
   }
-  braced.Append(keys.substr(0, space));
+  braced.Append(Slice(keys, 0, space));
   braced.Append('}');
   return count;
 }

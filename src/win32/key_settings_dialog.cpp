@@ -1,6 +1,7 @@
 #include "win32/key_settings_dialog.h"
 
 #include "resources/resource_ids.h"
+#include "text/text_slice.h"
 #include "win32/text.h"
 
 namespace nubric::win32 {
@@ -46,7 +47,7 @@ void AddItem(HWND list, std::string_view utf8) {
 
 }  // namespace
 
-KeySettingsDialog::~KeySettingsDialog() {
+void KeySettingsDialog::Close() {
   if (dialog_ != nullptr) ::DestroyWindow(dialog_);
 }
 
@@ -102,9 +103,9 @@ void KeySettingsDialog::OnInit(HWND dialog) {
   }
   RECT finger{0, 0, 0, kFingerHeight};
   ::MapDialogRect(dialog_, &finger);
-  for (const int list : {NUBRIC_SETTINGS_SECTION, NUBRIC_SETTINGS_PROGRAM, NUBRIC_SETTINGS_KEYS,
-                         NUBRIC_SETTINGS_KEYS + 1, NUBRIC_SETTINGS_KEYS + 2,
-                         NUBRIC_SETTINGS_KEYS + 3}) {
+  for (const int list :
+       {NUBRIC_SETTINGS_SECTION, NUBRIC_SETTINGS_PROGRAM, NUBRIC_SETTINGS_KEYS,
+        NUBRIC_SETTINGS_KEYS + 1, NUBRIC_SETTINGS_KEYS + 2, NUBRIC_SETTINGS_KEYS + 3}) {
     ::SendMessageW(Item(list), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), finger.bottom);
     ::SendMessageW(Item(list), CB_SETITEMHEIGHT, 0, finger.bottom);
   }
@@ -144,8 +145,8 @@ void KeySettingsDialog::OnProgramsDropDown() {
   const Text names = model_->ProgramsToAdd();
   std::string_view rest = names.View();
   for (std::size_t end = rest.find('\n'); end != std::string_view::npos; end = rest.find('\n')) {
-    AddItem(list, rest.substr(0, end));
-    rest = rest.substr(end + 1);
+    AddItem(list, Slice(rest, 0, end));
+    rest = Slice(rest, end + 1);
   }
   SetText(list, typed.View());
   showing_ = false;
@@ -205,7 +206,7 @@ void KeySettingsDialog::OnSave() {
   ShowSections();
 }
 
-void KeySettingsDialog::OnClose() { ::DestroyWindow(dialog_); }
+void KeySettingsDialog::OnClose() { Close(); }
 
 void KeySettingsDialog::ShowSections() {
   const HWND list = Item(NUBRIC_SETTINGS_SECTION);

@@ -19,9 +19,10 @@ class KeySettingsDialog final : public KeySettingsWindow {
       : instance_(instance), platform_(platform) {}
   KeySettingsDialog(const KeySettingsDialog&) = delete;
   KeySettingsDialog& operator=(const KeySettingsDialog&) = delete;
-  ~KeySettingsDialog();
+  ~KeySettingsDialog() { Close(); }
 
   void Open(RemapMode mode, const Texts& texts) override;
+  void Close();
   // The dialog while it is open, else nullptr.
   HWND Handle() const { return dialog_; }
 

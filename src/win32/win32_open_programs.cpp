@@ -10,16 +10,17 @@ struct Found {
   Text names;
 };
 
-// A window the user can come to: visible, not owned by another, with a title. Tool windows and
-// the system's own (the desktop, the taskbar) have none or are owned.
+// A window the user can come to: visible, not owned by another, with a title; NUBRIC's own are
+// left out.
 BOOL CALLBACK AddProgramOf(HWND window, LPARAM found) {
+  DWORD process = 0;
+  ::GetWindowThreadProcessId(window, &process);
   if (::IsWindowVisible(window) == FALSE || ::GetWindow(window, GW_OWNER) != nullptr ||
-      ::GetWindowTextLengthW(window) == 0) {
+      ::GetWindowTextLengthW(window) == 0 || process == ::GetCurrentProcessId()) {
     return TRUE;
   }
   Found& into = *reinterpret_cast<Found*>(found);
-  const ProgramName name =
-      into.windows.ProgramFileName(reinterpret_cast<std::uintptr_t>(window));
+  const ProgramName name = into.windows.ProgramFileName(reinterpret_cast<std::uintptr_t>(window));
   if (!name.Empty()) {
     into.names.Append(name.View());
     into.names.Append('\n');

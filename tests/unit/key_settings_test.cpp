@@ -13,6 +13,8 @@
 #include "fake/fake_key_map_save.h"
 #include "fake/fake_keyboard.h"
 #include "fake/fake_open_programs.h"
+#include "keymap/key_map_parser.h"
+#include "settings/file_key_map_save.h"
 
 namespace nubric::settings {
 namespace {
@@ -275,6 +277,46 @@ TEST(KeySettings, ASavedFileIsReadAnew) {
   window.Saved();
   EXPECT_EQ(window->Choice(Button::VolumeDown), Offered("End"));
   EXPECT_EQ(window->SectionCount(), 1u);
+}
+
+// The window's choices through the key map's own update and save, on the file: a hand-written
+// file keeps its lines, another program's save is not overwritten unless the user says so, and
+// the reader reads back what was chosen.
+TEST(KeySettings, SavedIntoTheFileByTheKeyMapsUpdate) {
+  const std::string handWritten = "; my own comment\r\n[Default]\r\nVolumeUp = {UP}\r\nfoo bar\r\n";
+  CallLog log;
+  FakeFiles files;
+  files.byPath[kUserKeyMap] = {FileStatus::Read, handWritten};
+  keymap::FakeAnsiCodePage codePage;
+  FakeKeyboard keyboard{log};
+  FakeOpenPrograms programs;
+  FileKeyMapSave save(files, codePage);
+  KeySettings window({files, codePage, keyboard, programs, save}, TextsFor(Language::English),
+                     RemapMode::Default);
+  window.Choose(Button::VolumeDown, Offered("Page Down"));
+  ASSERT_TRUE(window.AddProgram("reader.exe"));
+  window.Choose(Button::VolumeDown, Offered("Space"));
+  EXPECT_EQ(window.Save(false), SaveResult::Saved);
+  const std::string saved = files.byPath[kUserKeyMap].bytes;
+  EXPECT_EQ(saved,
+            "; my own comment\r\n[Default]\r\nVolumeUp = {UP}\r\nfoo bar\r\n"
+            "VolumeDown = {PGDN}\r\n[reader.exe]\r\nVolumeDown = {SPACE}\r\n");
+  const keymap::KeyMapReading reading = keymap::ReadKeyMap(saved, codePage);
+  EXPECT_EQ(reading.table.Action(RemapMode::Default, Button::VolumeDown).keys,
+            std::string("{PGDN}"));
+  EXPECT_EQ(reading.table.Action(RemapMode::Default, Button::VolumeDown, 0).keys,
+            std::string("{SPACE}"));
+  EXPECT_EQ(window.SectionCount(), 2u) << "the file read anew";
+
+  // Another program saves meanwhile: refused, the file as that program left it; the user's yes
+  // puts the choice into that file.
+  window.Choose(Button::Mute, kChoiceNothing);
+  files.byPath[kUserKeyMap].bytes = saved + "; another's\r\n";
+  EXPECT_EQ(window.Save(false), SaveResult::ChangedSinceRead);
+  EXPECT_EQ(files.byPath[kUserKeyMap].bytes, saved + "; another's\r\n");
+  EXPECT_EQ(window.Save(true), SaveResult::Saved);
+  EXPECT_NE(files.byPath[kUserKeyMap].bytes.find("; another's"), std::string::npos);
+  EXPECT_NE(files.byPath[kUserKeyMap].bytes.find("Mute =\r\n"), std::string::npos);
 }
 
 }  // namespace
