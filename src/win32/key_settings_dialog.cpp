@@ -13,9 +13,9 @@ namespace {
 using SetDpiContext = HANDLE(WINAPI*)(HANDLE context);
 const HANDLE kPerMonitorAwareV2 = reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-4));
 
-// The height, in dialog units, of a list's field and of its items: a finger's, some 30 pixels at
-// 100 %.
-constexpr LONG kFingerHeight = 16;
+// The height, in dialog units, of a list's field and of its items: a finger's, some 26 pixels at
+// 100 % (the list's frame comes around the field).
+constexpr LONG kFingerHeight = 14;
 
 void SetText(HWND window, std::string_view utf8) {
   const Text text(utf8);
