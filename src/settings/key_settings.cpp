@@ -232,7 +232,7 @@ bool KeySettings::CanSave() const {
 }
 
 // A program read from the file and removed goes with its section; one added has a section even
-// before it has an entry.
+// before it has an entry. Read anew, the file's sections are all shown, in its order.
 SaveResult KeySettings::Save(bool overwrite) {
   std::array<keymap::KeyMapChange, (kMaxPrograms + 1) * (kButtons.size() + 1)> changes;
   std::size_t count = 0;
@@ -273,7 +273,11 @@ SaveResult KeySettings::Save(bool overwrite) {
     return SaveResult::Failed;
   }
   const SaveResult result = platform_.save.Save(file_, {changes.data(), count}, overwrite);
-  if (result == SaveResult::Saved) Read();
+  if (result != SaveResult::Saved) return result;
+  // The section shown stays shown: read anew, every section is in the file.
+  const Text shown(SelectedSection().program.View());
+  Read();
+  if (!shown.Empty()) selected_ = FindSection(shown.View());
   return result;
 }
 

@@ -72,7 +72,7 @@ class KeySettings {
   // No section's own keys are refused.
   bool CanSave() const;
   // Hands every entry that differs from the file to the save, and reads the file anew when it is
-  // written.
+  // written; the section selected stays selected.
   SaveResult Save(bool overwrite);
 
  private:

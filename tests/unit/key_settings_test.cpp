@@ -307,6 +307,9 @@ TEST(KeySettings, SavedIntoTheFileByTheKeyMapsUpdate) {
   EXPECT_EQ(reading.table.Action(RemapMode::Default, Button::VolumeDown, 0).keys,
             std::string("{SPACE}"));
   EXPECT_EQ(window.SectionCount(), 2u) << "the file read anew";
+  EXPECT_EQ(std::string(window.SectionLabel(window.Selected()).View()), "reader.exe")
+      << "the section saved stays selected";
+  window.Select(0);
 
   // Another program saves meanwhile: refused, the file as that program left it; the user's yes
   // puts the choice into that file.
