@@ -49,17 +49,58 @@ struct Character {
   std::size_t length;
 };
 
+// What the reader keeps of a line for a KeyMapLines: nothing when there is none, so that the
+// program's own reading carries no code for it.
+struct NoLineFacts {
+  void Begin(std::uint32_t, std::size_t, std::size_t, std::size_t) {}
+  void Kind(KeyMapLineKind) {}
+  void Value(std::size_t, std::size_t, std::size_t) {}
+  void InForce(const EntryName&) {}
+  void Entry(const EntryName&, bool) {}
+  void End() {}
+};
+
+class LineFacts {
+ public:
+  explicit LineFacts(KeyMapLines& lines) : lines_(lines) {}
+
+  void Begin(std::uint32_t number, std::size_t begin, std::size_t length, std::size_t lineEnd) {
+    line_ = {
+        .number = number, .begin = begin, .end = begin + length, .next = begin + length + lineEnd};
+  }
+  void Kind(KeyMapLineKind kind) { line_.kind = kind; }
+  void Value(std::size_t assignEnd, std::size_t begin, std::size_t length) {
+    line_.assignEnd = assignEnd;
+    line_.valueBegin = begin;
+    line_.valueEnd = begin + length;
+  }
+  void InForce(const EntryName& section) {
+    line_.inForce = true;
+    line_.name = section;
+  }
+  void Entry(const EntryName& entry, bool counts) {
+    line_.kind = KeyMapLineKind::Entry;
+    line_.name = entry;
+    line_.counts = counts;
+  }
+  void End() { lines_.Line(line_); }
+
+ private:
+  KeyMapLines& lines_;
+  KeyMapLine line_;
+};
+
 // The structural characters ("[", "]", "=", ";", "#", blanks, line ends) are ASCII, and in
 // UTF-8 no byte of another character is ASCII. In Shift-JIS a trail byte may be "[", "]" or "\"
 // but never "=", ";", "#", a blank or a line end, so the worst a trail byte does is make a line
 // that is no known section look like an unknown one: reported either way. What counts beyond
 // ASCII (the ideographic space, the full-width forms) is read character by character from the
 // front of a piece, where a lead byte is told from a trail byte.
+template <typename Facts>
 class Parser {
  public:
-  Parser(const KeyMapText& text, const AnsiCodePage& codePage, KeyMapReading& reading,
-         KeyMapLines* lines)
-      : text_(text), codePage_(codePage), reading_(reading), lines_(lines) {}
+  Parser(const KeyMapText& text, const AnsiCodePage& codePage, KeyMapReading& reading, Facts facts)
+      : text_(text), codePage_(codePage), reading_(reading), facts_(facts) {}
 
   void Run() {
     std::string_view rest = text_.text.View();
@@ -72,12 +113,9 @@ class Parser {
       if (end != std::string_view::npos) {
         lineEnd = rest[end] == '\r' && end + 1 < rest.size() && rest[end + 1] == '\n' ? 2 : 1;
       }
-      where_ = {.number = number,
-                .begin = OffsetOf(line.data()),
-                .end = OffsetOf(line.data()) + line.size(),
-                .next = OffsetOf(line.data()) + line.size() + lineEnd};
+      facts_.Begin(number, OffsetOf(line.data()), line.size(), lineEnd);
       Line(number, line);
-      if (lines_ != nullptr) lines_->Line(where_);
+      facts_.End();
       if (end == std::string_view::npos) break;
       rest.remove_prefix(end + lineEnd);
     }
@@ -138,11 +176,11 @@ class Parser {
 
   void Line(std::uint32_t number, std::string_view line) {
     const std::string_view content = TrimBlanks(line);
-    where_.kind = KeyMapLineKind::Aside;
+    facts_.Kind(KeyMapLineKind::Aside);
     if (content.empty()) return;
     const char32_t first = At(content, 0).codePoint;
     if (IsCommentSign(first)) return;
-    where_.kind = KeyMapLineKind::Other;
+    facts_.Kind(KeyMapLineKind::Other);
     if (first == kSectionOpen || HalfWidthOf(first) == kSectionOpen) {
       Section(number, line, content);
       return;
@@ -163,14 +201,13 @@ class Parser {
       return;
     }
     const std::string_view keys = TrimBlanks(Slice(content, assign + 1));
-    where_.assignEnd = OffsetOf(content.data() + assign + 1);
-    where_.valueBegin = keys.empty() ? where_.assignEnd : OffsetOf(keys.data());
-    where_.valueEnd = where_.valueBegin + keys.size();
+    const std::size_t assignEnd = OffsetOf(content.data() + assign + 1);
+    facts_.Value(assignEnd, keys.empty() ? assignEnd : OffsetOf(keys.data()), keys.size());
     Entry(number, line, TrimBlanks(Slice(content, 0, assign)), keys);
   }
 
   void Section(std::uint32_t number, std::string_view line, std::string_view content) {
-    where_.kind = KeyMapLineKind::Section;
+    facts_.Kind(KeyMapLineKind::Section);
     place_ = Place::IgnoredSection;
     if (content.front() != kSectionOpen || content.size() < 2 || content.back() != kSectionClose) {
       const char32_t fullWidth = FirstFullWidthForm(content);
@@ -211,8 +248,7 @@ class Parser {
       return;
     }
     place_ = Place::InSection;
-    where_.inForce = true;
-    where_.name = {mode_, Button::VolumeDown, program_};
+    facts_.InForce({mode_, Button::VolumeDown, program_});
   }
 
   void Entry(std::uint32_t number, std::string_view line, std::string_view name,
@@ -234,14 +270,12 @@ class Parser {
       return;
     }
     const EntryName entry{mode_, *button, program_};
-    where_.kind = KeyMapLineKind::Entry;
-    where_.name = entry;
     std::uint32_t& countingLine =
         countingLines_[program_ == kNoProgram
                            ? static_cast<std::size_t>(mode_)
                            : kRemapModes.size() + static_cast<std::size_t>(program_)]
                       [IndexOf(entry.button)];
-    where_.counts = countingLine == 0;
+    facts_.Entry(entry, countingLine == 0);
     if (countingLine != 0) {
       KeyMapProblem problem = Problem(ProblemKind::RepeatedButton, number, line, entry);
       problem.countingLine = countingLine;
@@ -310,8 +344,7 @@ class Parser {
   const KeyMapText& text_;
   const AnsiCodePage& codePage_;
   KeyMapReading& reading_;
-  KeyMapLines* lines_;
-  KeyMapLine where_;  // the line being read
+  Facts facts_;
   Place place_ = Place::BeforeAnySection;
   RemapMode mode_ = RemapMode::Default;
   int program_ = kNoProgram;  // the program of the section, kNoProgram in a mode's
@@ -322,9 +355,13 @@ class Parser {
 
 }  // namespace
 
+void ParseKeyMap(const KeyMapText& text, const AnsiCodePage& codePage, KeyMapReading& reading) {
+  Parser(text, codePage, reading, NoLineFacts{}).Run();
+}
+
 void ParseKeyMap(const KeyMapText& text, const AnsiCodePage& codePage, KeyMapReading& reading,
-                 KeyMapLines* lines) {
-  Parser(text, codePage, reading, lines).Run();
+                 KeyMapLines& lines) {
+  Parser(text, codePage, reading, LineFacts(lines)).Run();
 }
 
 // One reading, filled where the caller keeps it: it is not small.

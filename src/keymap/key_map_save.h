@@ -18,6 +18,8 @@ enum class SaveStatus : std::uint8_t {
   // with what is there now as what was read.
   ChangedMeanwhile,
   NoFolder,  // %APPDATA% is not set, or its folder, or the file's, does not exist
+  // This user may not write the file or its folder, or the file is read-only; replacing a file
+  // that another program holds open is refused so too.
   AccessDenied,
   DiskFull,
   InUse,  // another program holds the file: in a moment the save may go through

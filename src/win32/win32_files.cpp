@@ -146,7 +146,9 @@ WriteStatus Win32Files::WriteWholeFile(const char* path, std::string_view bytes)
 
 // MOVEFILE_REPLACE_EXISTING renames over the old file in one step (the file system's rename),
 // which ReplaceFileW does too but only over a file that exists; MOVEFILE_WRITE_THROUGH returns
-// once the rename is on the disk. Wine renames the same way and takes both flags.
+// once the rename is on the disk. Wine 8 takes both flags, renames the same way, and refuses to
+// replace a file that another program holds open with ERROR_ACCESS_DENIED; it does replace a
+// read-only file, which Windows refuses.
 WriteStatus Win32Files::MoveOver(const char* from, const char* to) {
   wchar_t wideFrom[kPathCapacity];
   wchar_t wideTo[kPathCapacity];
