@@ -37,6 +37,6 @@ inline constexpr char kUnsavedSuffix[] = ".new";
 // made), after the lookup finds that same file with those same bytes again (or none again): a
 // whole new file beside it, then moved over it; %APPDATA%\NUBRIC is made when it is missing.
 // Whatever fails, the file in force stays as it was, and no part of the new one is left.
-SaveStatus SaveKeyMap(Files& files, const KeyMapFile& read, std::string_view bytes);
+SaveStatus SaveKeyMap(WritableFiles& files, const KeyMapFile& read, std::string_view bytes);
 
 }  // namespace nubric::keymap

@@ -128,7 +128,7 @@ std::uint32_t Win32Files::FileStamp(const char* path) {
 // The key map is at most 64 KiB: one WriteFile takes it. FlushFileBuffers puts it on the disk
 // before the move makes it the file in force, so that a power cut leaves the old file or the new
 // one whole.
-WriteStatus Win32Files::WriteWholeFile(const char* path, std::string_view bytes) {
+WriteStatus Win32WritableFiles::WriteWholeFile(const char* path, std::string_view bytes) {
   wchar_t widePath[kPathCapacity];
   if (!ToWide(path, widePath)) return WriteStatus::Failed;
   const HANDLE created = ::CreateFileW(widePath, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
@@ -149,7 +149,7 @@ WriteStatus Win32Files::WriteWholeFile(const char* path, std::string_view bytes)
 // once the rename is on the disk. Wine 8 takes both flags, renames the same way, and refuses to
 // replace a file that another program holds open with ERROR_ACCESS_DENIED; it does replace a
 // read-only file, which Windows refuses.
-WriteStatus Win32Files::MoveOver(const char* from, const char* to) {
+WriteStatus Win32WritableFiles::MoveOver(const char* from, const char* to) {
   wchar_t wideFrom[kPathCapacity];
   wchar_t wideTo[kPathCapacity];
   if (!ToWide(from, wideFrom) || !ToWide(to, wideTo)) return WriteStatus::Failed;
@@ -160,13 +160,13 @@ WriteStatus Win32Files::MoveOver(const char* from, const char* to) {
   return WriteStatus::Done;
 }
 
-void Win32Files::RemoveFile(const char* path) {
+void Win32WritableFiles::RemoveFile(const char* path) {
   wchar_t widePath[kPathCapacity];
   if (ToWide(path, widePath)) ::DeleteFileW(widePath);
 }
 
 // A file of the folder's name fails as ERROR_ALREADY_EXISTS too.
-WriteStatus Win32Files::MakeFolder(const char* path) {
+WriteStatus Win32WritableFiles::MakeFolder(const char* path) {
   wchar_t widePath[kPathCapacity];
   if (!ToWide(path, widePath)) return WriteStatus::Failed;
   if (::CreateDirectoryW(widePath, nullptr) != FALSE) return WriteStatus::Done;
