@@ -4,9 +4,13 @@ enable_testing()
 enable_language(RC)
 list(TRANSFORM NUBRIC_WIN32_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/)
 add_executable(nubric WIN32 ${NUBRIC_WIN32_SOURCES})
+list(TRANSFORM NUBRIC_WIN32_WRITE_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/)
+add_library(nubric_win32_writes STATIC ${NUBRIC_WIN32_WRITE_SOURCES})
+target_link_libraries(nubric_win32_writes PUBLIC nubric_logic)
+target_compile_definitions(nubric_win32_writes PRIVATE UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
 set_source_files_properties(${PROJECT_SOURCE_DIR}/src/resources/nubric.rc PROPERTIES
                             OBJECT_DEPENDS ${PROJECT_SOURCE_DIR}/src/resources/nubric.manifest)
-target_link_libraries(nubric PRIVATE nubric_logic)
+target_link_libraries(nubric PRIVATE nubric_win32_writes nubric_logic)
 target_compile_definitions(nubric PRIVATE UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
 # The process starts at ProcessEntry, without the C run time's start-up code (see winmain.cpp); on
 # i686 C names carry a leading underscore.
