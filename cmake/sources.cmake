@@ -13,6 +13,7 @@ set(NUBRIC_KEYSTRING_SOURCES
 set(NUBRIC_KEYMAP_SOURCES
     src/keymap/check_layout.cpp
     src/keymap/key_map.cpp
+    src/keymap/key_map_lines.cpp
     src/keymap/key_map_parser.cpp
     src/keymap/key_map_start_check.cpp
     src/keymap/key_map_text.cpp
@@ -94,3 +95,7 @@ set(NUBRIC_WIN32_SOURCES
     src/win32/windows_constants.cpp
     src/win32/winmain.cpp
     src/resources/nubric.rc)
+# What the Win32 backend writes: a library of its own, whose objects join a program only when it
+# calls them (their system imports with them).
+set(NUBRIC_WIN32_WRITE_SOURCES
+    src/win32/win32_writable_files.cpp)

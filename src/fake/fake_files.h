@@ -12,7 +12,7 @@
 
 namespace nubric {
 
-class FakeFiles final : public Files {
+class FakeFiles final : public WritableFiles {
  public:
   struct File {
     FileStatus status = FileStatus::Read;

@@ -55,6 +55,14 @@ class Files {
   // a save changes; 0 when there is none ("" names none).
   virtual std::uint32_t FileStamp(const char* path) = 0;
 
+ protected:
+  ~Files() = default;
+};
+
+// The same files, written too: what a save of the key map needs. Apart from the reader's
+// interface, so that a program that only reads carries none of it.
+class WritableFiles : public Files {
+ public:
   // A file of exactly these bytes, on the disk when it returns Done (in place of one of that
   // name); after a failure part of it may be there.
   virtual WriteStatus WriteWholeFile(const char* path, std::string_view bytes) = 0;
@@ -67,7 +75,7 @@ class Files {
   virtual WriteStatus MakeFolder(const char* path) = 0;
 
  protected:
-  ~Files() = default;
+  ~WritableFiles() = default;
 };
 
 }  // namespace nubric

@@ -71,9 +71,11 @@ class KeyMapLines {
   ~KeyMapLines() = default;
 };
 
-// Fills an empty reading; tells lines, when given, of every line.
+// Fills an empty reading.
+void ParseKeyMap(const KeyMapText& text, const AnsiCodePage& codePage, KeyMapReading& reading);
+// The same, and tells lines of every line.
 void ParseKeyMap(const KeyMapText& text, const AnsiCodePage& codePage, KeyMapReading& reading,
-                 KeyMapLines* lines = nullptr);
+                 KeyMapLines& lines);
 // The file's bytes, in any encoding DecodeKeyMapFile takes.
 KeyMapReading ReadKeyMap(std::string_view fileBytes, const AnsiCodePage& codePage);
 

@@ -45,7 +45,7 @@ Text KeyMapSavePath(Files& files, const KeyMapFile& read) {
   return path;
 }
 
-SaveStatus SaveKeyMap(Files& files, const KeyMapFile& read, std::string_view bytes) {
+SaveStatus SaveKeyMap(WritableFiles& files, const KeyMapFile& read, std::string_view bytes) {
   const Text path = KeyMapSavePath(files, read);
   if (path.Empty()) return SaveStatus::NoFolder;
   const SaveStatus unchanged = CheckUnchanged(files, read);

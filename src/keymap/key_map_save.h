@@ -18,6 +18,8 @@ enum class SaveStatus : std::uint8_t {
   // with what is there now as what was read.
   ChangedMeanwhile,
   NoFolder,  // %APPDATA% is not set, or its folder, or the file's, does not exist
+  // This user may not write the file or its folder, or the file is read-only; replacing a file
+  // that another program holds open is refused so too.
   AccessDenied,
   DiskFull,
   InUse,  // another program holds the file: in a moment the save may go through
@@ -35,6 +37,6 @@ inline constexpr char kUnsavedSuffix[] = ".new";
 // made), after the lookup finds that same file with those same bytes again (or none again): a
 // whole new file beside it, then moved over it; %APPDATA%\NUBRIC is made when it is missing.
 // Whatever fails, the file in force stays as it was, and no part of the new one is left.
-SaveStatus SaveKeyMap(Files& files, const KeyMapFile& read, std::string_view bytes);
+SaveStatus SaveKeyMap(WritableFiles& files, const KeyMapFile& read, std::string_view bytes);
 
 }  // namespace nubric::keymap

@@ -67,6 +67,8 @@ void AppendUtf16(Text& out, std::string_view text, ByteOrder order) {
 
 }  // namespace
 
+// DecodeKeyMapFile's tests in its order, apart from it: the program's own reading needs no name
+// for the encoding.
 FileEncoding EncodingOf(std::string_view bytes) {
   if (StartsWith(bytes, kUtf8Mark)) return FileEncoding::Utf8WithMark;
   if (StartsWith(bytes, kUtf16LeMark)) return FileEncoding::Utf16Le;
@@ -75,19 +77,18 @@ FileEncoding EncodingOf(std::string_view bytes) {
 }
 
 KeyMapText DecodeKeyMapFile(std::string_view bytes) {
-  switch (EncodingOf(bytes)) {
-    case FileEncoding::Utf8WithMark:
-      return {TextForm::Utf8, WellFormedUtf8(Slice(bytes, kUtf8Mark.size()))};
-    case FileEncoding::Utf16Le:
-      return {TextForm::Utf8,
-              Utf16BytesToUtf8(Slice(bytes, kUtf16LeMark.size()), ByteOrder::LittleEndian)};
-    case FileEncoding::Utf16Be:
-      return {TextForm::Utf8,
-              Utf16BytesToUtf8(Slice(bytes, kUtf16BeMark.size()), ByteOrder::BigEndian)};
-    case FileEncoding::Utf8: return {TextForm::Utf8, Text(bytes)};
-    case FileEncoding::Ansi: break;
+  if (StartsWith(bytes, kUtf8Mark)) {
+    return {TextForm::Utf8, WellFormedUtf8(Slice(bytes, kUtf8Mark.size()))};
   }
-  return {TextForm::Ansi, Text(bytes)};
+  if (StartsWith(bytes, kUtf16LeMark)) {
+    return {TextForm::Utf8,
+            Utf16BytesToUtf8(Slice(bytes, kUtf16LeMark.size()), ByteOrder::LittleEndian)};
+  }
+  if (StartsWith(bytes, kUtf16BeMark)) {
+    return {TextForm::Utf8,
+            Utf16BytesToUtf8(Slice(bytes, kUtf16BeMark.size()), ByteOrder::BigEndian)};
+  }
+  return {IsValidUtf8(bytes) ? TextForm::Utf8 : TextForm::Ansi, Text(bytes)};
 }
 
 Text EncodeKeyMapFile(std::string_view text, FileEncoding encoding) {

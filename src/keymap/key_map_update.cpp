@@ -394,7 +394,7 @@ KeyMapUpdate UpdateKeyMap(std::string_view fileBytes, std::span<const KeyMapChan
   Plan plan;
   KeyMapReading before;
   Survey survey(plan.slots);
-  ParseKeyMap(text, codePage, before, &survey);
+  ParseKeyMap(text, codePage, before, survey);
   if (before.outOfMemory) return Failure(UpdateError::OutOfMemory);
   for (std::size_t program = 0; program < before.table.ProgramCount(); ++program) {
     plan.slots[kModeSlots + program].name = before.table.ProgramName(static_cast<int>(program));
@@ -417,7 +417,7 @@ KeyMapUpdate UpdateKeyMap(std::string_view fileBytes, std::span<const KeyMapChan
   {
     KeyMapReading rereading;
     Writer writer(text.text.View(), plan, LineEndOf(text.text.View()), out);
-    ParseKeyMap(text, codePage, rereading, &writer);
+    ParseKeyMap(text, codePage, rereading, writer);
     writer.Finish();
   }
   KeyMapUpdate update;

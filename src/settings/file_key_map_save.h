@@ -10,14 +10,14 @@ namespace nubric::settings {
 
 class FileKeyMapSave final : public KeyMapSave {
  public:
-  FileKeyMapSave(Files& files, const keymap::AnsiCodePage& codePage)
+  FileKeyMapSave(WritableFiles& files, const keymap::AnsiCodePage& codePage)
       : files_(files), codePage_(codePage) {}
 
   SaveResult Save(const keymap::KeyMapFile& read, std::span<const keymap::KeyMapChange> changes,
                   bool overwrite) override;
 
  private:
-  Files& files_;
+  WritableFiles& files_;
   const keymap::AnsiCodePage& codePage_;
 };
 

@@ -59,19 +59,6 @@ HANDLE OpenToRead(const wchar_t* path, bool& beingWritten) {
                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-// The last error of a call that creates, writes or moves a file.
-WriteStatus WriteFailure() {
-  switch (::GetLastError()) {
-    case ERROR_PATH_NOT_FOUND: return WriteStatus::NoFolder;
-    case ERROR_ACCESS_DENIED: return WriteStatus::AccessDenied;
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL: return WriteStatus::DiskFull;
-    case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION: return WriteStatus::InUse;
-    default: return WriteStatus::Failed;
-  }
-}
-
 }  // namespace
 
 Text Win32Files::UserDataFolder() {
@@ -123,56 +110,6 @@ std::uint32_t Win32Files::FileStamp(const char* path) {
   facts.ftLastAccessTime = {};
   return keymap::FileDigest(FileStatus::Read, "",
                             {reinterpret_cast<const char*>(&facts), sizeof facts});
-}
-
-// The key map is at most 64 KiB: one WriteFile takes it. FlushFileBuffers puts it on the disk
-// before the move makes it the file in force, so that a power cut leaves the old file or the new
-// one whole.
-WriteStatus Win32Files::WriteWholeFile(const char* path, std::string_view bytes) {
-  wchar_t widePath[kPathCapacity];
-  if (!ToWide(path, widePath)) return WriteStatus::Failed;
-  const HANDLE created = ::CreateFileW(widePath, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                       FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (created == INVALID_HANDLE_VALUE) return WriteFailure();
-  const UniqueKernelObject file(created);
-  DWORD written = 0;
-  if (::WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ==
-          FALSE ||
-      ::FlushFileBuffers(file.Get()) == FALSE) {
-    return WriteFailure();
-  }
-  return written == bytes.size() ? WriteStatus::Done : WriteStatus::DiskFull;
-}
-
-// MOVEFILE_REPLACE_EXISTING renames over the old file in one step (the file system's rename),
-// which ReplaceFileW does too but only over a file that exists; MOVEFILE_WRITE_THROUGH returns
-// once the rename is on the disk. Wine renames the same way and takes both flags.
-WriteStatus Win32Files::MoveOver(const char* from, const char* to) {
-  wchar_t wideFrom[kPathCapacity];
-  wchar_t wideTo[kPathCapacity];
-  if (!ToWide(from, wideFrom) || !ToWide(to, wideTo)) return WriteStatus::Failed;
-  if (::MoveFileExW(wideFrom, wideTo, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ==
-      FALSE) {
-    return WriteFailure();
-  }
-  return WriteStatus::Done;
-}
-
-void Win32Files::RemoveFile(const char* path) {
-  wchar_t widePath[kPathCapacity];
-  if (ToWide(path, widePath)) ::DeleteFileW(widePath);
-}
-
-// A file of the folder's name fails as ERROR_ALREADY_EXISTS too.
-WriteStatus Win32Files::MakeFolder(const char* path) {
-  wchar_t widePath[kPathCapacity];
-  if (!ToWide(path, widePath)) return WriteStatus::Failed;
-  if (::CreateDirectoryW(widePath, nullptr) != FALSE) return WriteStatus::Done;
-  if (::GetLastError() != ERROR_ALREADY_EXISTS) return WriteFailure();
-  const DWORD attributes = ::GetFileAttributesW(widePath);
-  const bool folder =
-      attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-  return folder ? WriteStatus::Done : WriteStatus::Failed;
 }
 
 std::uintptr_t Win32ForegroundWindows::WindowInFront() {

@@ -1,6 +1,5 @@
 // The key map file on Windows: the wide-character file and environment functions of kernel32,
-// with UTF-8 paths above them (a path that does not convert is missing, and cannot be written);
-// and the program file of the window in front.
+// with UTF-8 paths above them; and the program file of the window in front.
 #pragma once
 
 #include "keymap/files.h"
@@ -14,10 +13,6 @@ class Win32Files final : public Files {
   Text ProgramFolder() override;
   FileStatus ReadFile(const char* path, std::size_t maxBytes, Text& bytes) override;
   std::uint32_t FileStamp(const char* path) override;
-  WriteStatus WriteWholeFile(const char* path, std::string_view bytes) override;
-  WriteStatus MoveOver(const char* from, const char* to) override;
-  void RemoveFile(const char* path) override;
-  WriteStatus MakeFolder(const char* path) override;
 };
 
 // The window in front and the program file of a window's process: GetForegroundWindow, then

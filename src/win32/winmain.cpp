@@ -15,6 +15,7 @@
 #include "win32/win32_folder_watch.h"
 #include "win32/win32_keyboard.h"
 #include "win32/win32_open_programs.h"
+#include "win32/win32_writable_files.h"
 #include "win32/win32_system.h"
 #include "win32/win32_ui_language.h"
 
@@ -37,7 +38,8 @@ int RunWithWin32Backend(HINSTANCE instance, int showCommand) {
   const nubric::win32::Win32AnsiCodePage codePage;
   const nubric::win32::Win32UiLanguage uiLanguage;
   nubric::win32::Win32OpenPrograms openPrograms(foregroundWindows);
-  nubric::settings::FileKeyMapSave keyMapSave(files, codePage);
+  nubric::win32::Win32WritableFiles writableFiles;
+  nubric::settings::FileKeyMapSave keyMapSave(writableFiles, codePage);
   nubric::win32::TaskbarEntry taskbarEntry(instance, showCommand,
                                            {files, codePage, keyboard, openPrograms, keyMapSave});
   // Declared after the taskbar entry, so its thread is ended before the window classes go. The

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -84,7 +85,7 @@ TEST(KeyMapUpdate, GoldenCases) {
     folders.push_back(entry.path());
   }
   std::sort(folders.begin(), folders.end());
-  ASSERT_GE(folders.size(), 15u);
+  ASSERT_GE(folders.size(), 20u);
   for (const auto& folder : folders) {
     SCOPED_TRACE(folder.filename().string());
     const std::string before =
@@ -92,7 +93,7 @@ TEST(KeyMapUpdate, GoldenCases) {
     const std::vector<std::string> lines = Lines(Contents(folder / "choices"));
     const std::vector<KeyMapChange> changes = Changes(lines);
     const KeyMapUpdate update = UpdateKeyMap(before, changes, codePage);
-    ASSERT_EQ(update.error, UpdateError::None);
+    EXPECT_EQ(update.error, UpdateError::None);
     const std::string after = Contents(folder / "after");
     EXPECT_EQ(Escaped(update.bytes.View()), Escaped(after));
     EXPECT_EQ(Dump(ReadKeyMap(after, codePage)), Contents(folder / "reading"));
