@@ -1502,6 +1502,7 @@ SETTINGS_KEYS, SETTINGS_OWN, SETTINGS_SHOWN = 1030, 1040, 1050
 CHOICE_PAGE_DOWN, CHOICE_SPACE = 5, 9
 VK_HOME, VK_ESCAPE = 0x24, 0x1B
 WS_DISABLED = 0x08000000
+SETTLE_S = 1.5
 SPACE = "down 32, up 32"
 # A file written by hand: comments, a blank line, spacing of its own, a section the window does not
 # show. A line the reader does not know is a problem, and a file saved with one does not apply.
@@ -1527,8 +1528,11 @@ class Settings:
         return reply.windows[0]
 
     def wait_in_front(self):
+        """The window in front, and given the time Wine 10's desktop takes to hand it the mouse
+        and the keyboard after an activation (without it, the next tap goes nowhere)."""
         expect(self.ctx.injector.foreground(self.selector, 10),
                "the key settings window is not in front")
+        time.sleep(SETTLE_S)
 
     def window(self):
         windows = self.ctx.injector.windows(self.selector)
