@@ -383,8 +383,6 @@ KeyMapUpdate Failure(UpdateError error, std::size_t change = kNoChange) {
 
 KeyMapUpdate UpdateKeyMap(std::string_view fileBytes, std::span<const KeyMapChange> changes,
                           const AnsiCodePage& codePage) {
-  const FileEncoding encoding =
-      fileBytes.empty() ? FileEncoding::Utf8WithMark : EncodingOf(fileBytes);
   const KeyMapText text = DecodeKeyMapFile(fileBytes);
   if (text.text.Failed()) return Failure(UpdateError::OutOfMemory);
   const Text again = EncodeKeyMapFile(text.text.View(), EncodingOf(fileBytes));
@@ -420,8 +418,11 @@ KeyMapUpdate UpdateKeyMap(std::string_view fileBytes, std::span<const KeyMapChan
     ParseKeyMap(text, codePage, rereading, writer);
     writer.Finish();
   }
+  // A file that is only begun is UTF-8 with a mark; one left empty stays as it was.
+  const bool begun = fileBytes.empty() && !out.Empty();
   KeyMapUpdate update;
-  update.bytes = EncodeKeyMapFile(out.View(), encoding);
+  update.bytes =
+      EncodeKeyMapFile(out.View(), begun ? FileEncoding::Utf8WithMark : EncodingOf(fileBytes));
   if (out.Failed() || update.bytes.Failed()) return Failure(UpdateError::OutOfMemory);
   if (update.bytes.Size() > kMaxKeyMapFileBytes) return Failure(UpdateError::TooLarge);
 

@@ -24,7 +24,8 @@
 // - The file keeps its encoding (UTF-8 with or without a byte-order mark, UTF-16 with one, the
 //   ANSI code page) and its line end: that of its first line (CR LF, LF or CR); CR LF when it has
 //   none yet. A new line of its own ends with it, and a last line without a line end gets one
-//   when a line follows it. An empty file, or none, becomes UTF-8 with a byte-order mark.
+//   when a line follows it. An empty file, or none, that gets a line becomes UTF-8 with a
+//   byte-order mark.
 //
 // The new bytes are read back with the reader before they are given: they give exactly the
 // chosen entries, and every other entry and program as before; anything else is an error, and

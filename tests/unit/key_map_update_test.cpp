@@ -12,6 +12,7 @@
 #include "fake/fake_ansi_code_page.h"
 #include "key_map_dump.h"
 #include "keymap/key_map_parser.h"
+#include "keymap/key_map_start_check.h"
 
 namespace nubric::keymap {
 namespace {
@@ -110,6 +111,8 @@ TEST(KeyMapUpdate, WhatTheFileCannotTakeIsRefused) {
   const KeyMapChange add{.kind = ChangeKind::AddProgram, .program = "reader.exe"};
   const std::string longKeys(kMaxKeyStringBytes + 1, 'a');
   const std::string longName = std::string(300, 'a') + ".exe";
+  const std::string fullFile =
+      "[Default]\r\n; " + std::string(kMaxKeyMapFileBytes - 15, 'x') + "\r\n";
   const struct {
     const char* what;
     std::string file;
@@ -177,6 +180,16 @@ TEST(KeyMapUpdate, WhatTheFileCannotTakeIsRefused) {
        {{.kind = ChangeKind::AddProgram, .program = longName}},
        UpdateError::ReadsOtherwise,
        0},
+      {"a key string that is no UTF-8",
+       utf8,
+       {keys("", "\xE3\x81")},
+       UpdateError::ReadsOtherwise,
+       0},
+      {"a file longer than the reader takes",
+       fullFile,
+       {keys("", "{PGDN}")},
+       UpdateError::TooLarge,
+       kNoChange},
       {"bytes after a UTF-8 mark that are no UTF-8",
        "\xEF\xBB\xBF[Default]\r\n; \xFF\r\n",
        {keys("", "a")},
