@@ -1,5 +1,6 @@
 #include "settings/offered_keys.h"
 
+#include "keystring/repeat_count.h"
 #include "text/ascii_case.h"
 #include "text/text_slice.h"
 
@@ -26,22 +27,19 @@ std::size_t FindNamedKeys(std::string_view keys) {
   return i;
 }
 
-// A repeat count "{NAME n}" taken apart: the keys "{NAME}" into braced, the count n; 0 for a key
-// string of another form.
+// A repeat count "{NAME n}" taken apart, the count read as the sender reads it: the keys
+// "{NAME}" into braced, the count n; 0 for a key string of another form.
 std::uint32_t RepeatCount(std::string_view keys, Text& braced) {
   const std::size_t space = keys.rfind(' ');
   if (keys.size() < 5 || keys.front() != '{' || keys.back() != '}' ||
-      space == std::string_view::npos || space + 2 >= keys.size()) {
+      space == std::string_view::npos) {
     return 0;
   }
-  std::uint32_t count = 0;
-  for (std::size_t i = space + 1; i + 1 < keys.size(); ++i) {
-    if (keys[i] < '0' || keys[i] > '9' || count > 100000) return 0;
-    count = count * 10 + static_cast<std::uint32_t>(keys[i] - '0');
-  }
+  const std::int32_t count = ReadRepeatCount(Slice(keys, space + 1, keys.size() - space - 2));
+  if (count <= 0) return 0;
   braced.Append(Slice(keys, 0, space));
   braced.Append('}');
-  return count;
+  return static_cast<std::uint32_t>(count);
 }
 
 void AppendCount(Text& out, std::uint32_t count) {

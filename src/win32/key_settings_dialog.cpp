@@ -16,6 +16,11 @@ const HANDLE kPerMonitorAwareV2 = reinterpret_cast<HANDLE>(static_cast<INT_PTR>(
 // The height, in dialog units, of a list's field and of its items: a finger's, some 26 pixels at
 // 100 % (the list's frame comes around the field).
 constexpr LONG kFingerHeight = 14;
+// The lists given that height. In a table of its own: the array behind a braced list of the loop
+// goes into a .data section, which costs the exe 512 bytes of the file.
+constexpr int kLists[] = {NUBRIC_SETTINGS_SECTION,  NUBRIC_SETTINGS_PROGRAM,
+                          NUBRIC_SETTINGS_KEYS,     NUBRIC_SETTINGS_KEYS + 1,
+                          NUBRIC_SETTINGS_KEYS + 2, NUBRIC_SETTINGS_KEYS + 3};
 
 void SetText(HWND window, std::string_view utf8) {
   const Text text(utf8);
@@ -103,9 +108,7 @@ void KeySettingsDialog::OnInit(HWND dialog) {
   }
   RECT finger{0, 0, 0, kFingerHeight};
   ::MapDialogRect(dialog_, &finger);
-  for (const int list :
-       {NUBRIC_SETTINGS_SECTION, NUBRIC_SETTINGS_PROGRAM, NUBRIC_SETTINGS_KEYS,
-        NUBRIC_SETTINGS_KEYS + 1, NUBRIC_SETTINGS_KEYS + 2, NUBRIC_SETTINGS_KEYS + 3}) {
+  for (const int list : kLists) {
     ::SendMessageW(Item(list), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), finger.bottom);
     ::SendMessageW(Item(list), CB_SETITEMHEIGHT, 0, finger.bottom);
   }

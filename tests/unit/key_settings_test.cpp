@@ -129,13 +129,14 @@ TEST(KeySettings, TheNamesOfWhatAPressSends) {
     std::int32_t sends;
     const char* name;
   } cases[] = {
-      {"{PGDN}", 1, "Page Down"}, {"{pgdn}", 1, "Page Down"},
-      {"^c", 1, "Ctrl+C"},        {"^C", 1, "^C"},
-      {"{DOWN}", 5, "Down ×5"},   {"{Down 12}", 1, "Down ×12"},
-      {"{DOWN 2}", 3, "Down ×6"}, {"+{SPACE}", 1, "Shift+Space"},
-      {"%{LEFT}", 1, "Alt+Left"}, {"{F5}", 1, "{F5}"},
-      {"{F5 2}", 1, "{F5 2}"},    {"{DOWN x}", 1, "{DOWN x}"},
-      {"abc", 2, "abc ×2"},
+      {"{PGDN}", 1, "Page Down"},  {"{pgdn}", 1, "Page Down"},
+      {"^c", 1, "Ctrl+C"},         {"^C", 1, "^C"},
+      {"{DOWN}", 5, "Down ×5"},    {"{Down 12}", 1, "Down ×12"},
+      {"{DOWN 2}", 3, "Down ×6"},  {"+{SPACE}", 1, "Shift+Space"},
+      {"%{LEFT}", 1, "Alt+Left"},  {"{F5}", 1, "{F5}"},
+      {"{F5 2}", 1, "{F5 2}"},     {"{DOWN x}", 1, "{DOWN x}"},
+      {"abc", 2, "abc ×2"},        {"{UP $A}", 1, "Up ×10"},
+      {"{DOWN 0}", 1, "{DOWN 0}"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(std::string(NameOfKeys(c.keys, c.sends).View()), c.name) << c.keys;
