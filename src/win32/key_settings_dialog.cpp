@@ -22,11 +22,18 @@ constexpr int kLists[] = {NUBRIC_SETTINGS_SECTION,  NUBRIC_SETTINGS_PROGRAM,
                           NUBRIC_SETTINGS_KEYS,     NUBRIC_SETTINGS_KEYS + 1,
                           NUBRIC_SETTINGS_KEYS + 2, NUBRIC_SETTINGS_KEYS + 3};
 
-void SetText(HWND window, std::string_view utf8) {
+// A text for the window: WM_SETTEXT, CB_ADDSTRING.
+void SendText(HWND window, UINT message, std::string_view utf8) {
   const Text text(utf8);
   GrowableBuffer<wchar_t> wide;
-  if (AppendWide(text.CStr(), wide)) ::SetWindowTextW(window, wide.Data());
+  if (AppendWide(text.CStr(), wide)) {
+    ::SendMessageW(window, message, 0, reinterpret_cast<LPARAM>(wide.Data()));
+  }
 }
+
+void SetText(HWND window, std::string_view utf8) { SendText(window, WM_SETTEXT, utf8); }
+
+void AddItem(HWND list, std::string_view utf8) { SendText(list, CB_ADDSTRING, utf8); }
 
 // The window's text as UTF-8; "" when it does not convert.
 Text TextOf(HWND window) {
@@ -40,14 +47,6 @@ Text TextOf(HWND window) {
     ::WideCharToMultiByte(CP_UTF8, 0, wide.Data(), -1, utf8.Data(), size, nullptr, nullptr);
   }
   return utf8;
-}
-
-void AddItem(HWND list, std::string_view utf8) {
-  const Text text(utf8);
-  GrowableBuffer<wchar_t> wide;
-  if (AppendWide(text.CStr(), wide)) {
-    ::SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.Data()));
-  }
 }
 
 }  // namespace
