@@ -26,7 +26,10 @@ add_executable(unit_tests
                tests/unit/key_map_parser_test.cpp
                tests/unit/key_map_start_check_test.cpp
                tests/unit/key_map_text_test.cpp
+               tests/unit/key_map_update_test.cpp
                tests/unit/key_map_reload_test.cpp
+               tests/unit/key_map_save_test.cpp
+               tests/unit/key_settings_test.cpp
                tests/unit/key_table_test.cpp
                tests/unit/launcher_test.cpp
                tests/unit/notice_queue_test.cpp

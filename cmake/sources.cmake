@@ -13,10 +13,13 @@ set(NUBRIC_KEYSTRING_SOURCES
 set(NUBRIC_KEYMAP_SOURCES
     src/keymap/check_layout.cpp
     src/keymap/key_map.cpp
+    src/keymap/key_map_lines.cpp
     src/keymap/key_map_parser.cpp
     src/keymap/key_map_start_check.cpp
     src/keymap/key_map_text.cpp
+    src/keymap/key_map_update.cpp
     src/keymap/key_map_reload.cpp
+    src/keymap/key_map_save.cpp
     src/keymap/shown_text.cpp
     src/keymap/unicode_text.cpp
     src/keymap/user_key_map.cpp
@@ -41,6 +44,9 @@ set(NUBRIC_LOGIC_SOURCES
     src/shell/notice_queue.cpp
     src/shell/options.cpp
     src/shell/program.cpp
+    src/settings/file_key_map_save.cpp
+    src/settings/key_settings.cpp
+    src/settings/offered_keys.cpp
     src/trim/memory_trim.cpp
     src/trim/zero_fill.cpp)
 
@@ -68,6 +74,7 @@ set(NUBRIC_WIN32_SOURCES
     src/win32/folder_changes.cpp
     src/win32/foreground_watch.cpp
     src/win32/hidden_main_window.cpp
+    src/win32/key_settings_dialog.cpp
     src/win32/message_boxes.cpp
     src/win32/notification_icon.cpp
     src/win32/owned_window.cpp
@@ -81,9 +88,14 @@ set(NUBRIC_WIN32_SOURCES
     src/win32/win32_files.cpp
     src/win32/win32_folder_watch.cpp
     src/win32/win32_keyboard.cpp
+    src/win32/win32_open_programs.cpp
     src/win32/win32_system.cpp
     src/win32/win32_ui_language.cpp
     src/win32/window_procedure.cpp
     src/win32/windows_constants.cpp
     src/win32/winmain.cpp
     src/resources/nubric.rc)
+# What the Win32 backend writes: a library of its own, whose objects join a program only when it
+# calls them (their system imports with them).
+set(NUBRIC_WIN32_WRITE_SOURCES
+    src/win32/win32_writable_files.cpp)

@@ -4,6 +4,11 @@ enable_testing()
 enable_language(RC)
 list(TRANSFORM NUBRIC_WIN32_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/)
 add_executable(nubric WIN32 ${NUBRIC_WIN32_SOURCES})
+# The writes of the key map file: a library of its own, linked only into a program that saves it.
+list(TRANSFORM NUBRIC_WIN32_WRITE_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/)
+add_library(nubric_win32_writes STATIC ${NUBRIC_WIN32_WRITE_SOURCES})
+target_link_libraries(nubric_win32_writes PUBLIC nubric_logic)
+target_compile_definitions(nubric_win32_writes PRIVATE UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
 # The notification area icons, from their pixel art in text form.
 set(NUBRIC_ICONS)
 foreach(look on off)
@@ -42,7 +47,7 @@ set_source_files_properties(${PROJECT_SOURCE_DIR}/src/win32/foreground_watch.cpp
                             COMPILE_OPTIONS -fno-data-sections)
 set_source_files_properties(${PROJECT_SOURCE_DIR}/src/resources/nubric.rc PROPERTIES
                             OBJECT_DEPENDS "${PROJECT_SOURCE_DIR}/src/resources/nubric.manifest;${NUBRIC_ICONS}")
-target_link_libraries(nubric PRIVATE nubric_logic)
+target_link_libraries(nubric PRIVATE nubric_win32_writes nubric_logic)
 target_include_directories(nubric PRIVATE ${CMAKE_BINARY_DIR}/icons)
 add_dependencies(nubric nubric_icons)
 target_compile_definitions(nubric PRIVATE UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)

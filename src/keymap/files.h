@@ -1,9 +1,10 @@
-// What the program reads of the file system: the user's key map file. Paths are UTF-8; the
-// backend reads them as the system's wide-character paths, so any folder name works.
+// What the program reads and writes of the file system: the user's key map file. Paths are
+// UTF-8; the backend reads them as the system's wide-character paths, so any folder name works.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "text/growable_buffer.h"
 
@@ -30,6 +31,15 @@ constexpr bool IsPassingFailure(FileStatus status) {
          status == FileStatus::Unreadable;
 }
 
+enum class WriteStatus : std::uint8_t {
+  Done,
+  NoFolder,      // the folder it goes in does not exist
+  AccessDenied,  // this user may not write there, or a file there is read-only
+  DiskFull,
+  InUse,   // another program has the file open without sharing it
+  Failed,  // any other failure
+};
+
 class Files {
  public:
   // The user's application data folder (%APPDATA%), without a trailing backslash; "" when the
@@ -47,6 +57,25 @@ class Files {
 
  protected:
   ~Files() = default;
+};
+
+// The same files, written too: what a save of the key map needs. Apart from the reader's
+// interface, so that a program that only reads carries none of it.
+class WritableFiles : public Files {
+ public:
+  // A file of exactly these bytes, on the disk when it returns Done (in place of one of that
+  // name); after a failure part of it may be there.
+  virtual WriteStatus WriteWholeFile(const char* path, std::string_view bytes) = 0;
+  // The file at from takes the place of the file at to (or of none) in one step, and on the disk
+  // when it returns Done: a reader finds the old file or the new one, never a part.
+  virtual WriteStatus MoveOver(const char* from, const char* to) = 0;
+  // Whether it went or was not there is of no account to the caller.
+  virtual void RemoveFile(const char* path) = 0;
+  // Done when the folder exists now (its parent must); NoFolder when the parent does not.
+  virtual WriteStatus MakeFolder(const char* path) = 0;
+
+ protected:
+  ~WritableFiles() = default;
 };
 
 }  // namespace nubric

@@ -24,6 +24,8 @@
 // typed as written in a key string, as "あ" and "漢" are.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "keymap/ansi_code_page.h"
@@ -32,8 +34,48 @@
 
 namespace nubric::keymap {
 
+enum class KeyMapLineKind : std::uint8_t {
+  Aside,    // blank, or a comment
+  Section,  // a section line, known or not: it ends the section before it
+  Entry,    // a button's line in a section whose lines count
+  Other,    // any other line: ignored, and reported where the reading says
+};
+
+// Where the reader found a line of the text and what it made of it, for a writer that changes a
+// few lines and keeps every other byte. Offsets are into the text.
+struct KeyMapLine {
+  std::uint32_t number = 0;
+  KeyMapLineKind kind = KeyMapLineKind::Other;
+  std::size_t begin = 0;  // the line, without its line end
+  std::size_t end = 0;
+  std::size_t next = 0;  // past its line end: where the next line begins
+  // Section: whether the lines up to the next section count, and for which mode or program;
+  // Entry: its section and button.
+  bool inForce = false;
+  EntryName name{RemapMode::Default, Button::VolumeDown};
+  // Entry: the first line of its button in its section, the one the reader takes (its key string
+  // used or not); a later one is a repeated button.
+  bool counts = false;
+  std::size_t assignEnd = 0;  // Entry: past its "="
+  // Entry: the key string without the blanks around it; both at assignEnd when it is empty.
+  std::size_t valueBegin = 0;
+  std::size_t valueEnd = 0;
+};
+
+// Told of every line in order, after the reading has what the line gives.
+class KeyMapLines {
+ public:
+  virtual void Line(const KeyMapLine& line) = 0;
+
+ protected:
+  ~KeyMapLines() = default;
+};
+
 // Fills an empty reading.
 void ParseKeyMap(const KeyMapText& text, const AnsiCodePage& codePage, KeyMapReading& reading);
+// The same, and tells lines of every line.
+void ParseKeyMap(const KeyMapText& text, const AnsiCodePage& codePage, KeyMapReading& reading,
+                 KeyMapLines& lines);
 // The file's bytes, in any encoding DecodeKeyMapFile takes.
 KeyMapReading ReadKeyMap(std::string_view fileBytes, const AnsiCodePage& codePage);
 

@@ -148,6 +148,13 @@ Text ProblemsMessage(std::string_view path, const KeyMapProblems& problems, bool
   return out;
 }
 
+Text ProblemReason(const KeyMapProblem& problem, const Texts& texts) {
+  Text out;
+  const std::string_view format = texts.problems[static_cast<std::size_t>(problem.kind)];
+  AppendFormatted(out, Slice(format, 0, format.find('\n')), "", problem, texts);
+  return out;
+}
+
 // Failures without a reason of their own (Unreadable) give none.
 Text FileFailureMessage(std::string_view path, FileStatus failure, bool atStart,
                         const Texts& texts) {

@@ -68,6 +68,10 @@ KeyMapReading CheckKeyMap(std::string_view fileBytes, const AnsiCodePage& codePa
 Text ProblemsMessage(std::string_view path, const KeyMapProblems& problems, bool applied,
                      const Texts& texts);
 
+// What is wrong, in the texts' language: the first line of the problem's text, without its file,
+// line and what is used instead.
+Text ProblemReason(const KeyMapProblem& problem, const Texts& texts);
+
 // The reader stops here: a key map of a few lines is far smaller.
 inline constexpr std::size_t kMaxKeyMapFileBytes = 64 * 1024;
 // Why a file that exists gives no key map (any status but Read and Missing), and what the buttons

@@ -43,7 +43,38 @@ Text Utf16BytesToUtf8(std::string_view bytes, ByteOrder order) {
   return out;
 }
 
+void AppendUtf16Unit(Text& out, char32_t unit, ByteOrder order) {
+  const char low = static_cast<char>(unit & 0xFF);
+  const char high = static_cast<char>(unit >> 8);
+  out.Append(order == ByteOrder::LittleEndian ? low : high);
+  out.Append(order == ByteOrder::LittleEndian ? high : low);
+}
+
+// The text is well-formed UTF-8: a decoded file's, or the program's own pieces.
+void AppendUtf16(Text& out, std::string_view text, ByteOrder order) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    const Utf8Character character = ReadUtf8(text, pos);
+    const char32_t codePoint = character.codePoint;
+    if (codePoint < 0x10000) {
+      AppendUtf16Unit(out, codePoint, order);
+    } else {
+      AppendUtf16Unit(out, 0xD800 + ((codePoint - 0x10000) >> 10), order);
+      AppendUtf16Unit(out, 0xDC00 + ((codePoint - 0x10000) & 0x3FF), order);
+    }
+    pos += character.length;
+  }
+}
+
 }  // namespace
+
+// DecodeKeyMapFile's tests in its order, apart from it: the program's own reading needs no name
+// for the encoding.
+FileEncoding EncodingOf(std::string_view bytes) {
+  if (StartsWith(bytes, kUtf8Mark)) return FileEncoding::Utf8WithMark;
+  if (StartsWith(bytes, kUtf16LeMark)) return FileEncoding::Utf16Le;
+  if (StartsWith(bytes, kUtf16BeMark)) return FileEncoding::Utf16Be;
+  return IsValidUtf8(bytes) ? FileEncoding::Utf8 : FileEncoding::Ansi;
+}
 
 KeyMapText DecodeKeyMapFile(std::string_view bytes) {
   if (StartsWith(bytes, kUtf8Mark)) {
@@ -58,6 +89,25 @@ KeyMapText DecodeKeyMapFile(std::string_view bytes) {
             Utf16BytesToUtf8(Slice(bytes, kUtf16BeMark.size()), ByteOrder::BigEndian)};
   }
   return {IsValidUtf8(bytes) ? TextForm::Utf8 : TextForm::Ansi, Text(bytes)};
+}
+
+Text EncodeKeyMapFile(std::string_view text, FileEncoding encoding) {
+  Text out;
+  switch (encoding) {
+    case FileEncoding::Utf8WithMark: out.Append(kUtf8Mark); break;
+    case FileEncoding::Utf16Le:
+      out.Append(kUtf16LeMark);
+      AppendUtf16(out, text, ByteOrder::LittleEndian);
+      return out;
+    case FileEncoding::Utf16Be:
+      out.Append(kUtf16BeMark);
+      AppendUtf16(out, text, ByteOrder::BigEndian);
+      return out;
+    case FileEncoding::Utf8:
+    case FileEncoding::Ansi: break;
+  }
+  out.Append(text);
+  return out;
 }
 
 }  // namespace nubric::keymap

@@ -49,9 +49,9 @@ struct Texts {
   const char* stateBefore;
   const char* stateAfter;
   std::array<const char*, 3> modes;
-  // Its menu's items: the remapping (checked while ON), the key map file, the problems of its
-  // last check, the about box, the exit.
-  std::array<const char*, 5> menu;
+  // Its menu's items: the remapping (checked while ON), the key map file, the key settings
+  // window, the problems of the key map's last check, the about box, the exit.
+  std::array<const char*, 6> menu;
   // The about box: the exe's version after aboutVersion, then the key map file's path after
   // aboutKeyMap and the README's after aboutReadme; readme is its name in this language, after
   // the backslash that joins it to the program's folder.
@@ -59,6 +59,23 @@ struct Texts {
   const char* aboutKeyMap;
   const char* aboutReadme;
   const char* readme;
+  // The key settings window: its title, then its controls' texts, each at the control whose
+  // identifier is NUBRIC_SETTINGS_TEXT and its index (resource_ids.h).
+  std::array<const char*, 12> settings;
+  // A button's list: the built-in keys of the mode (for a program: the mode's keys), nothing,
+  // own keys; the offered keys have their names.
+  const char* keysBuiltIn;
+  const char* keysOfMode;
+  const char* keysNothing;
+  const char* keysOwn;
+  // What a press sends: the keys' name between sendsBefore and sendsAfter, or sendsNothing.
+  const char* sendsBefore;
+  const char* sendsAfter;
+  const char* sendsNothing;
+  // The save's questions and failure: another program changed the file since the window read it
+  // (overwrite?), the file cannot be written.
+  const char* saveChanged;
+  const char* saveFailed;
   // The key map file the menu makes when there is none: every entry commented out, so that it
   // changes nothing until one is taken in, explained in both languages. UTF-8 with its byte-order
   // mark, CR LF line ends, as Notepad saves it; the same file the setup program installs.

@@ -15,6 +15,7 @@ class FolderWatch;
 class ForegroundWindows;
 class HiddenWindow;
 class HotKeyRegistry;
+class KeySettingsWindow;
 class Keyboard;
 class MemoryBlocks;
 class NotificationArea;
@@ -52,6 +53,7 @@ struct Platform {
   const UiLanguage& uiLanguage;
   NotificationArea& notificationArea;
   Documents& documents;
+  KeySettingsWindow& keySettings;
 };
 
 }  // namespace nubric

@@ -7,8 +7,9 @@ namespace nubric {
 
 IconMenu MakeIconMenu(const Texts& texts, bool remapped, bool keyMapProblems) {
   IconMenu menu{};
-  for (const MenuChoice choice : {MenuChoice::Remapping, MenuChoice::KeyMap, MenuChoice::Problems,
-                                  MenuChoice::About, MenuChoice::Exit}) {
+  for (const MenuChoice choice :
+       {MenuChoice::Remapping, MenuChoice::KeyMap, MenuChoice::KeySettings, MenuChoice::Problems,
+        MenuChoice::About, MenuChoice::Exit}) {
     if (choice == MenuChoice::Problems && !keyMapProblems) continue;
     const auto index = static_cast<std::size_t>(choice);
     menu.items[menu.count] = {texts.menu[index], choice == MenuChoice::Remapping && remapped};

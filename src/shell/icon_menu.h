@@ -13,11 +13,19 @@
 
 namespace nubric {
 
-enum class MenuChoice : std::uint8_t { Remapping, KeyMap, Problems, About, Exit, None };
+enum class MenuChoice : std::uint8_t {
+  Remapping,
+  KeyMap,
+  KeySettings,
+  Problems,
+  About,
+  Exit,
+  None
+};
 
 struct IconMenu {
-  std::array<MenuItem, 5> items;
-  std::array<MenuChoice, 5> choices;  // what each item does, by index
+  std::array<MenuItem, 6> items;
+  std::array<MenuChoice, 6> choices;  // what each item does, by index
   std::size_t count;
 
   // What the item at this index (ChooseFromMenu's answer) does; None for -1.

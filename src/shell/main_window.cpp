@@ -15,6 +15,7 @@ MainWindow::MainWindow(const Platform& platform)
       files_(platform.files),
       notificationArea_(platform.notificationArea),
       documents_(platform.documents),
+      keySettings_(platform.keySettings),
       timers_(platform.timers),
       texts_(platform.uiLanguage.UserTexts()),
       keyMapReload_(platform.files, platform.folderWatch, platform.codePage, platform.keyboard,
@@ -108,6 +109,7 @@ void MainWindow::OnIconMenu() {
   switch (menu.Choice(notificationArea_.ChooseFromMenu(menu.items.data(), menu.count))) {
     case MenuChoice::Remapping: ToggleRemapping(); break;
     case MenuChoice::KeyMap: EditKeyMap(files_, documents_, launcher_, texts_); break;
+    case MenuChoice::KeySettings: keySettings_.Open(state.mode, texts_); break;
     case MenuChoice::Problems: notices_.ShowKeyMapAgain(); break;
     case MenuChoice::About: notices_.Add(AboutText(files_, texts_)); break;
     case MenuChoice::Exit: hiddenWindow_.Close(); break;

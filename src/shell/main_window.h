@@ -11,6 +11,7 @@
 #include "remap/dispatcher.h"
 #include "remap/hot_key_set.h"
 #include "remap/key_table.h"
+#include "shell/key_settings_window.h"
 #include "shell/launcher.h"
 #include "shell/notice_queue.h"
 #include "shell/notification_area.h"
@@ -58,6 +59,7 @@ class MainWindow final : public MainWindowHandlers {
   Files& files_;
   NotificationArea& notificationArea_;
   Documents& documents_;
+  KeySettingsWindow& keySettings_;
   Timers& timers_;
   // The user's language, as it was at start.
   const Texts& texts_;

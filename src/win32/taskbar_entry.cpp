@@ -13,12 +13,14 @@ constexpr wchar_t kIconWindowClassName[] = L"NUBRIC_NotifyIcon";
 
 }  // namespace
 
-TaskbarEntry::TaskbarEntry(HINSTANCE instance, int showCommand)
+TaskbarEntry::TaskbarEntry(HINSTANCE instance, int showCommand,
+                           const settings::SettingsPlatform& settings)
     : instance_(instance),
       showCommand_(showCommand),
       main_(*this),
       toggleBanner_(*this, window_facts::kToggleBanner, window_facts::kToggleBannerPanel),
-      memoryBanner_(*this, window_facts::kMemoryBanner, window_facts::kMemoryBannerPanel) {}
+      memoryBanner_(*this, window_facts::kMemoryBanner, window_facts::kMemoryBannerPanel),
+      keySettings_(instance, settings) {}
 
 TaskbarEntry::~TaskbarEntry() { DestroyWindows(); }
 
@@ -71,6 +73,9 @@ void TaskbarEntry::Run(const char* title, MainWindowHandlers& handlers) {
   }
   MSG message{};
   while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
+    // The key settings window's Tab, arrows, Enter and Esc.
+    const HWND dialog = keySettings_.Handle();
+    if (dialog != nullptr && ::IsDialogMessageW(dialog, &message)) continue;
     ::TranslateMessage(&message);
     ::DispatchMessageW(&message);
   }
@@ -104,6 +109,7 @@ void TaskbarEntry::EndRun() {
 void TaskbarEntry::DestroyWindows() {
   closing_ = true;
   lastActive_ = nullptr;
+  keySettings_.Close();
   icon_.Destroy();
   memoryBanner_.Destroy();
   toggleBanner_.Destroy();

@@ -1,7 +1,8 @@
 // The taskbar entry: a zero-sized window, shown but never active, captioned with the program's
 // title, the owner of every other window of the program. It creates the windows, shows the
 // hidden main window, runs the message loop until that window is closed, and passes the keyboard
-// on to the owned window active last when it is itself activated.
+// on to the owned window active last when it is itself activated. The key settings window is
+// none of its owned windows: its activation is of no account to the main window.
 #pragma once
 
 #include <windows.h>
@@ -13,6 +14,7 @@
 #include "win32/banner_window.h"
 #include "win32/handles.h"
 #include "win32/hidden_main_window.h"
+#include "win32/key_settings_dialog.h"
 #include "win32/message_boxes.h"
 #include "win32/notification_icon.h"
 #include "win32/text.h"
@@ -23,7 +25,7 @@ namespace nubric::win32 {
 class TaskbarEntry final : public ProgramWindows, public Screen, public WindowOwner {
  public:
   // showCommand: how the program was asked to show itself (wWinMain's nCmdShow).
-  TaskbarEntry(HINSTANCE instance, int showCommand);
+  TaskbarEntry(HINSTANCE instance, int showCommand, const settings::SettingsPlatform& settings);
   ~TaskbarEntry();
 
   HINSTANCE Instance() const { return instance_; }
@@ -32,6 +34,7 @@ class TaskbarEntry final : public ProgramWindows, public Screen, public WindowOw
   BannerWindow& MemoryBanner() { return memoryBanner_; }
   MessageBoxes& Boxes() { return boxes_; }
   NotificationIcon& Icon() { return icon_; }
+  KeySettingsDialog& KeySettings() { return keySettings_; }
 
   // --- ProgramWindows ---
   // Shows the main window (or, started minimized, waits for the first restore) and handles
@@ -84,6 +87,7 @@ class TaskbarEntry final : public ProgramWindows, public Screen, public WindowOw
   BannerWindow toggleBanner_;
   BannerWindow memoryBanner_;
   NotificationIcon icon_;
+  KeySettingsDialog keySettings_;
   OwnedWindow* lastActive_ = nullptr;  // the owned window active last, if any
   bool awaitingRestore_ = false;  // started minimized: the main window waits for the first restore
   bool closing_ = false;

@@ -6,6 +6,7 @@
 // (msvcrt's malloc and memset) are ready as soon as msvcrt.dll is loaded.
 #include <windows.h>
 
+#include "settings/file_key_map_save.h"
 #include "shell/program.h"
 #include "win32/taskbar_entry.h"
 #include "win32/win32_ansi_code_page.h"
@@ -13,6 +14,8 @@
 #include "win32/win32_files.h"
 #include "win32/win32_folder_watch.h"
 #include "win32/win32_keyboard.h"
+#include "win32/win32_open_programs.h"
+#include "win32/win32_writable_files.h"
 #include "win32/win32_system.h"
 #include "win32/win32_ui_language.h"
 
@@ -34,7 +37,11 @@ int RunWithWin32Backend(HINSTANCE instance, int showCommand) {
   nubric::win32::Win32Documents documents;
   const nubric::win32::Win32AnsiCodePage codePage;
   const nubric::win32::Win32UiLanguage uiLanguage;
-  nubric::win32::TaskbarEntry taskbarEntry(instance, showCommand);
+  nubric::win32::Win32OpenPrograms openPrograms(foregroundWindows);
+  nubric::win32::Win32WritableFiles writableFiles;
+  nubric::settings::FileKeyMapSave keyMapSave(writableFiles, codePage);
+  nubric::win32::TaskbarEntry taskbarEntry(instance, showCommand,
+                                           {files, codePage, keyboard, openPrograms, keyMapSave});
   // Declared after the taskbar entry, so its thread is ended before the window classes go. The
   // windows are gone already when Run returns: a change posted after that goes nowhere.
   nubric::win32::Win32FolderWatch folderWatch(taskbarEntry.MainWindow());
@@ -59,7 +66,8 @@ int RunWithWin32Backend(HINSTANCE instance, int showCommand) {
                              .codePage = codePage,
                              .uiLanguage = uiLanguage,
                              .notificationArea = taskbarEntry.Icon(),
-                             .documents = documents});
+                             .documents = documents,
+                             .keySettings = taskbarEntry.KeySettings()});
 }
 
 }  // namespace

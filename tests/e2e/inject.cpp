@@ -99,11 +99,12 @@ std::string Describe(HWND window) {
   char head[256];
   std::snprintf(head, sizeof head,
                 "hwnd=%p pid=%lu visible=%d rect=%ld,%ld,%ld,%ld client=%ld,%ld style=0x%08lX "
-                "exstyle=0x%08lX ",
+                "exstyle=0x%08lX id=%lld ",
                 static_cast<void*>(window), pid, IsWindowVisible(window) ? 1 : 0, rect.left,
                 rect.top, rect.right, rect.bottom, client.right, client.bottom,
                 static_cast<unsigned long>(GetWindowLongW(window, GWL_STYLE)),
-                static_cast<unsigned long>(GetWindowLongW(window, GWL_EXSTYLE)));
+                static_cast<unsigned long>(GetWindowLongW(window, GWL_EXSTYLE)),
+                static_cast<long long>(GetWindowLongPtrW(window, GWLP_ID)));
   return head + ("class=" + Utf8(ClassOf(window))) + " title=" + Utf8(TextOf(window));
 }
 
@@ -187,6 +188,40 @@ bool Key(const std::vector<std::string>& tokens) {
     }
   }
   Print("ok");
+  return true;
+}
+
+// Types the text into the focus as characters, whatever the keyboard layout has keys for (the
+// touch keyboard and the input methods send them so).
+bool Type(const std::string& utf8) {
+  for (const wchar_t unit : Wide(utf8)) {
+    INPUT input[2] = {};
+    for (int i = 0; i < 2; ++i) {
+      input[i].type = INPUT_KEYBOARD;
+      input[i].ki.wScan = unit;
+      input[i].ki.dwFlags = KEYEVENTF_UNICODE | (i == 1 ? KEYEVENTF_KEYUP : 0);
+    }
+    SendInput(2, input, sizeof(INPUT));
+    Sleep(20);
+  }
+  Print("ok");
+  return true;
+}
+
+// The items of a combo box, by its handle as Describe prints it, a line each, then the index of
+// the one selected (-1: none).
+bool Items(const std::string& handle) {
+  const HWND box =
+      reinterpret_cast<HWND>(static_cast<INT_PTR>(std::strtoull(handle.c_str(), nullptr, 16)));
+  const LRESULT count = SendMessageW(box, CB_GETCOUNT, 0, 0);
+  if (count == CB_ERR) return false;
+  for (LRESULT i = 0; i < count; ++i) {
+    wchar_t item[512] = {};
+    if (SendMessageW(box, CB_GETLBTEXTLEN, i, 0) < 511)
+      SendMessageW(box, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item));
+    Print(Utf8(item));
+  }
+  Print("selected " + std::to_string(SendMessageW(box, CB_GETCURSEL, 0, 0)));
   return true;
 }
 
@@ -302,6 +337,8 @@ bool Run(const std::vector<std::string>& args) {
   const size_t n = args.size();
   if (command == "key" && n >= 2) return Key({args.begin() + 1, args.end()});
   if (command == "stamp" && n == 2) return Stamp(args[1]);
+  if (command == "type" && n == 2) return Type(args[1]);
+  if (command == "items" && n == 2) return Items(args[1]);
   if (command == "clock" && n == 1) return Clock();
   if (command == "click" && (n == 3 || (n == 4 && args[3] == "right"))) {
     return Click(args[1], args[2], n == 4);
@@ -332,7 +369,8 @@ bool Run(const std::vector<std::string>& args) {
                       command == "foreground");
   }
   Print(
-      "usage: key | stamp | clock | close | restore | list | state | count | wait | foreground | "
+      "usage: key | type | stamp | clock | close | restore | list | state | count | wait | "
+      "foreground | "
       "activate | serve | launch");
   return false;
 }

@@ -1493,6 +1493,232 @@ def icon_menu_exit(ctx):
     return "exit code 0, icon gone, volume down the system's"
 
 
+# The key settings window: its title by language, its controls by their identifiers
+# (src/resources/resource_ids.h), the items of a button's list by index (built-in, then the
+# offered keys in src/settings/offered_keys.h).
+SETTINGS_TITLES = {"English": "NUBRIC key settings", "Japanese": "NUBRIC キーの設定"}
+SETTINGS_SECTION, SETTINGS_PROGRAM, SETTINGS_ADD, SETTINGS_SAVE = 1020, 1021, 1004, 1010
+SETTINGS_KEYS, SETTINGS_OWN, SETTINGS_SHOWN = 1030, 1040, 1050
+CHOICE_PAGE_DOWN, CHOICE_SPACE = 5, 9
+VK_HOME, VK_ESCAPE = 0x24, 0x1B
+WS_DISABLED = 0x08000000
+SETTLE_S = 1.5
+SPACE = "down 32, up 32"
+# A file written by hand: comments, a blank line, spacing of its own, a section the window does not
+# show. A line the reader does not know is a problem, and a file saved with one does not apply.
+HAND_WRITTEN = (b"; my own comment, kept as I wrote it\r\n[Default]\r\nVolumeUp\t=  {UP}   \r\n"
+                b"\r\n# [B] is for the other tablet\r\n[B]\r\nMute = {ESC}\r\n")
+
+
+class Settings:
+    """The key settings window as a finger uses it: taps on its controls, the lists' items chosen
+    with the arrows of the list a tap opened."""
+
+    def __init__(self, ctx, language="English"):
+        self.ctx = ctx
+        self.selector = "title=" + SETTINGS_TITLES[language]
+
+    def open(self):
+        icon = tray.wait_icon(self.ctx.injector, True)
+        _icon_menu_items(self.ctx, icon)
+        tray.pick(self.ctx.injector, [tray.VK_DOWN] * 3)
+        reply = self.ctx.injector.wait(self.selector, "visible", 15)
+        expect(reply.ok, "no key settings window after the menu's item")
+        self.wait_in_front()
+        return reply.windows[0]
+
+    def wait_in_front(self):
+        """The window in front, and given the time Wine 10's desktop takes to hand it the mouse
+        and the keyboard after an activation (without it, the next tap goes nowhere)."""
+        expect(self.ctx.injector.foreground(self.selector, 10),
+               "the key settings window is not in front")
+        time.sleep(SETTLE_S)
+
+    def window(self):
+        windows = self.ctx.injector.windows(self.selector)
+        expect(len(windows) == 1, "key settings windows: %s" % windows)
+        return windows[0]
+
+    def control(self, ident):
+        found = [c for c in self.window().children if c.id == ident]
+        expect(found, "no control %d in the key settings window" % ident)
+        return found[0]
+
+    def tap(self, ident, arrow=False):
+        """A tap in the middle of the control, or on the arrow at the right of a list with a
+        field."""
+        left, top, right, bottom = self.control(ident).rect
+        x = right - (bottom - top) // 2 if arrow else (left + right) // 2
+        self.ctx.injector.call("click", x, (top + bottom) // 2)
+        time.sleep(0.3)
+
+    def choose(self, ident, index):
+        """Opens the list with a tap and picks its item at index."""
+        self.tap(ident)
+        self.ctx.injector.keys(VK_HOME, *([tray.VK_DOWN] * index), tray.VK_RETURN)
+        time.sleep(0.3)
+
+    def items(self, ident):
+        """The list's items and the index of the one selected."""
+        lines = self.ctx.injector.call("items", self.control(ident).hwnd).lines
+        return lines[:-1], int(lines[-1].split()[1])
+
+    def selected(self, ident):
+        items, index = self.items(ident)
+        return items[index] if 0 <= index < len(items) else None
+
+    def shown(self, row):
+        return self.control(SETTINGS_SHOWN + row).title
+
+    def save(self, key_map, before):
+        """Taps Save; the file's bytes once they differ from before."""
+        self.tap(SETTINGS_SAVE)
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline:
+            with open(key_map, "rb") as f:
+                data = f.read()
+            if data != before:
+                return data
+            time.sleep(0.2)
+        raise Fail("Save did not change %s" % key_map)
+
+
+def _dump_map(ctx, key_map):
+    """keystring-dump --map's exit status and output for the file."""
+    expect(ctx.dump, "no keystring-dump.exe given (--dump)")
+    proc = ctx.lab.prefix.start(ctx.dump, ["--map", win_path(key_map)], pipes=True,
+                                log_name="dump.log")
+    out, _ = proc.communicate(timeout=120)
+    return proc.returncode, out.decode("utf-8", errors="replace").replace("\r\n", "\n")
+
+
+def _settings_key_map(ctx, data):
+    """%APPDATA%\\NUBRIC\\nubric.ini written by hand."""
+    key_map = os.path.join(_prefix_appdata(ctx), "NUBRIC", "nubric.ini")
+    os.makedirs(os.path.dirname(key_map))
+    with open(key_map, "wb") as f:
+        f.write(data)
+    return key_map
+
+
+def key_settings_window(ctx):
+    """The menu's key settings item opens the window in front without activating the main window;
+    a second choice brings the same one back. Page Down chosen for volume down in the mode, Save:
+    a press sends Page Down. The reader added from the programs with a window open, Space for its
+    volume down, Save: a press in the reader sends Space, in the sink Page Down. The hand-written
+    comments, blank line, spacing and other mode's section are still there byte for byte, and
+    keystring-dump reads back what the window wrote."""
+    key_map = _settings_key_map(ctx, HAND_WRITTEN)
+    reader = _start_reader(ctx, "settings-reader-app")
+    try:
+        ctx.start()
+        settings = Settings(ctx)
+        dialog = settings.open()
+        expect(not ctx.injector.wait(MAIN_CLASS, "foreground", 0).ok,
+               "the menu's choice activated the main window")
+        rows = [settings.control(SETTINGS_KEYS + row).rect for row in range(4)]
+        expect(all(bottom - top >= 26 for _, top, _, bottom in rows) and
+               all(b[1] - a[1] >= 40 for a, b in zip(rows, rows[1:])),
+               "the buttons' rows are not a finger's: %s" % rows)
+        ctx.sink.take_foreground()
+        settings.open()
+        expect(ctx.injector.count(settings.selector) == 1, "a second window")
+
+        settings.choose(SETTINGS_KEYS, CHOICE_PAGE_DOWN)
+        expect(settings.shown(0) == "A press sends Page Down.",
+               "volume down's row says %r" % settings.shown(0))
+        first = settings.save(key_map, HAND_WRITTEN)
+        time.sleep(APPLY_S)
+        ctx.sink.take_foreground()
+        ctx.expect_keys([VK_VOLUME_DOWN], PAGE_DOWN, "volume down after the window's save")
+        ctx.expect_keys([VK_VOLUME_UP], UP, "volume up, as the file has it")
+
+        settings.wait_in_front()
+        settings.tap(SETTINGS_PROGRAM, arrow=True)
+        items, _ = settings.items(SETTINGS_PROGRAM)
+        expect("reader.exe" in items, "the open programs offered: %s" % items)
+        ctx.injector.keys(*([tray.VK_DOWN] * (items.index("reader.exe") + 1)), tray.VK_RETURN)
+        time.sleep(0.3)
+        settings.tap(SETTINGS_ADD)
+        section = settings.selected(SETTINGS_SECTION)
+        expect(section == "reader.exe", "the section shown after the add: %r" % section)
+        settings.choose(SETTINGS_KEYS, CHOICE_SPACE)
+        expect(settings.shown(0) == "A press sends Space.",
+               "the reader's volume down says %r" % settings.shown(0))
+        expect(settings.shown(1) == "A press sends Up.",
+               "the reader's volume up says %r" % settings.shown(1))
+        data = settings.save(key_map, first)
+        time.sleep(APPLY_S)
+        _expect_keys_in(ctx, reader, [VK_VOLUME_DOWN], SPACE, "volume down in the reader")
+        _expect_keys_in(ctx, ctx.sink, [VK_VOLUME_DOWN], PAGE_DOWN, "volume down in the sink")
+
+        expect(data == b"; my own comment, kept as I wrote it\r\n[Default]\r\n"
+               b"VolumeUp\t=  {UP}   \r\nVolumeDown = {PGDN}\r\n\r\n"
+               b"# [B] is for the other tablet\r\n[B]\r\nMute = {ESC}\r\n"
+               b"[reader.exe]\r\nVolumeDown = {SPACE}\r\n",
+               "the file saved, its own lines byte for byte: %r" % data)
+        code, dumped = _dump_map(ctx, key_map)
+        expect(code == 0 and dumped.startswith("# VolumeDown (line 4)\ndown 34\nup 34\n"
+                                               "# VolumeUp (line 3)\ndown 38\nup 38\n"),
+               "keystring-dump --map: status %s, %r" % (code, dumped))
+        boxes = [b for b in _our_boxes(ctx) if b.title != SETTINGS_TITLES["English"]]
+        expect(not boxes, "a message box: %s" % boxes)
+        ctx.close_program()
+    finally:
+        _stop_reader(ctx, reader)
+    return "window %r; Page Down saved and sent; reader.exe added with Space; file %r" % (
+        dialog, data)
+
+
+def key_settings_own_keys_refused(ctx):
+    """Own keys with a character the keyboard layout cannot type: the reason in words beside
+    them, Save disabled; put right, what a press sends, Save enabled again."""
+    _settings_key_map(ctx, HAND_WRITTEN)
+    ctx.start()
+    settings = Settings(ctx)
+    settings.open()
+    settings.tap(SETTINGS_OWN + 3)
+    ctx.injector.call("type", "\u00e9")
+    time.sleep(0.5)
+    reason = settings.shown(3)
+    expect(reason == "The keyboard layout in use cannot type a character of the value "
+           "(範囲チェックエラー).", "the refused own keys say %r" % reason)
+    expect(settings.control(SETTINGS_SAVE).style & WS_DISABLED, "Save is enabled")
+    _shoot_window(ctx, settings, "key-settings-refused.png")
+    ctx.injector.keys(0x08, 0x45)  # Backspace, e
+    time.sleep(0.5)
+    expect(settings.shown(3) == "A press sends e.", "put right: %r" % settings.shown(3))
+    expect(not settings.control(SETTINGS_SAVE).style & WS_DISABLED, "Save is still disabled")
+    ctx.close_program()
+    return "refused: %r" % reason
+
+
+def key_settings_pictures(ctx):
+    """The window in English and in Japanese, for the README."""
+    shots = []
+    for language in ("English", "Japanese"):
+        _settings_key_map(ctx, HAND_WRITTEN + b"[reader.exe]\r\nVolumeDown = {SPACE}\r\n")
+        ctx.start(extra_env=ui_locale(ctx, language))
+        settings = Settings(ctx, language)
+        settings.open()
+        time.sleep(0.5)
+        name = "key-settings-%s.png" % language.lower()
+        _shoot_window(ctx, settings, name)
+        shots.append(name)
+        ctx.close_program()
+    return "pictures %s" % shots
+
+
+def _shoot_window(ctx, settings, name):
+    """A picture of the key settings window alone, in the lab's logs."""
+    full = os.path.join(ctx.lab.log_dir, "full-" + name)
+    ctx.lab.display.screenshot(full)
+    left, top, right, bottom = settings.window().rect
+    subprocess.run(["convert", full, "-crop", "%dx%d+%d+%d" % (right - left, bottom - top, left,
+                                                               top), "+repage", "-strip",
+                    os.path.join(ctx.lab.log_dir, name)], check=True, timeout=60)
+
+
 MAIN_SCENARIOS = [
     ("taskkill ends MGSysCtrl.exe", taskkill_ends_decoy),
     ("start-up windows", startup_windows),
@@ -1535,6 +1761,9 @@ MAIN_SCENARIOS = [
     ("icon menu switches the remapping", icon_menu_switches_remapping),
     ("icon menu opens the key map", icon_menu_key_map),
     ("icon menu exits", icon_menu_exit),
+    ("key settings window", key_settings_window),
+    ("key settings own keys refused", key_settings_own_keys_refused),
+    ("key settings pictures", key_settings_pictures),
 ]
 
 # Scenarios that go on with the program that the one before them started.

@@ -331,7 +331,8 @@ class Prefix:
 WINDOW_LINE = re.compile(
     r"(?P<child>child )?hwnd=(?P<hwnd>\S+) pid=(?P<pid>\d+) visible=(?P<visible>\d) "
     r"rect=(?P<l>-?\d+),(?P<t>-?\d+),(?P<r>-?\d+),(?P<b>-?\d+) client=(?P<cw>\d+),(?P<ch>\d+) "
-    r"style=(?P<style>0x[0-9A-F]+) exstyle=(?P<exstyle>0x[0-9A-F]+) class=(?P<cls>\S*) "
+    r"style=(?P<style>0x[0-9A-F]+) exstyle=(?P<exstyle>0x[0-9A-F]+) id=(?P<id>-?\d+) "
+    r"class=(?P<cls>\S*) "
     r"title=(?P<title>.*)$")
 
 
@@ -344,6 +345,7 @@ class Window:
         self.client = (int(match["cw"]), int(match["ch"]))
         self.style = int(match["style"], 16)
         self.exstyle = int(match["exstyle"], 16)
+        self.id = int(match["id"])
         self.cls = match["cls"]
         self.title = match["title"]
         self.children = []

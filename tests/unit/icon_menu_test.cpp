@@ -84,15 +84,17 @@ TEST(IconMenu, ItemsAndTooltipFollowStateModeAndLanguage) {
     const char* menu;
     const char* icon;
   } cases[] = {
-      {"nubric.exe", Language::English, false, "[x]Remapping ON, Key map…, About NUBRIC…, Exit",
+      {"nubric.exe", Language::English, false,
+       "[x]Remapping ON, Key map…, Key settings…, About NUBRIC…, Exit",
        "icon on NUBRIC(QV508用) / Remapping ON / Default mode"},
-      {"nubric.exe -a", Language::English, true, "Remapping ON, Key map…, About NUBRIC…, Exit",
+      {"nubric.exe -a", Language::English, true,
+       "Remapping ON, Key map…, Key settings…, About NUBRIC…, Exit",
        "icon off NUBRIC(QV508用) / Remapping OFF / Mode -A"},
       {"nubric.exe -A -b", Language::Japanese, false,
-       "[x]置き換え ON, キー割り当てファイルを開く…, NUBRIC について…, 終了",
+       "[x]置き換え ON, キー割り当てファイルを開く…, キーの設定…, NUBRIC について…, 終了",
        "icon on NUBRIC(QV508用) / 置き換え ON / モード -B"},
       {"nubric.exe", Language::Japanese, true,
-       "置き換え ON, キー割り当てファイルを開く…, NUBRIC について…, 終了",
+       "置き換え ON, キー割り当てファイルを開く…, キーの設定…, NUBRIC について…, 終了",
        "icon off NUBRIC(QV508用) / 置き換え OFF / 標準モード"},
   };
   for (const auto& c : cases) {
@@ -185,17 +187,36 @@ TEST(IconMenu, TheExampleKeyMapChangesNothing) {
   }
 }
 
+// The window opens for the mode in force, in the user's language, and does nothing else: the
+// main window is neither shown nor activated.
+TEST(IconMenu, TheKeySettingsItemOpensTheWindowForTheModeInForce) {
+  const struct {
+    const char* commandLine;
+    Language language;
+    const char* calls;
+  } cases[] = {
+      {"nubric.exe", Language::English, "keysettings 0 NUBRIC key settings"},
+      {"nubric.exe -b", Language::Japanese, "keysettings 2 NUBRIC キーの設定"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.commandLine);
+    Started started(c.commandLine, c.language);
+    started.Show();
+    EXPECT_EQ(started.Choose(2), c.calls);
+  }
+}
+
 TEST(IconMenu, TheProblemsItemShowsTheLastBoxAgain) {
   Started started("nubric.exe", Language::English, "[Default]\nNoSuchButton = x\n");
   started.Show();
   ASSERT_EQ(started.fake.notices.posted.size(), 1u);
   const std::string box = started.fake.notices.posted[0];
   EXPECT_EQ(started.Choose(-1),
-            "menu [x]Remapping ON, Key map…, Problems of the key map…, "
+            "menu [x]Remapping ON, Key map…, Key settings…, Problems of the key map…, "
             "About NUBRIC…, Exit");
-  EXPECT_EQ(started.Choose(2), "") << "its box is still open";
+  EXPECT_EQ(started.Choose(3), "") << "its box is still open";
   started.window->OnBoxClosed();
-  EXPECT_EQ(started.Choose(2), "notice " + box);
+  EXPECT_EQ(started.Choose(3), "notice " + box);
 }
 
 TEST(IconMenu, AboutTellsTheVersionTheKeyMapAndTheReadme) {
@@ -215,14 +236,14 @@ TEST(IconMenu, AboutTellsTheVersionTheKeyMapAndTheReadme) {
   for (const auto& c : cases) {
     Started started("nubric.exe", c.language, c.besideExe);
     started.Show();
-    EXPECT_EQ(started.Choose(2), std::string("notice ") + c.text);
+    EXPECT_EQ(started.Choose(3), std::string("notice ") + c.text);
   }
 }
 
 TEST(IconMenu, ExitClosesTheMainWindowAndTheIconGoesAtTheClose) {
   Started started;
   started.Show();
-  EXPECT_EQ(started.Choose(3), "close main-window");
+  EXPECT_EQ(started.Choose(4), "close main-window");
   started.fake.log.calls.clear();
   started.window->OnClose();
   EXPECT_EQ(Last(started.fake.log, "removeicon"), "removeicon");

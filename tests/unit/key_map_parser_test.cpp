@@ -321,5 +321,78 @@ TEST(KeyMapParser, WhatIsNotGivenIsBuiltIn) {
   }
 }
 
+// The reader's account of each line, with the pieces of the text it points at.
+class LineAccount final : public KeyMapLines {
+ public:
+  explicit LineAccount(std::string_view text) : text_(text) {}
+  std::string account;
+
+  void Line(const KeyMapLine& line) override {
+    const auto piece = [&](std::size_t begin, std::size_t end) {
+      return "\"" + Escaped(text_.substr(begin, end - begin)) + "\"";
+    };
+    account += std::to_string(line.number) + " ";
+    switch (line.kind) {
+      case KeyMapLineKind::Aside: account += "aside " + piece(line.begin, line.end); break;
+      case KeyMapLineKind::Other: account += "other " + piece(line.begin, line.end); break;
+      case KeyMapLineKind::Section:
+        account += "section " + piece(line.begin, line.end) +
+                   (line.inForce
+                        ? " of " + std::string(line.name.program == kNoProgram
+                                                   ? SectionName(line.name.mode)
+                                                   : "program " + std::to_string(line.name.program))
+                        : " ignored");
+        break;
+      case KeyMapLineKind::Entry:
+        account += "entry " + Named(line.name, "a program") +
+                   (line.counts ? " first " : " again ") + piece(line.begin, line.assignEnd) +
+                   piece(line.assignEnd, line.valueBegin) + piece(line.valueBegin, line.valueEnd) +
+                   piece(line.valueEnd, line.end);
+        break;
+    }
+    account += " " + piece(line.end, line.next) + "\n";
+  }
+
+ private:
+  std::string_view text_;
+};
+
+TEST(KeyMapParser, WhereEachLineIsAndWhatItGives) {
+  const struct {
+    const char* what;
+    std::string file;
+    std::string account;
+  } cases[] = {
+      {"each kind of line, with each line end",
+       "; c\r\n[Default]\nMute = {UP} \r  VolumeUp\t=\r\nmute=x\n[C]\nMute = y\n[reader.exe]\nFoo "
+       "= z\n"
+       "junk",
+       "1 aside \"; c\" \"\\x0D\\x0A\"\n"
+       "2 section \"[Default]\" of Default \"\\x0A\"\n"
+       "3 entry [Default] Mute first \"Mute =\"\" \"\"{UP}\"\" \" \"\\x0D\"\n"
+       "4 entry [Default] VolumeUp first \"  VolumeUp\\x09=\"\"\"\"\"\"\" \"\\x0D\\x0A\"\n"
+       "5 entry [Default] Mute again \"mute=\"\"\"\"x\"\"\" \"\\x0A\"\n"
+       "6 section \"[C]\" ignored \"\\x0A\"\n"
+       "7 other \"Mute = y\" \"\\x0A\"\n"
+       "8 section \"[reader.exe]\" of program 0 \"\\x0A\"\n"
+       "9 other \"Foo = z\" \"\\x0A\"\n"
+       "10 other \"junk\" \"\"\n"},
+      {"ideographic spaces around a value in the ANSI code page",
+       "; \x95\x5C\n[A]\nMute\x81\x40=\x81\x40\x83\x5C\x81\x40\n",
+       "1 aside \"; \\x95\\\" \"\\x0A\"\n"
+       "2 section \"[A]\" of A \"\\x0A\"\n"
+       "3 entry [A] Mute first \"Mute\\x81@=\"\"\\x81@\"\"\\x83\\\"\"\\x81@\" \"\\x0A\"\n"},
+  };
+  const FakeAnsiCodePage codePage;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const KeyMapText text = DecodeKeyMapFile(c.file);
+    LineAccount lines(text.text.View());
+    KeyMapReading reading;
+    ParseKeyMap(text, codePage, reading, lines);
+    EXPECT_EQ(lines.account, c.account);
+  }
+}
+
 }  // namespace
 }  // namespace nubric::keymap

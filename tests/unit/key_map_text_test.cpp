@@ -47,6 +47,11 @@ TEST(KeyMapText, EncodingByMarkOrContent) {
     const KeyMapText decoded = DecodeKeyMapFile(c.bytes);
     EXPECT_EQ(decoded.form, c.form);
     EXPECT_EQ(Escaped(decoded.text.View()), Escaped(c.text));
+    // Written again in its encoding, a text read without U+FFFD is the file's bytes.
+    const FileEncoding encoding = EncodingOf(c.bytes);
+    EXPECT_EQ(FormOf(encoding), c.form);
+    const bool wellFormed = c.text.find("\uFFFD") == std::string::npos;
+    EXPECT_EQ(EncodeKeyMapFile(decoded.text.View(), encoding).View() == c.bytes, wellFormed);
   }
 }
 

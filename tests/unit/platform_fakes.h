@@ -15,6 +15,7 @@
 #include "fake/fake_foreground_windows.h"
 #include "fake/fake_hidden_window.h"
 #include "fake/fake_hot_keys.h"
+#include "fake/fake_key_settings_window.h"
 #include "fake/fake_keyboard.h"
 #include "fake/fake_memory_blocks.h"
 #include "fake/fake_notices.h"
@@ -55,7 +56,8 @@ struct PlatformFakes {
             .codePage = codePage,
             .uiLanguage = uiLanguage,
             .notificationArea = notificationArea,
-            .documents = documents};
+            .documents = documents,
+            .keySettings = keySettings};
   }
 
   CallLog log;
@@ -81,6 +83,7 @@ struct PlatformFakes {
   FakeUiLanguage uiLanguage;
   FakeNotificationArea notificationArea{log};
   FakeDocuments documents{log};
+  FakeKeySettingsWindow keySettings{log};
 };
 
 }  // namespace nubric

@@ -1,0 +1,327 @@
+// The key settings window's model on the fakes: the rows of a mode and of a program as the file
+// gives them, what a press sends in words, own keys refused with the key map's reasons, and the
+// entries a save hands to the file.
+#include "settings/key_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "fake/call_log.h"
+#include "fake/fake_ansi_code_page.h"
+#include "fake/fake_files.h"
+#include "fake/fake_key_map_save.h"
+#include "fake/fake_keyboard.h"
+#include "fake/fake_open_programs.h"
+#include "keymap/key_map_parser.h"
+#include "settings/file_key_map_save.h"
+
+namespace nubric::settings {
+namespace {
+
+constexpr const char* kUserKeyMap = "C:\\Users\\aki\\AppData\\Roaming\\NUBRIC\\nubric.ini";
+constexpr const char* kBesideExe = "C:\\Program Files\\NUBRIC\\nubric.ini";
+
+constexpr const char* kFile =
+    "; my keys\r\n"
+    "[Default]\r\n"
+    "VolumeDown = {pgdn}\r\n"
+    "VolumeUp = {DOWN 3}\r\n"
+    "Mute =\r\n"
+    "[reader.exe]\r\n"
+    "VolumeDown = {SPACE}\r\n";
+
+struct Window {
+  explicit Window(const std::string& bytes = "", RemapMode mode = RemapMode::Default,
+                  const char* path = kUserKeyMap, Language language = Language::English)
+      : texts(TextsFor(language)) {
+    if (!bytes.empty()) files.byPath[path] = {FileStatus::Read, bytes};
+    Open(mode);
+  }
+  void Open(RemapMode mode) {
+    settings.reset();
+    settings.emplace(SettingsPlatform{files, codePage, keyboard, programs, save}, texts, mode);
+  }
+  KeySettings& operator*() { return *settings; }
+  KeySettings* operator->() { return &*settings; }
+
+  // Each shown section's label and its buttons: "label: choice (what a press sends) | ...".
+  std::string Rows() {
+    std::string rows;
+    for (std::size_t shown = 0; shown < settings->SectionCount(); ++shown) {
+      settings->Select(shown);
+      rows += (shown == 0 ? "" : "\n") + std::string(settings->SectionLabel(shown).View()) + ":";
+      for (const Button button : kButtons) {
+        bool refused = false;
+        const Text words = settings->Shown(button, refused);
+        rows += std::string(" ") + settings->ChoiceText(settings->Choice(button));
+        if (settings->Choice(button) == kChoiceOwn) {
+          rows += " " + std::string(settings->OwnKeys(button));
+        }
+        rows += " (" + std::string(words.View()) + ")";
+      }
+    }
+    settings->Select(0);
+    return rows;
+  }
+  std::string Saved(bool overwrite = false) {
+    log.calls.clear();
+    settings->Save(overwrite);
+    return log.Log();
+  }
+
+  CallLog log;
+  FakeFiles files;
+  keymap::FakeAnsiCodePage codePage;
+  FakeKeyboard keyboard{log};
+  FakeOpenPrograms programs;
+  FakeKeyMapSave save{log};
+  const Texts& texts;
+  std::optional<KeySettings> settings;
+};
+
+std::size_t Offered(const char* name) {
+  for (std::size_t i = 0; i < kOfferedKeyCount; ++i) {
+    if (std::string(kNamedKeys[i].name) == name) return i + 1;
+  }
+  ADD_FAILURE() << "not offered: " << name;
+  return 0;
+}
+
+TEST(KeySettings, RowsOfTheModeAndOfEachProgramAsTheFileGivesThem) {
+  const struct {
+    const char* what;
+    RemapMode mode;
+    Language language;
+    const char* rows;
+  } cases[] = {
+      {"the default mode and the program", RemapMode::Default, Language::English,
+       "Default mode: Page Down (A press sends Page Down.) own keys… {DOWN 3} (A press sends "
+       "Down ×3.) nothing (A press sends nothing.) built-in (A press sends Backspace.)\n"
+       "reader.exe: Space (A press sends Space.) as in the mode (A press sends Down ×3.) as in "
+       "the mode (A press sends nothing.) as in the mode (A press sends Backspace.)"},
+      {"mode -A has no section: the built-in keys, and the program's fall back on them",
+       RemapMode::OptionA, Language::English,
+       "Mode -A: built-in (A press sends Down.) built-in (A press sends Up.) built-in (A press "
+       "sends Shift+Right.) built-in (A press sends Ctrl+C.)\n"
+       "reader.exe: Space (A press sends Space.) as in the mode (A press sends Up.) as in the "
+       "mode (A press sends Shift+Right.) as in the mode (A press sends Ctrl+C.)"},
+      {"in Japanese", RemapMode::OptionB, Language::Japanese,
+       "モード -B: 組み込み (押すと Down を送ります。) 組み込み (押すと Up を送ります。) 組み込み "
+       "(押すと Shift+Right を送ります。) 組み込み (押すと Ctrl を送ります。)\n"
+       "reader.exe: Space (押すと Space を送ります。) モードと同じ (押すと Up を送ります。) "
+       "モードと同じ (押すと Shift+Right を送ります。) モードと同じ (押すと Ctrl を送ります。)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Window window(kFile, c.mode, kUserKeyMap, c.language);
+    EXPECT_EQ(window.Rows(), c.rows);
+  }
+  Window mute("", RemapMode::Default);
+  EXPECT_EQ(mute.Rows(),
+            "Default mode: built-in (A press sends Down.) built-in (A press sends Up.) built-in (A "
+            "press sends Down ×5.) built-in (A press sends Backspace.)");
+}
+
+TEST(KeySettings, TheNamesOfWhatAPressSends) {
+  const struct {
+    const char* keys;
+    std::int32_t sends;
+    const char* name;
+  } cases[] = {
+      {"{PGDN}", 1, "Page Down"},  {"{pgdn}", 1, "Page Down"},
+      {"^c", 1, "Ctrl+C"},         {"^C", 1, "^C"},
+      {"{DOWN}", 5, "Down ×5"},    {"{Down 12}", 1, "Down ×12"},
+      {"{DOWN 2}", 3, "Down ×6"},  {"+{SPACE}", 1, "Shift+Space"},
+      {"%{LEFT}", 1, "Alt+Left"},  {"{F5}", 1, "{F5}"},
+      {"{F5 2}", 1, "{F5 2}"},     {"{DOWN x}", 1, "{DOWN x}"},
+      {"abc", 2, "abc ×2"},        {"{UP $A}", 1, "Up ×10"},
+      {"{DOWN 0}", 1, "{DOWN 0}"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(std::string(NameOfKeys(c.keys, c.sends).View()), c.name) << c.keys;
+  }
+  // Every offered key has a name of its own, and is found by its key string.
+  for (std::size_t i = 0; i < kOfferedKeyCount; ++i) {
+    EXPECT_EQ(FindOfferedKeys(kNamedKeys[i].keys), i);
+    EXPECT_EQ(std::string(NameOfKeys(kNamedKeys[i].keys).View()), kNamedKeys[i].name);
+  }
+  EXPECT_EQ(FindOfferedKeys("{CTRL}"), kOfferedKeyCount) << "a mode's key, not offered";
+}
+
+TEST(KeySettings, EachChoiceGivesTheEntryToSaveAndNothingElse) {
+  Window window(kFile);
+  EXPECT_EQ(window.Saved(), "") << "nothing changed, nothing saved";
+  window->Choose(Button::VolumeDown, Offered("Page Down"));
+  EXPECT_EQ(window.Saved(), "") << "the file's {pgdn} is Page Down already";
+
+  window->Choose(Button::VolumeDown, Offered("Ctrl+Z"));
+  window->Choose(Button::VolumeUp, kChoiceBuiltIn);
+  window->Choose(Button::Key255, kChoiceNothing);
+  window->Choose(Button::Mute, kChoiceOwn);
+  window->SetOwnKeys(Button::Mute, "^s");
+  window->Select(1);
+  window->Choose(Button::VolumeUp, Offered("Alt+Right"));
+  window.save.result = SaveResult::ChangedSinceRead;
+  const std::string changes =
+      std::string("save ") + kUserKeyMap +
+      "\n  Default VolumeDown = ^z\n  Default VolumeUp removed\n  Default Mute = ^s\n"
+      "  Default Button255 = \n  reader.exe VolumeUp = %{RIGHT}";
+  EXPECT_EQ(window.Saved(), changes);
+  EXPECT_EQ(window.save.readBytes, kFile);
+  EXPECT_FALSE(window.save.overwrite);
+  // Refused: the window keeps the choices, and the user's yes saves them over the change.
+  window.save.result = SaveResult::Saved;
+  EXPECT_EQ(window.Saved(true), changes);
+  EXPECT_TRUE(window.save.overwrite);
+
+  Window own(kFile);
+  own->Choose(Button::VolumeUp, kChoiceNothing);
+  EXPECT_EQ(own.Saved(), std::string("save ") + kUserKeyMap + "\n  Default VolumeUp = ")
+      << "own keys given nothing";
+}
+
+TEST(KeySettings, TheFileReadIsTheOneSavedAndOneThatCannotBeReadIsNot) {
+  const struct {
+    const char* what;
+    const char* path;
+    FileStatus status;
+    const char* saved;
+  } cases[] = {
+      {"no file", nullptr, FileStatus::Missing, "save \n  A VolumeDown = {PGDN}"},
+      {"the file beside the exe", kBesideExe, FileStatus::Read,
+       "save C:\\Program Files\\NUBRIC\\nubric.ini\n  A VolumeDown = {PGDN}"},
+      {"the user's", kUserKeyMap, FileStatus::Read,
+       "save C:\\Users\\aki\\AppData\\Roaming\\NUBRIC\\nubric.ini\n  A VolumeDown = {PGDN}"},
+      {"one that cannot be read", kUserKeyMap, FileStatus::AccessDenied, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Window window("", RemapMode::OptionA);
+    if (c.path != nullptr) window.files.byPath[c.path] = {c.status, "[A]\n"};
+    window.Open(RemapMode::OptionA);
+    window->Choose(Button::VolumeDown, Offered("Page Down"));
+    EXPECT_EQ(window.Saved(), c.saved);
+  }
+}
+
+TEST(KeySettings, ProgramsAddedFromTheOpenWindowsOrByNameAndRemoved) {
+  Window window(kFile);
+  window.programs.names = "sink.exe\nREADER.EXE\nnotepad.exe\nSink.exe\nexplorer\n";
+  EXPECT_EQ(std::string(window->ProgramsToAdd().View()), "sink.exe\nnotepad.exe\n")
+      << "each once, none with a section, only .exe files";
+  EXPECT_FALSE(window->AddProgram("sink")) << "not a program's file name";
+  ASSERT_TRUE(window->AddProgram("sink.exe"));
+  EXPECT_EQ(window->Selected(), 2u);
+  EXPECT_TRUE(window->SelectedIsProgram());
+  window->Choose(Button::VolumeDown, Offered("Space"));
+  ASSERT_TRUE(window->AddProgram("Reader.exe"));
+  EXPECT_EQ(window->Selected(), 1u) << "the program's own section is selected";
+  window->RemoveSelected();
+  EXPECT_EQ(window->Selected(), 0u);
+  EXPECT_EQ(window->SectionCount(), 2u);
+  EXPECT_EQ(std::string(window->SectionLabel(1).View()), "sink.exe");
+  EXPECT_EQ(window.Saved(),
+            std::string("save ") + kUserKeyMap +
+                "\n  remove reader.exe\n  add sink.exe\n  sink.exe VolumeDown = {SPACE}");
+  // The mode's section cannot go.
+  window->Select(0);
+  window->RemoveSelected();
+  EXPECT_EQ(window->SectionCount(), 1u + 0u + 1u);
+}
+
+TEST(KeySettings, OwnKeysRefusedWithTheKeyMapsReason) {
+  const struct {
+    const char* keys;
+    const char* reason;
+  } cases[] = {
+      {"\xEF\xBD\xB1",  // "ｱ": in the code page, but no key of the US layout types it
+       "The keyboard layout in use cannot type a character of the value (範囲チェックエラー)."},
+      {"{DOWN 600}", "The value sends 1200 key events at each press; at most 1000 are allowed."},
+      {"\xC3\xA9",  // "é"
+       "The character \"é\" (U+00E9) is not in this Windows' ANSI code page, so no value can "
+       "hold it."},
+      {"\xEF\xBD\x9A",  // "ｚ"
+       "\"ｚ\" is a full-width character: write it half-width, with the Japanese input method "
+       "off."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    Window window(kFile);
+    window->Select(1);
+    window->Choose(Button::Key255, kChoiceOwn);
+    window->SetOwnKeys(Button::Key255, c.keys);
+    bool refused = false;
+    EXPECT_EQ(std::string(window->Shown(Button::Key255, refused).View()), c.reason);
+    EXPECT_TRUE(refused);
+    EXPECT_FALSE(window->CanSave());
+    window->Select(0);
+    EXPECT_FALSE(window->CanSave()) << "refused in any section, the save waits";
+    window->Select(1);
+    window->SetOwnKeys(Button::Key255, "{DOWN 2}^a");
+    EXPECT_EQ(std::string(window->Shown(Button::Key255, refused).View()),
+              "A press sends {DOWN 2}^a.");
+    EXPECT_FALSE(refused);
+    EXPECT_TRUE(window->CanSave());
+  }
+}
+
+// After a save the window shows the file as it is now; a refused save leaves the choices.
+TEST(KeySettings, ASavedFileIsReadAnew) {
+  Window window(kFile);
+  window->Choose(Button::VolumeDown, Offered("Home"));
+  window.files.byPath[kUserKeyMap].bytes = "[Default]\nVolumeDown = {END}\n";
+  window.save.result = SaveResult::Failed;
+  window.Saved();
+  EXPECT_EQ(window->Choice(Button::VolumeDown), Offered("Home"));
+  window.save.result = SaveResult::Saved;
+  window.Saved();
+  EXPECT_EQ(window->Choice(Button::VolumeDown), Offered("End"));
+  EXPECT_EQ(window->SectionCount(), 1u);
+}
+
+// The window's choices through the key map's own update and save, on the file: a hand-written
+// file keeps its lines, another program's save is not overwritten unless the user says so, and
+// the reader reads back what was chosen.
+TEST(KeySettings, SavedIntoTheFileByTheKeyMapsUpdate) {
+  const std::string handWritten = "; my own comment\r\n[Default]\r\nVolumeUp = {UP}\r\nfoo bar\r\n";
+  CallLog log;
+  FakeFiles files;
+  files.byPath[kUserKeyMap] = {FileStatus::Read, handWritten};
+  keymap::FakeAnsiCodePage codePage;
+  FakeKeyboard keyboard{log};
+  FakeOpenPrograms programs;
+  FileKeyMapSave save(files, codePage);
+  KeySettings window({files, codePage, keyboard, programs, save}, TextsFor(Language::English),
+                     RemapMode::Default);
+  window.Choose(Button::VolumeDown, Offered("Page Down"));
+  ASSERT_TRUE(window.AddProgram("reader.exe"));
+  window.Choose(Button::VolumeDown, Offered("Space"));
+  EXPECT_EQ(window.Save(false), SaveResult::Saved);
+  const std::string saved = files.byPath[kUserKeyMap].bytes;
+  EXPECT_EQ(saved,
+            "; my own comment\r\n[Default]\r\nVolumeUp = {UP}\r\nfoo bar\r\n"
+            "VolumeDown = {PGDN}\r\n[reader.exe]\r\nVolumeDown = {SPACE}\r\n");
+  const keymap::KeyMapReading reading = keymap::ReadKeyMap(saved, codePage);
+  EXPECT_EQ(reading.table.Action(RemapMode::Default, Button::VolumeDown).keys,
+            std::string("{PGDN}"));
+  EXPECT_EQ(reading.table.Action(RemapMode::Default, Button::VolumeDown, 0).keys,
+            std::string("{SPACE}"));
+  EXPECT_EQ(window.SectionCount(), 2u) << "the file read anew";
+  EXPECT_EQ(std::string(window.SectionLabel(window.Selected()).View()), "reader.exe")
+      << "the section saved stays selected";
+  window.Select(0);
+
+  // Another program saves meanwhile: refused, the file as that program left it; the user's yes
+  // puts the choice into that file.
+  window.Choose(Button::Mute, kChoiceNothing);
+  files.byPath[kUserKeyMap].bytes = saved + "; another's\r\n";
+  EXPECT_EQ(window.Save(false), SaveResult::ChangedSinceRead);
+  EXPECT_EQ(files.byPath[kUserKeyMap].bytes, saved + "; another's\r\n");
+  EXPECT_EQ(window.Save(true), SaveResult::Saved);
+  EXPECT_NE(files.byPath[kUserKeyMap].bytes.find("; another's"), std::string::npos);
+  EXPECT_NE(files.byPath[kUserKeyMap].bytes.find("Mute =\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace nubric::settings
