@@ -1,24 +1,20 @@
 #include "keymap/key_map_parser.h"
 
-#include "keymap/key_map_walk.h"
-
 namespace nubric::keymap {
 namespace {
 
-// The program's own reading keeps nothing of its lines.
-struct NoLineFacts {
-  void Start() {}
-  void Kind(KeyMapLineKind) {}
-  void Value(std::size_t, std::size_t, std::size_t) {}
-  void InForce(const EntryName&) {}
-  void Entry(const EntryName&, bool) {}
-  void End(std::uint32_t, std::size_t, std::size_t, std::size_t) {}
+// The program's own reading keeps nothing of its lines. It walks the file as a writer's reading
+// does, so that the exe carries the walk once.
+class NoLines final : public KeyMapLines {
+ public:
+  void Line(const KeyMapLine&) override {}
 };
 
 }  // namespace
 
 void ParseKeyMap(const KeyMapText& text, const AnsiCodePage& codePage, KeyMapReading& reading) {
-  walk::Parser(text, codePage, reading, NoLineFacts{}).Run();
+  NoLines none;
+  ParseKeyMap(text, codePage, reading, none);
 }
 
 // One reading, filled where the caller keeps it: it is not small.

@@ -1,8 +1,7 @@
 // The reader's walk of a key map's text, line by line, behind ParseKeyMap. It tells Facts what
 // it makes of each line: Start() before the line, Kind(), Value(), InForce() and Entry() while it
-// reads it, End() with the line's place after it. The program's own reading tells nothing (its
-// Facts does nothing) and is compiled on its own, so that it carries no code for the account that
-// a writer of the file asks for (key_map_lines.cpp).
+// reads it, End() with the line's place after it (LineFacts in key_map_lines.cpp, the only Facts:
+// the program's own reading hands it lines that keep nothing).
 #pragma once
 
 #include <algorithm>
