@@ -25,7 +25,8 @@ import busy_folder
 import side_by_side
 
 FILL_RATIO_LIMIT = 1.1
-SHIPPED_LIMIT_BYTES = 48 * 1024
+# The shipped exe with its notification area icon and key settings window.
+SHIPPED_LIMIT_BYTES = 56 * 1024
 RSS_RATIO_LIMIT = 1.2
 RELOAD_BUSY_LIMIT_MS = 5.0
 SYSTEM_DLLS = re.compile(r"^(KERNEL32|USER32|GDI32|ADVAPI32|COMCTL32|SHELL32|msvcrt|"
