@@ -29,6 +29,10 @@ for preset in "${presets[@]}"; do
     suite "$guard" ctest --preset "$preset"
   elif ((fast)); then
     suite ctest --preset "$preset" -LE wine10
+  elif [[ $preset == win64 ]]; then
+    # The twin's suites run two at a time, each in a lab of its own (its own X display, Wine
+    # prefix and work folder): the first lab's main suite beside the second lab's suites.
+    suite ctest --preset "$preset" -j2
   else
     suite ctest --preset "$preset"
   fi
