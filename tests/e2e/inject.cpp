@@ -9,7 +9,8 @@
 //                                     (as a shortcut's "Run" setting gives it), waits until it ends
 //                                     and exits with its exit code; killing this process ends EXE
 //
-// Commands (a window selector is a class name, "class=NAME" or "title=TEXT"):
+// Commands (a window selector is a class name, "class=NAME", "title=TEXT" or "hwnd=HEX", the
+// handle as window lines give it):
 //   key TOKEN...           0xAE or 174: press and release; +VK: press; -VK: release; sleep=MS
 //   stamp VK               presses and releases VK; prints "sent=T", the performance counter
 //                          read just before the press
@@ -112,8 +113,10 @@ struct Selector {
   std::wstring className;
   std::wstring title;
   bool byTitle = false;
+  HWND handle = nullptr;
 
   bool Matches(HWND window) const {
+    if (handle != nullptr) return window == handle;
     return byTitle ? TextOf(window) == title : ClassOf(window) == className;
   }
 };
@@ -123,6 +126,8 @@ Selector ParseSelector(const std::string& text) {
   if (text.rfind("title=", 0) == 0) {
     selector.byTitle = true;
     selector.title = Wide(text.substr(6));
+  } else if (text.rfind("hwnd=", 0) == 0) {
+    selector.handle = reinterpret_cast<HWND>(std::strtoull(text.c_str() + 5, nullptr, 16));
   } else {
     selector.className = Wide(text.rfind("class=", 0) == 0 ? text.substr(6) : text);
   }

@@ -62,6 +62,7 @@ KEY_MAP = "[B]\r\nButton255 = {PGDN}\r\n"
 VK_RETURN, VK_ESCAPE, VK_DOWN = 0x0D, 0x1B, 0x28
 WS_DISABLED = 0x08000000
 CLOSE_BUTTON = {"ja": "閉じる(&C)", "en": "&Close"}
+CANCEL_BUTTON = {"ja": "キャンセル", "en": "Cancel"}
 SHORTCUTS = {
     "NUBRIC の説明.lnk": ("{folder}\\README.ja.txt", ""),
     "キー割り当て (nubric.ini).lnk": ("C:\\windows\\notepad.exe", '"{key_map}"'),
@@ -172,9 +173,10 @@ class Installation:
     def start_setup(self, exe, args, locale):
         return self.lab.prefix.start(exe, args, extra_env=locale, log_name="setup.log")
 
-    def dialog(self, proc, holds, timeout=120):
+    def dialog(self, proc, holds, timeout=120, unless=None):
         """The setup's own window (or box) of process `proc` once one of its children's texts
-        holds `holds` (a visible, enabled child for a button): (window, the children's texts)."""
+        holds `holds` (a visible, enabled child for a button) and none holds `unless` (the same):
+        (window, the children's texts)."""
         deadline = time.monotonic() + timeout
         seen = []
         while time.monotonic() < deadline:
@@ -184,8 +186,10 @@ class Installation:
                 if not window.title.startswith(APP_NAME) or not window.visible:
                     continue
                 texts = [c.title for c in window.children if c.visible]
-                if any(holds in c.title and c.visible and not c.style & WS_DISABLED
-                       for c in window.children):
+                usable = [c.title for c in window.children
+                          if c.visible and not c.style & WS_DISABLED]
+                if (any(holds in t for t in usable)
+                        and not (unless and any(unless in t for t in usable))):
                     return window, "\n".join(texts)
             expect(proc.poll() is None, "the setup ended (exit code %s) before showing %r" % (
                 proc.poll(), holds))
@@ -210,13 +214,14 @@ class Installation:
 
     def type_into(self, window, *keys):
         """The keys, typed once the window is in the foreground. Under qemu a window just shown
-        may not take the foreground at the first try: it is asked again, then clicked."""
+        may not take the foreground at the first try: it is asked again, then clicked. The
+        window is named by its handle: the setup's caption changes from page to page."""
         for attempt in range(5):
             if attempt >= 2:
                 # As a user would: a click on its caption.
                 left, top, right, _ = window.rect
                 self.lab.injector.call("click", (left + right) // 2, top + 8)
-            reply = self.lab.injector.call("foreground", "title=" + window.title, 20000, 500,
+            reply = self.lab.injector.call("foreground", "hwnd=" + window.hwnd, 20000, 500,
                                            timeout=35)
             if reply.ok:
                 self.lab.injector.keys(*keys)
@@ -225,18 +230,24 @@ class Installation:
             window.title, " ".join(reply.lines),
             " | ".join(l for l in self.lab.injector.call("list").lines if "visible=1" in l)))
 
+    def last_page(self, proc, language, timeout=120):
+        """The window of the setup (or uninstaller) once its work has ended: Close usable and
+        Cancel not. As a page is left its button already reads Close, and Cancel is still
+        usable, a moment before the work begins."""
+        return self.dialog(proc, CLOSE_BUTTON[language], timeout, unless=CANCEL_BUTTON[language])
+
     def finish(self, proc, language, timeout=300):
-        """Waits for the setup's Close button, presses Enter; returns the exit code and the
+        """Waits for the end of the setup's work, presses Enter; returns the exit code and the
         texts of the last page. Under Wine without a window manager a key pressed just as the
         window comes to the foreground may go to the window before, so Enter is pressed again
         while the Close button is still there."""
-        window, texts = self.dialog(proc, CLOSE_BUTTON[language], timeout)
+        window, texts = self.last_page(proc, language, timeout)
         for _ in range(5):
             self.type_into(window, VK_RETURN)
             try:
                 return proc.wait(15), texts
             except subprocess.TimeoutExpired:
-                window, _ = self.dialog(proc, CLOSE_BUTTON[language], 10)
+                window, _ = self.last_page(proc, language, 10)
         proc.kill()
         raise Fail("the setup did not close on Enter")
 
@@ -511,7 +522,7 @@ def uninstall_from_apps(inst):
     inst.type_into(window, VK_RETURN)
     copy = proc_of_copy(inst, proc)
     for _ in range(5):
-        window, _ = inst.dialog(copy, CLOSE_BUTTON["ja"])
+        window, _ = inst.last_page(copy, "ja")
         inst.type_into(window, VK_RETURN)
         if inst.wait_gone(UNINSTALLER_COPY, 15):
             break
