@@ -7,13 +7,12 @@ painted.
 """
 
 import os
-import subprocess
 import time
 
 from window_facts import FACTS, rgb
 from program import BANNER_CLASS, MEMORY_BANNER_CLASS, VK_255, VK_VOLUME_MUTE
 from scenarios import TOGGLE_GUARD_S, Context
-from shot import read_ppm
+from shot import crop, pixels
 from winelab import SCREEN, Lab, LabError
 
 DOCS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
@@ -36,23 +35,13 @@ def near(pixel, colour):
     return all(abs(a - b) <= TOLERANCE for a, b in zip(pixel, colour))
 
 
-def crop(png_path, rect, out):
-    """Cuts rect = (left, top, right, bottom) out of the picture; returns what convert wrote."""
-    left, top, right, bottom = rect
-    return subprocess.run(["convert", png_path, "-crop", "%dx%d+%d+%d" % (
-        right - left, bottom - top, left, top), "+repage", "-strip", out],
-        capture_output=True, check=True, timeout=60).stdout
-
-
 def painted(png_path, rect, background, text):
     """(verdict, detail): inside rect, mostly the background colour with some text pixels."""
-    ppm = crop(png_path, rect, "ppm:-")
-    width, height, rgb = read_ppm(ppm)
-    pixels = [tuple(rgb[i:i + 3]) for i in range(0, width * height * 3, 3)]
-    ground = sum(near(p, background) for p in pixels)
-    ink = sum(near(p, text) for p in pixels)
-    detail = "%d%% background, %d text pixels" % (100 * ground // max(len(pixels), 1), ink)
-    return ground * 2 >= len(pixels) and ink >= MIN_TEXT_PIXELS, detail
+    inside = pixels(png_path, rect)
+    ground = sum(near(p, background) for p in inside)
+    ink = sum(near(p, text) for p in inside)
+    detail = "%d%% background, %d text pixels" % (100 * ground // max(len(inside), 1), ink)
+    return ground * 2 >= len(inside) and ink >= MIN_TEXT_PIXELS, detail
 
 
 def cut(png_path, rect, out_path):

@@ -22,21 +22,30 @@ def read_ppm(data):
     return int(fields[1]), int(fields[2]), data[pos + 1:]
 
 
+def crop(png_path, rect, out):
+    """Cuts rect = (left, top, right, bottom) out of the picture; returns what convert wrote."""
+    left, top, right, bottom = rect
+    return subprocess.run(["convert", png_path, "-crop", "%dx%d+%d+%d" % (
+        right - left, bottom - top, left, top), "+repage", "-strip", out],
+        capture_output=True, check=True, timeout=60).stdout
+
+
+def pixels(png_path, rect):
+    """The (r, g, b) of each pixel inside rect of the picture, row by row."""
+    width, height, rgb = read_ppm(crop(png_path, rect, "ppm:-"))
+    return [tuple(rgb[i:i + 3]) for i in range(0, width * height * 3, 3)]
+
+
 def colour_counts(png_path, rect):
     """Pixels of (yellow, red, all) inside rect = (left, top, right, bottom) of the screenshot."""
-    left, top, right, bottom = rect
-    crop = "%dx%d+%d+%d" % (right - left, bottom - top, left, top)
-    ppm = subprocess.run(["convert", png_path, "-crop", crop, "+repage", "ppm:-"],
-                         capture_output=True, check=True, timeout=60).stdout
-    width, height, rgb = read_ppm(ppm)
     yellow = red = 0
-    for i in range(0, width * height * 3, 3):
-        r, g, b = rgb[i], rgb[i + 1], rgb[i + 2]
+    inside = pixels(png_path, rect)
+    for r, g, b in inside:
         if r >= 200 and g >= 200 and b <= 100:
             yellow += 1
         elif r >= 150 and g <= 90 and b <= 90:
             red += 1
-    return yellow, red, width * height
+    return yellow, red, len(inside)
 
 
 def shows_banner(png_path, rect):

@@ -7,10 +7,9 @@ children. The icon is a window of Wine's explorer process, not of the program's,
 known by being the only one with an icon in the lab."""
 
 import os
-import subprocess
 import time
 
-from shot import read_ppm
+from shot import pixels
 from winelab import LabError
 
 TRAYS = ("__winex11_standalone_tray", "Shell_TrayWnd")
@@ -47,14 +46,8 @@ def look(lab, icon, shot_name):
     from a screenshot saved in the lab's logs."""
     path = os.path.join(lab.log_dir, shot_name)
     lab.display.screenshot(path)
-    left, top, right, bottom = icon.rect
-    crop = "%dx%d+%d+%d" % (right - left, bottom - top, left, top)
-    ppm = subprocess.run(["convert", path, "-crop", crop, "+repage", "ppm:-"],
-                         capture_output=True, check=True, timeout=60).stdout
-    width, height, rgb = read_ppm(ppm)
     green = grey = 0
-    for i in range(0, width * height * 3, 3):
-        r, g, b = rgb[i], rgb[i + 1], rgb[i + 2]
+    for r, g, b in pixels(path, icon.rect):
         if g >= 150 and r <= 100 and b <= 100:
             green += 1
         elif 130 <= r <= 190 and abs(r - g) <= 10 and abs(g - b) <= 10:
