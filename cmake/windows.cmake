@@ -45,10 +45,17 @@ target_sources(nubric PRIVATE ${NUBRIC_PACKED_TEXTS})
 # instead of .bss, and the exe a .data section of 512 bytes in the file for its 4 bytes.
 set_source_files_properties(${PROJECT_SOURCE_DIR}/src/win32/foreground_watch.cpp PROPERTIES
                             COMPILE_OPTIONS -fno-data-sections)
+# The manifest's assembly version is the version record's, from its one place.
+set(NUBRIC_VERSION_HEADER ${PROJECT_SOURCE_DIR}/src/resources/version.h)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${NUBRIC_VERSION_HEADER})
+file(STRINGS ${NUBRIC_VERSION_HEADER} NUBRIC_VERSION REGEX "NUBRIC_FILE_VERSION_TEXT")
+string(REGEX REPLACE ".*\"(.*)\".*" "\\1" NUBRIC_VERSION "${NUBRIC_VERSION}")
+configure_file(${PROJECT_SOURCE_DIR}/src/resources/nubric.manifest.in
+               ${NUBRIC_GENERATED}/resources/nubric.manifest @ONLY)
 set_source_files_properties(${PROJECT_SOURCE_DIR}/src/resources/nubric.rc PROPERTIES
-                            OBJECT_DEPENDS "${PROJECT_SOURCE_DIR}/src/resources/nubric.manifest;${NUBRIC_ICONS}")
+                            OBJECT_DEPENDS "${NUBRIC_GENERATED}/resources/nubric.manifest;${NUBRIC_ICONS}")
 target_link_libraries(nubric PRIVATE nubric_win32_writes nubric_logic)
-target_include_directories(nubric PRIVATE ${CMAKE_BINARY_DIR}/icons)
+target_include_directories(nubric PRIVATE ${CMAKE_BINARY_DIR}/icons ${NUBRIC_GENERATED}/resources)
 add_dependencies(nubric nubric_icons)
 target_compile_definitions(nubric PRIVATE UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
 # The process starts at ProcessEntry, without the C run time's start-up code (see winmain.cpp); on
