@@ -15,7 +15,7 @@ from large_key_map import large_key_map
 from program import (APPLICATION_CLASS, APPLICATION_TITLE, BANNER_CLASS, MAIN_CAPTION, MAIN_CLASS,
                      MEMORY_BANNER_CLASS, OFFSCREEN_TOP, SW_SHOWMINNOACTIVE, VK_255,
                      VK_VOLUME_DOWN, VK_VOLUME_MUTE, VK_VOLUME_UP, Program)
-from shot import shows_banner
+from shot import crop, shows_banner
 from sink import SINK_CLASS, KeySink, describe, scan_faults
 import tray
 from winelab import ENGLISH, JAPANESE, SCREEN, LabError, japanese_locale, read_line, win_path
@@ -1713,10 +1713,7 @@ def _shoot_window(ctx, settings, name):
     """A picture of the key settings window alone, in the lab's logs."""
     full = os.path.join(ctx.lab.log_dir, "full-" + name)
     ctx.lab.display.screenshot(full)
-    left, top, right, bottom = settings.window().rect
-    subprocess.run(["convert", full, "-crop", "%dx%d+%d+%d" % (right - left, bottom - top, left,
-                                                               top), "+repage", "-strip",
-                    os.path.join(ctx.lab.log_dir, name)], check=True, timeout=60)
+    crop(full, settings.window().rect, os.path.join(ctx.lab.log_dir, name))
 
 
 MAIN_SCENARIOS = [
