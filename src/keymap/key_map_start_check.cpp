@@ -8,6 +8,7 @@
 #include "keymap/check_layout.h"
 #include "keymap/key_map_parser.h"
 #include "keymap/unicode_text.h"
+#include "text/append_number.h"
 #include "text/text_slice.h"
 
 namespace nubric::keymap {
@@ -20,18 +21,6 @@ static_assert(std::tuple_size_v<decltype(Texts::failures)> ==
                   static_cast<std::size_t>(FileStatus::AccessDenied) + 1);
 static_assert(kMaxKeyStringBytes == 256 && kMaxKeyEventsPerPress == 1000 && kMaxPrograms == 32);
 static_assert(kMaxKeyMapFileBytes == 64 * 1024);
-
-// Digits of base 10 or 16, the latter upper case, at least minDigits of them.
-void AppendNumber(Text& out, std::uint32_t number, std::uint32_t base = 10,
-                  std::size_t minDigits = 1) {
-  char digits[12];
-  std::size_t count = 0;
-  do {
-    digits[count++] = "0123456789ABCDEF"[number % base];
-    number /= base;
-  } while (number != 0 || count < minDigits);
-  while (count != 0) out.Append(digits[--count]);
-}
 
 // The format with the fields of the file's path and of the problem, each a % and a letter of a to
 // p (a switch over a short range of letters is the smallest): %a the path, %b the length of its

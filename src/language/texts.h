@@ -68,6 +68,9 @@ struct Texts {
   const char* keysOfMode;
   const char* keysNothing;
   const char* keysOwn;
+  // The names of the keys of kNamedKeys (settings/offered_keys.h), in its order, as key caps and
+  // menus of the language name them.
+  std::array<const char*, 20> keyNames;
   // What a press sends: the keys' name between sendsBefore and sendsAfter, or sendsNothing.
   const char* sendsBefore;
   const char* sendsAfter;

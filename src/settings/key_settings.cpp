@@ -6,6 +6,7 @@
 #include "keymap/key_map_parser.h"
 #include "keymap/key_map_start_check.h"
 #include "keymap/shown_text.h"
+#include "text/append_number.h"
 #include "text/ascii_case.h"
 #include "text/text_slice.h"
 
@@ -154,8 +155,26 @@ std::size_t KeySettings::Choice(Button button) const {
   return SelectedSection().picks[IndexOf(button)].choice;
 }
 
+// Own keys start from what the button sends at that moment, to be changed rather than typed anew:
+// a key sent more than once as its repeat count ("{DOWN 5}"), other keys over again.
 void KeySettings::Choose(Button button, std::size_t choice) {
-  if (choice < kChoiceCount) SelectedSection().picks[IndexOf(button)].choice = choice;
+  if (choice >= kChoiceCount) return;
+  Pick& pick = SelectedSection().picks[IndexOf(button)];
+  if (choice == kChoiceOwn && pick.choice != kChoiceOwn && pick.own.Empty()) {
+    std::int32_t sends = 1;
+    const std::string_view keys = Sent(button, sends);
+    const bool oneKey = keys.size() > 2 && keys.front() == '{' && keys.back() == '}' &&
+                        keys.find_first_of("{ ", 1) == std::string_view::npos;
+    if (oneKey && sends > 1) {
+      pick.own.Append(Slice(keys, 0, keys.size() - 1));
+      pick.own.Append(' ');
+      AppendNumber(pick.own, static_cast<std::uint32_t>(sends));
+      pick.own.Append('}');
+    } else {
+      for (std::int32_t i = 0; i < sends; ++i) pick.own.Append(keys);
+    }
+  }
+  pick.choice = choice;
 }
 
 std::string_view KeySettings::OwnKeys(Button button) const {
@@ -172,7 +191,7 @@ const char* KeySettings::ChoiceText(std::size_t choice) const {
   if (choice == kChoiceBuiltIn) return SelectedIsProgram() ? texts_.keysOfMode : texts_.keysBuiltIn;
   if (choice == kChoiceNothing) return texts_.keysNothing;
   if (choice == kChoiceOwn) return texts_.keysOwn;
-  return kNamedKeys[choice - 1].name;
+  return texts_.keyNames[choice - 1];
 }
 
 // Own keys are checked as the only entry of a file of their own, so that the reason is the one
@@ -187,37 +206,37 @@ Text KeySettings::Refusal(std::string_view ownKeys) const {
   return keymap::ProblemReason(reading.problems.Kept()[0], texts_);
 }
 
+// A program's button without an entry sends what the mode's section gives it.
+std::string_view KeySettings::Sent(Button button, std::int32_t& sends) const {
+  const Pick& pick = SelectedSection().picks[IndexOf(button)];
+  const Pick& mode = sections_[0].picks[IndexOf(button)];
+  const Pick& used = pick.choice == kChoiceBuiltIn && SelectedIsProgram() ? mode : pick;
+  sends = 1;
+  if (used.choice == kChoiceBuiltIn) {
+    const KeyAction& action = KeyTable::BuiltInAction(mode_, button);
+    sends = action.sends;
+    return action.keys;
+  }
+  if (used.choice == kChoiceNothing) return {};
+  if (used.choice == kChoiceOwn) return used.own.View();
+  return kNamedKeys[used.choice - 1];
+}
+
 Text KeySettings::Shown(Button button, bool& refused) const {
   const Pick& pick = SelectedSection().picks[IndexOf(button)];
   refused = false;
-  std::string_view keys;
-  std::int32_t sends = 1;
-  if (pick.choice == kChoiceBuiltIn) {
-    // A program's button without an entry sends what the mode's section gives it.
-    const Section& modes = sections_[0];
-    const Pick& mode = modes.picks[IndexOf(button)];
-    if (SelectedIsProgram() && mode.choice != kChoiceBuiltIn) {
-      if (mode.choice == kChoiceNothing) return Text(texts_.sendsNothing);
-      keys = mode.choice == kChoiceOwn ? mode.own.View()
-                                       : std::string_view(kNamedKeys[mode.choice - 1].keys);
-    } else {
-      const KeyAction& action = KeyTable::BuiltInAction(mode_, button);
-      keys = action.keys;
-      sends = action.sends;
-    }
-  } else if (pick.choice == kChoiceOwn) {
+  if (pick.choice == kChoiceOwn) {
     Text refusal = Refusal(pick.own.View());
     if (!refusal.Empty()) {
       refused = true;
       return refusal;
     }
-    keys = pick.own.View();
-  } else if (pick.choice != kChoiceNothing) {
-    keys = kNamedKeys[pick.choice - 1].keys;
   }
+  std::int32_t sends = 1;
+  const std::string_view keys = Sent(button, sends);
   if (keys.empty()) return Text(texts_.sendsNothing);
   Text shown(texts_.sendsBefore);
-  shown.Append(NameOfKeys(keys, sends).View());
+  shown.Append(NameOfKeys(keys, sends, texts_).View());
   shown.Append(texts_.sendsAfter);
   return shown;
 }
@@ -256,7 +275,7 @@ SaveResult KeySettings::Save(bool overwrite) {
       if (pick.choice == kChoiceNothing) change.choice = keymap::KeyChoice::Nothing;
       if (pick.choice == kChoiceOwn) change.keys = pick.own.View();
       if (pick.choice > kChoiceBuiltIn && pick.choice < kChoiceNothing) {
-        change.keys = kNamedKeys[pick.choice - 1].keys;
+        change.keys = kNamedKeys[pick.choice - 1];
       }
       // An offered key the file writes in another case ("{pgdn}") stays as written.
       const std::string_view fileKeys = section.fileKeys[b].View();

@@ -61,6 +61,7 @@ class KeySettings {
 
   // The selected section's buttons.
   std::size_t Choice(Button button) const;
+  // Own keys chosen anew start from what the button sends.
   void Choose(Button button, std::size_t choice);
   std::string_view OwnKeys(Button button) const;
   void SetOwnKeys(Button button, std::string_view utf8);
@@ -93,6 +94,9 @@ class KeySettings {
   const Section& SelectedSection() const { return sections_[ShownToIndex(selected_)]; }
   std::size_t ShownToIndex(std::size_t shown) const;
   std::size_t FindSection(std::string_view program) const;
+  // The key string a press of the button sends in the selected section ("" for nothing), and how
+  // many times.
+  std::string_view Sent(Button button, std::int32_t& sends) const;
   // The refusal of own keys, "" when they pass the key map's check.
   Text Refusal(std::string_view ownKeys) const;
 

@@ -1,6 +1,7 @@
 #include "settings/offered_keys.h"
 
 #include "keystring/repeat_count.h"
+#include "text/append_number.h"
 #include "text/ascii_case.h"
 #include "text/text_slice.h"
 
@@ -23,7 +24,7 @@ bool SameKeys(std::string_view keys, std::string_view tableKeys) {
 // The table's entry of the key string; kNamedKeys.size() for none.
 std::size_t FindNamedKeys(std::string_view keys) {
   std::size_t i = 0;
-  while (i < kNamedKeys.size() && !SameKeys(keys, kNamedKeys[i].keys)) ++i;
+  while (i < kNamedKeys.size() && !SameKeys(keys, kNamedKeys[i])) ++i;
   return i;
 }
 
@@ -43,14 +44,8 @@ std::uint32_t RepeatCount(std::string_view keys, Text& braced) {
 }
 
 void AppendCount(Text& out, std::uint32_t count) {
-  char digits[12];
-  std::size_t size = 0;
-  do {
-    digits[size++] = static_cast<char>('0' + count % 10);
-    count /= 10;
-  } while (count != 0);
   out.Append(" \u00D7");
-  while (size != 0) out.Append(digits[--size]);
+  AppendNumber(out, count);
 }
 
 }  // namespace
@@ -60,7 +55,7 @@ std::size_t FindOfferedKeys(std::string_view keys) {
   return found < kOfferedKeyCount ? found : kOfferedKeyCount;
 }
 
-Text NameOfKeys(std::string_view keys, std::int32_t sends) {
+Text NameOfKeys(std::string_view keys, std::int32_t sends, const Texts& texts) {
   Text name;
   std::uint32_t count = static_cast<std::uint32_t>(sends);
   std::size_t found = FindNamedKeys(keys);
@@ -74,7 +69,7 @@ Text NameOfKeys(std::string_view keys, std::int32_t sends) {
     name.Append(keys);
     count = static_cast<std::uint32_t>(sends);
   } else {
-    name.Append(kNamedKeys[found].name);
+    name.Append(texts.keyNames[found]);
   }
   if (count != 1) AppendCount(name, count);
   return name;

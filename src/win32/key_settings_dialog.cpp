@@ -173,10 +173,14 @@ void KeySettingsDialog::OnRemove() {
   OnProgramsDropDown();
 }
 
+// Own keys chosen from the list bring the field what the model starts them from.
 void KeySettingsDialog::OnKeysChosen(Button button) {
-  model_->Choose(button, static_cast<std::size_t>(::SendMessageW(
-                             Item(NUBRIC_SETTINGS_KEYS + static_cast<int>(IndexOf(button))),
-                             CB_GETCURSEL, 0, 0)));
+  const int row = static_cast<int>(IndexOf(button));
+  model_->Choose(button, static_cast<std::size_t>(
+                             ::SendMessageW(Item(NUBRIC_SETTINGS_KEYS + row), CB_GETCURSEL, 0, 0)));
+  showing_ = true;
+  SetText(Item(NUBRIC_SETTINGS_OWN + row), model_->OwnKeys(button));
+  showing_ = false;
   ShowButton(button);
 }
 

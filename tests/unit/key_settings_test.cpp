@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "fake/call_log.h"
@@ -82,7 +83,7 @@ struct Window {
 
 std::size_t Offered(const char* name) {
   for (std::size_t i = 0; i < kOfferedKeyCount; ++i) {
-    if (std::string(kNamedKeys[i].name) == name) return i + 1;
+    if (std::string(TextsFor(Language::English).keyNames[i]) == name) return i + 1;
   }
   ADD_FAILURE() << "not offered: " << name;
   return 0;
@@ -107,10 +108,10 @@ TEST(KeySettings, RowsOfTheModeAndOfEachProgramAsTheFileGivesThem) {
        "reader.exe: Space (A press sends Space.) as in the mode (A press sends Up.) as in the "
        "mode (A press sends Shift+Right.) as in the mode (A press sends Ctrl+C.)"},
       {"in Japanese", RemapMode::OptionB, Language::Japanese,
-       "モード -B: 組み込み (押すと Down を送ります。) 組み込み (押すと Up を送ります。) 組み込み "
-       "(押すと Shift+Right を送ります。) 組み込み (押すと Ctrl を送ります。)\n"
-       "reader.exe: Space (押すと Space を送ります。) モードと同じ (押すと Up を送ります。) "
-       "モードと同じ (押すと Shift+Right を送ります。) モードと同じ (押すと Ctrl を送ります。)"},
+       "モード -B: 組み込み (押すと ↓ を送ります。) 組み込み (押すと ↑ を送ります。) 組み込み "
+       "(押すと Shift+→ を送ります。) 組み込み (押すと Ctrl を送ります。)\n"
+       "reader.exe: スペース (押すと スペース を送ります。) モードと同じ (押すと ↑ を送ります。) "
+       "モードと同じ (押すと Shift+→ を送ります。) モードと同じ (押すと Ctrl を送ります。)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -124,27 +125,38 @@ TEST(KeySettings, RowsOfTheModeAndOfEachProgramAsTheFileGivesThem) {
 }
 
 TEST(KeySettings, TheNamesOfWhatAPressSends) {
+  const Language en = Language::English;
+  const Language ja = Language::Japanese;
   const struct {
+    Language language;
     const char* keys;
     std::int32_t sends;
     const char* name;
   } cases[] = {
-      {"{PGDN}", 1, "Page Down"},  {"{pgdn}", 1, "Page Down"},
-      {"^c", 1, "Ctrl+C"},         {"^C", 1, "^C"},
-      {"{DOWN}", 5, "Down ×5"},    {"{Down 12}", 1, "Down ×12"},
-      {"{DOWN 2}", 3, "Down ×6"},  {"+{SPACE}", 1, "Shift+Space"},
-      {"%{LEFT}", 1, "Alt+Left"},  {"{F5}", 1, "{F5}"},
-      {"{F5 2}", 1, "{F5 2}"},     {"{DOWN x}", 1, "{DOWN x}"},
-      {"abc", 2, "abc ×2"},        {"{UP $A}", 1, "Up ×10"},
-      {"{DOWN 0}", 1, "{DOWN 0}"},
+      {en, "{PGDN}", 1, "Page Down"},  {en, "{pgdn}", 1, "Page Down"},
+      {en, "^c", 1, "Ctrl+C"},         {en, "^C", 1, "^C"},
+      {en, "{DOWN}", 5, "Down ×5"},    {en, "{Down 12}", 1, "Down ×12"},
+      {en, "{DOWN 2}", 3, "Down ×6"},  {en, "+{SPACE}", 1, "Shift+Space"},
+      {en, "%{LEFT}", 1, "Alt+Left"},  {en, "{F5}", 1, "{F5}"},
+      {en, "{F5 2}", 1, "{F5 2}"},     {en, "{DOWN x}", 1, "{DOWN x}"},
+      {en, "abc", 2, "abc ×2"},        {en, "{UP $A}", 1, "Up ×10"},
+      {en, "{DOWN 0}", 1, "{DOWN 0}"}, {ja, "{DOWN}", 5, "↓ ×5"},
+      {ja, "%{LEFT}", 1, "Alt+←"},     {ja, "+{SPACE}", 1, "Shift+スペース"},
+      {ja, "{PGDN}", 1, "Page Down"},  {ja, "{F5}", 1, "{F5}"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(std::string(NameOfKeys(c.keys, c.sends).View()), c.name) << c.keys;
+    EXPECT_EQ(std::string(NameOfKeys(c.keys, c.sends, TextsFor(c.language)).View()), c.name)
+        << c.keys;
   }
-  // Every offered key has a name of its own, and is found by its key string.
-  for (std::size_t i = 0; i < kOfferedKeyCount; ++i) {
-    EXPECT_EQ(FindOfferedKeys(kNamedKeys[i].keys), i);
-    EXPECT_EQ(std::string(NameOfKeys(kNamedKeys[i].keys).View()), kNamedKeys[i].name);
+  // In each language every offered key has a name of its own, and is found by its key string.
+  for (const Language language : {en, ja}) {
+    const Texts& texts = TextsFor(language);
+    std::set<std::string> names;
+    for (std::size_t i = 0; i < kOfferedKeyCount; ++i) {
+      EXPECT_EQ(FindOfferedKeys(kNamedKeys[i]), i);
+      EXPECT_EQ(std::string(NameOfKeys(kNamedKeys[i], 1, texts).View()), texts.keyNames[i]);
+      EXPECT_TRUE(names.insert(texts.keyNames[i]).second) << texts.keyNames[i];
+    }
   }
   EXPECT_EQ(FindOfferedKeys("{CTRL}"), kOfferedKeyCount) << "a mode's key, not offered";
 }
@@ -264,6 +276,38 @@ TEST(KeySettings, OwnKeysRefusedWithTheKeyMapsReason) {
     EXPECT_FALSE(refused);
     EXPECT_TRUE(window->CanSave());
   }
+}
+
+// Own keys chosen anew hold what the button sent, for the user to change.
+TEST(KeySettings, OwnKeysStartFromWhatTheButtonSends) {
+  const struct {
+    const char* what;
+    RemapMode mode;
+    std::size_t section;
+    Button button;
+    const char* own;
+  } cases[] = {
+      {"an offered key of the file", RemapMode::Default, 0, Button::VolumeDown, "{PGDN}"},
+      {"own keys of the file stay", RemapMode::Default, 0, Button::VolumeUp, "{DOWN 3}"},
+      {"nothing", RemapMode::Default, 0, Button::Mute, ""},
+      {"built-in keys of a mode", RemapMode::OptionA, 0, Button::Mute, "+{RIGHT}"},
+      {"a program's keys as in the mode", RemapMode::Default, 1, Button::VolumeUp, "{DOWN 3}"},
+      {"a program's built-in keys", RemapMode::Default, 1, Button::Key255, "{BS}"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Window window(kFile, c.mode);
+    window->Select(c.section);
+    window->Choose(c.button, kChoiceOwn);
+    EXPECT_EQ(std::string(window->OwnKeys(c.button)), c.own);
+  }
+  Window empty("", RemapMode::Default);
+  empty->Choose(Button::Mute, kChoiceOwn);
+  EXPECT_EQ(std::string(empty->OwnKeys(Button::Mute)), "{DOWN 5}") << "sent five times";
+  empty->SetOwnKeys(Button::Mute, "abc");
+  empty->Choose(Button::Mute, Offered("Page Down"));
+  empty->Choose(Button::Mute, kChoiceOwn);
+  EXPECT_EQ(std::string(empty->OwnKeys(Button::Mute)), "abc") << "what the user typed stays";
 }
 
 // After a save the window shows the file as it is now; a refused save leaves the choices.
