@@ -99,6 +99,17 @@ constexpr Texts kEnglishTexts{
         "Another program changed the key map file since this window read it. Save these keys "
         "over its changes?",
     .saveFailed = "The key map file cannot be written. It stays as it was.",
+    .saveFailures = {"It could not be read when this window opened: saving would lose its "
+                     "entries. Close this window and open it again.",
+                     "This user may not change it or its folder, or it is read-only.",
+                     "The disk is full.", "Another program is using it. Try again in a moment.",
+                     "It holds bytes that are not text in its encoding; saving would change "
+                     "them.",
+                     "A key or a program's name has a character that the file's encoding (this "
+                     "Windows' ANSI code page) cannot hold. Save the file as UTF-8 in an editor "
+                     "first.",
+                     "It can have sections for at most 32 programs.",
+                     "It would be longer than 64 KB."},
     .exampleKeyMap = kExampleKeyMap,
 };
 

@@ -79,6 +79,8 @@ struct Texts {
   // (overwrite?), the file cannot be written.
   const char* saveChanged;
   const char* saveFailed;
+  // Why, from SaveResult::NotRead on, in its order.
+  std::array<const char*, 8> saveFailures;
   // The key map file the menu makes when there is none: every entry commented out, so that it
   // changes nothing until one is taken in, explained in both languages. UTF-8 with its byte-order
   // mark, CR LF line ends, as Notepad saves it; the same file the setup program installs.

@@ -13,10 +13,20 @@ SaveResult FileKeyMapSave::Save(const keymap::KeyMapFile& read,
   if (overwrite) now = keymap::FindKeyMapFile(files_);
   const keymap::KeyMapFile& base = overwrite ? now : read;
   const keymap::KeyMapUpdate update = keymap::UpdateKeyMap(base.bytes.View(), changes, codePage_);
-  if (update.error != keymap::UpdateError::None) return SaveResult::Failed;
+  switch (update.error) {
+    case keymap::UpdateError::None: break;
+    case keymap::UpdateError::IllFormedFile: return SaveResult::IllFormedFile;
+    case keymap::UpdateError::NotInCodePage: return SaveResult::NotInCodePage;
+    case keymap::UpdateError::TooManyPrograms: return SaveResult::TooManyPrograms;
+    case keymap::UpdateError::TooLarge: return SaveResult::TooLarge;
+    default: return SaveResult::Failed;
+  }
   switch (keymap::SaveKeyMap(files_, base, update.bytes.View())) {
     case keymap::SaveStatus::Saved: return SaveResult::Saved;
     case keymap::SaveStatus::ChangedMeanwhile: return SaveResult::ChangedSinceRead;
+    case keymap::SaveStatus::AccessDenied: return SaveResult::AccessDenied;
+    case keymap::SaveStatus::DiskFull: return SaveResult::DiskFull;
+    case keymap::SaveStatus::InUse: return SaveResult::InUse;
     default: return SaveResult::Failed;
   }
 }

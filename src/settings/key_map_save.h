@@ -10,10 +10,19 @@
 
 namespace nubric::settings {
 
+// A save that fails leaves the file as it was; the reasons after Failed are told to the user.
 enum class SaveResult : std::uint8_t {
   Saved,
   ChangedSinceRead,  // another program changed the file since it was read: nothing written
-  Failed,            // the file could not be written: it is as it was
+  Failed,            // the file could not be written, for no reason worth telling
+  NotRead,           // the file could not be read when the window opened: its entries would go
+  AccessDenied,      // this user may not write it or its folder, or it is read-only
+  DiskFull,
+  InUse,          // another program holds it: in a moment the save may go through
+  IllFormedFile,  // bytes that are no text of the file's encoding would change
+  NotInCodePage,  // a character the ANSI code page of an ANSI file lacks
+  TooManyPrograms,
+  TooLarge,
 };
 
 class KeyMapSave {

@@ -289,7 +289,7 @@ SaveResult KeySettings::Save(bool overwrite) {
   }
   if (count == 0) return SaveResult::Saved;
   if (file_.status != FileStatus::Read && file_.status != FileStatus::Missing) {
-    return SaveResult::Failed;
+    return SaveResult::NotRead;
   }
   const SaveResult result = platform_.save.Save(file_, {changes.data(), count}, overwrite);
   if (result != SaveResult::Saved) return result;
@@ -298,6 +298,17 @@ SaveResult KeySettings::Save(bool overwrite) {
   Read();
   if (!shown.Empty()) selected_ = FindSection(shown.View());
   return result;
+}
+
+Text SaveFailureMessage(SaveResult result, const Texts& texts) {
+  Text message(texts.saveFailed);
+  const std::size_t reason =
+      static_cast<std::size_t>(result) - static_cast<std::size_t>(SaveResult::NotRead);
+  if (reason < texts.saveFailures.size()) {
+    message.Append("\n\n");
+    message.Append(texts.saveFailures[reason]);
+  }
+  return message;
 }
 
 }  // namespace nubric::settings

@@ -110,4 +110,7 @@ class KeySettings {
   std::size_t selected_ = 0;
 };
 
+// What the window tells of a save that failed: that the file stays as it was, and why.
+Text SaveFailureMessage(SaveResult result, const Texts& texts);
+
 }  // namespace nubric::settings

@@ -205,9 +205,11 @@ void KeySettingsDialog::OnSave() {
       result = model_->Save(true);
     }
   }
-  if (result == settings::SaveResult::Failed) {
-    const WideText failure(texts_->saveFailed);
-    ::MessageBoxW(dialog_, failure.Get(), title.Get(), MB_OK | MB_ICONWARNING);
+  if (result != settings::SaveResult::Saved && result != settings::SaveResult::ChangedSinceRead) {
+    GrowableBuffer<wchar_t> failure;
+    if (AppendWide(settings::SaveFailureMessage(result, *texts_).CStr(), failure)) {
+      ::MessageBoxW(dialog_, failure.Data(), title.Get(), MB_OK | MB_ICONWARNING);
+    }
   }
   ShowSections();
 }

@@ -367,5 +367,90 @@ TEST(KeySettings, SavedIntoTheFileByTheKeyMapsUpdate) {
   EXPECT_NE(files.byPath[kUserKeyMap].bytes.find("Mute =\r\n"), std::string::npos);
 }
 
+// A save that fails leaves the file as it was and tells why, in the user's language.
+TEST(KeySettings, AFailedSaveTellsWhy) {
+  const std::string ansi = "; \x95\x5C\r\n[Default]\r\n";
+  const std::string full = [] {
+    std::string file = "[Default]\r\n";
+    for (std::size_t i = 1; i < kMaxPrograms; ++i) file += "[p" + std::to_string(i) + ".exe]\r\n";
+    return file;
+  }();
+  const std::string kUnsaved = std::string(kUserKeyMap) + ".new";
+  const struct {
+    const char* what;
+    std::string file;
+    FileStatus status;
+    const char* writeFails;  // the path whose write fails
+    WriteStatus write;
+    const char* program;  // added
+    const char* keys;     // own keys of volume down
+    Language language;
+    const char* message;
+  } cases[] = {
+      {"the disk full", "", FileStatus::Read, kUnsaved.c_str(), WriteStatus::DiskFull, nullptr,
+       "{END}", Language::English,
+       "The key map file cannot be written. It stays as it was.\n\nThe disk is full."},
+      {"held by another program", "", FileStatus::Read, kUnsaved.c_str(), WriteStatus::InUse,
+       nullptr, "{END}", Language::Japanese,
+       "キー割り当てファイルに書き込めません。ファイルは元のままです。\n\nほかのプログラムが使用中"
+       "です。少し待ってからもう一度保存してください。"},
+      {"read-only", "", FileStatus::Read, kUnsaved.c_str(), WriteStatus::AccessDenied, nullptr,
+       "{END}", Language::English,
+       "The key map file cannot be written. It stays as it was.\n\nThis user may not change it "
+       "or its folder, or it is read-only."},
+      {"a failure of no reason worth telling", "", FileStatus::Read, kUnsaved.c_str(),
+       WriteStatus::Failed, nullptr, "{END}", Language::English,
+       "The key map file cannot be written. It stays as it was."},
+      {"a program's name an ANSI file cannot hold", ansi, FileStatus::Read, "", WriteStatus::Done,
+       "\xC3\xA9.exe", "{END}", Language::English,
+       "The key map file cannot be written. It stays as it was.\n\nA key or a program's name has "
+       "a character that the file's encoding (this Windows' ANSI code page) cannot hold. Save "
+       "the file as UTF-8 in an editor first."},
+      {"a file that could not be read", "x", FileStatus::AccessDenied, "", WriteStatus::Done,
+       nullptr, "{END}", Language::English,
+       "The key map file cannot be written. It stays as it was.\n\nIt could not be read when "
+       "this window opened: saving would lose its entries. Close this window and open it "
+       "again."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CallLog log;
+    FakeFiles files;
+    files.byPath[kUserKeyMap] = {c.status, c.file};
+    files.failingWrites[c.writeFails] = c.write;
+    keymap::FakeAnsiCodePage codePage;
+    FakeKeyboard keyboard{log};
+    FakeOpenPrograms programs;
+    FileKeyMapSave save(files, codePage);
+    KeySettings window({files, codePage, keyboard, programs, save}, TextsFor(c.language),
+                       RemapMode::Default);
+    if (c.program != nullptr) window.AddProgram(c.program);
+    window.Choose(Button::VolumeDown, kChoiceOwn);
+    window.SetOwnKeys(Button::VolumeDown, c.keys);
+    const SaveResult result = window.Save(false);
+    EXPECT_EQ(std::string(SaveFailureMessage(result, TextsFor(c.language)).View()), c.message);
+    EXPECT_EQ(files.byPath[kUserKeyMap].bytes, c.file) << "the file as it was";
+    EXPECT_EQ(files.byPath.count(kUnsaved), 0u) << "no part of the new one left";
+  }
+
+  // The window adds no program past the last one the file takes; another program's save may.
+  CallLog log;
+  FakeFiles files;
+  files.byPath[kUserKeyMap] = {FileStatus::Read, full};
+  keymap::FakeAnsiCodePage codePage;
+  FakeKeyboard keyboard{log};
+  FakeOpenPrograms programs;
+  FileKeyMapSave save(files, codePage);
+  KeySettings window({files, codePage, keyboard, programs, save}, TextsFor(Language::English),
+                     RemapMode::Default);
+  ASSERT_TRUE(window.AddProgram("mine.exe"));
+  files.byPath[kUserKeyMap].bytes += "[another.exe]\r\n";
+  EXPECT_EQ(window.Save(false), SaveResult::ChangedSinceRead);
+  EXPECT_EQ(std::string(SaveFailureMessage(window.Save(true), TextsFor(Language::English)).View()),
+            "The key map file cannot be written. It stays as it was.\n\nIt can have sections for "
+            "at most 32 programs.");
+  EXPECT_EQ(files.byPath[kUserKeyMap].bytes, full + "[another.exe]\r\n");
+}
+
 }  // namespace
 }  // namespace nubric::settings
