@@ -122,8 +122,12 @@ void KeySettingsDialog::OnCommand(int id, int code) {
   if (id == NUBRIC_SETTINGS_PROGRAM && code == CBN_DROPDOWN) OnProgramsDropDown();
   if (id == NUBRIC_SETTINGS_ADD && code == BN_CLICKED) OnAdd();
   if (id == NUBRIC_SETTINGS_REMOVE && code == BN_CLICKED) OnRemove();
-  if (id - row == NUBRIC_SETTINGS_KEYS && row < 4 && code == CBN_SELCHANGE) {
-    OnKeysChosen(kButtons[static_cast<std::size_t>(row)]);
+  if (id - row == NUBRIC_SETTINGS_KEYS && row < 4) {
+    if (code == CBN_DROPDOWN) listOpen_ = true;
+    if (code == CBN_CLOSEUP) listOpen_ = false;
+    if (code == CBN_CLOSEUP || (code == CBN_SELCHANGE && !listOpen_)) {
+      OnKeysChosen(kButtons[static_cast<std::size_t>(row)]);
+    }
   }
   if (id - row == NUBRIC_SETTINGS_OWN && row < 4 && code == EN_CHANGE) {
     OnOwnKeysEdited(kButtons[static_cast<std::size_t>(row)]);
@@ -225,12 +229,13 @@ void KeySettingsDialog::ShowSections() {
   }
   ::SendMessageW(list, CB_SETCURSEL, model_->Selected(), 0);
   showing_ = false;
-  ::EnableWindow(Item(NUBRIC_SETTINGS_REMOVE), model_->SelectedIsProgram());
   ShowButtons();
 }
 
-// The first item reads as the section has it: the built-in keys, or a program's mode's keys.
+// The first item reads as the section has it: the built-in keys, or a program's mode's keys. Only
+// a program's section can be removed.
 void KeySettingsDialog::ShowButtons() {
+  ::EnableWindow(Item(NUBRIC_SETTINGS_REMOVE), model_->SelectedIsProgram());
   showing_ = true;
   for (const Button button : kButtons) {
     const int row = static_cast<int>(IndexOf(button));

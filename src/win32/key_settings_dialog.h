@@ -50,6 +50,9 @@ class KeySettingsDialog final : public KeySettingsWindow {
   HWND dialog_ = nullptr;
   // Set while the window fills its own controls: their notifications are not the user's.
   bool showing_ = false;
+  // A button's list is open: the arrows pass over its items, and the item it closes on is the
+  // choice (own keys start from what the choice before it sends).
+  bool listOpen_ = false;
 };
 
 }  // namespace nubric::win32

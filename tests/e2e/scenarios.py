@@ -1499,7 +1499,8 @@ def icon_menu_exit(ctx):
 SETTINGS_TITLES = {"English": "NUBRIC key settings", "Japanese": "NUBRIC キーの設定"}
 SETTINGS_SECTION, SETTINGS_PROGRAM, SETTINGS_ADD, SETTINGS_SAVE = 1020, 1021, 1004, 1010
 SETTINGS_KEYS, SETTINGS_OWN, SETTINGS_SHOWN = 1030, 1040, 1050
-CHOICE_PAGE_DOWN, CHOICE_SPACE = 5, 9
+CHOICE_PAGE_DOWN, CHOICE_SPACE, CHOICE_OWN = 5, 9, 20
+SETTINGS_REMOVE = 1002
 VK_HOME, VK_ESCAPE = 0x24, 0x1B
 WS_DISABLED = 0x08000000
 SETTLE_S = 1.5
@@ -1573,6 +1574,10 @@ class Settings:
     def save(self, key_map, before):
         """Taps Save; the file's bytes once they differ from before."""
         self.tap(SETTINGS_SAVE)
+        return self.save_seen(key_map, before)
+
+    def save_seen(self, key_map, before):
+        """The file's bytes once they differ from before."""
         deadline = time.monotonic() + 10
         while time.monotonic() < deadline:
             with open(key_map, "rb") as f:
@@ -1580,7 +1585,7 @@ class Settings:
             if data != before:
                 return data
             time.sleep(0.2)
-        raise Fail("Save did not change %s" % key_map)
+        raise Fail("Save did not change %s from %r" % (key_map, before))
 
 
 def _dump_map(ctx, key_map):
@@ -1693,6 +1698,63 @@ def key_settings_own_keys_refused(ctx):
     return "refused: %r" % reason
 
 
+def key_settings_overwrite_and_remove(ctx):
+    """Own keys chosen from the list start from what the button sends: mute's built-in keys are
+    saved as "{DOWN 5}". Another program saves the
+    file while the window is open: Save asks before it writes, and Yes puts the choice into the
+    file as that program left it. The reader's section removed and saved: its lines go, the
+    comments stay, and the window shows the mode alone."""
+    reader_lines = b"; the reader's keys\r\n[reader.exe]\r\nVolumeDown = {SPACE}\r\n"
+    key_map = _settings_key_map(ctx, HAND_WRITTEN + reader_lines)
+    ctx.start()
+    settings = Settings(ctx)
+    settings.open()
+    settings.choose(SETTINGS_KEYS + 2, CHOICE_OWN)
+    expect(settings.shown(2) == "A press sends Down ×5.",
+           "own keys of mute say %r" % settings.shown(2))
+    settings.choose(SETTINGS_KEYS, CHOICE_PAGE_DOWN)
+
+    another = HAND_WRITTEN + reader_lines + b"; saved by another program\r\n"
+    with open(key_map, "wb") as f:
+        f.write(another)
+    time.sleep(APPLY_S)
+    settings.tap(SETTINGS_SAVE)
+    question = "Another program changed the key map file since this window read it."
+    box = None
+    deadline = time.monotonic() + 15
+    while box is None and time.monotonic() < deadline:
+        box = next((w for w in ctx.injector.windows(settings.selector)
+                    if any(question in c.title for c in w.children)), None)
+        time.sleep(0.3)
+    expect(box is not None, "no question before the save over another program's")
+    with open(key_map, "rb") as f:
+        expect(f.read() == another, "written before the user said yes")
+    expect(ctx.injector.foreground("hwnd=" + box.hwnd, 10), "the question is not in front")
+    ctx.injector.keys(tray.VK_RETURN)  # Yes, the first button
+    data = settings.save_seen(key_map, another)
+    expect(data == HAND_WRITTEN.replace(b"   \r\n", b"   \r\nVolumeDown = {PGDN}\r\nMute = {DOWN 5}\r\n", 1) +
+           reader_lines + b"; saved by another program\r\n",
+           "saved over another program's save: %r" % data)
+    time.sleep(APPLY_S)
+    ctx.sink.take_foreground()
+    ctx.expect_keys([VK_VOLUME_DOWN], PAGE_DOWN, "volume down after the save")
+
+    settings.wait_in_front()
+    settings.choose(SETTINGS_SECTION, 1)
+    section = settings.selected(SETTINGS_SECTION)
+    expect(section == "reader.exe", "the section chosen: %r" % section)
+    settings.tap(SETTINGS_REMOVE)
+    removed = settings.save(key_map, data)
+    expect(removed == HAND_WRITTEN.replace(b"   \r\n", b"   \r\nVolumeDown = {PGDN}\r\nMute = {DOWN 5}\r\n", 1) +
+           b"; the reader's keys\r\n; saved by another program\r\n",
+           "the reader's section removed: %r" % removed)
+    items, _ = settings.items(SETTINGS_SECTION)
+    expect(items == ["Default mode"], "the sections after the removal: %s" % items)
+    ctx.close_program()
+    return "own keys {DOWN 5}; asked, then saved over another's; reader.exe removed: %r" % (
+        removed)
+
+
 def key_settings_pictures(ctx):
     """The window in English and in Japanese, for the README."""
     shots = []
@@ -1760,6 +1822,7 @@ MAIN_SCENARIOS = [
     ("icon menu exits", icon_menu_exit),
     ("key settings window", key_settings_window),
     ("key settings own keys refused", key_settings_own_keys_refused),
+    ("key settings ask before overwriting, remove a program", key_settings_overwrite_and_remove),
     ("key settings pictures", key_settings_pictures),
 ]
 
