@@ -41,6 +41,15 @@ add_custom_command(OUTPUT ${NUBRIC_PACKED_TEXTS}
                            ${PROJECT_SOURCE_DIR}/src/language/packed_texts.h
                    VERBATIM)
 target_sources(nubric PRIVATE ${NUBRIC_PACKED_TEXTS})
+# The files with frames larger than a page (see the top CMakeLists.txt): the key map's and the
+# paths' buffers live on the stack, not on a heap.
+if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+  set_source_files_properties(
+    src/keymap/key_map_reload.cpp src/keymap/key_map_update.cpp src/settings/key_settings.cpp
+    src/shell/program.cpp src/win32/win32_files.cpp src/win32/winmain.cpp
+    tools/keystring_dump.cpp
+    PROPERTIES COMPILE_OPTIONS "-mstack-arg-probe;-Wno-frame-larger-than")
+endif()
 # With -fdata-sections, mingw's GCC gives a zero-initialised variable a .data$ section of its own
 # instead of .bss, and the exe a .data section of 512 bytes in the file for its 4 bytes.
 set_source_files_properties(${PROJECT_SOURCE_DIR}/src/win32/foreground_watch.cpp PROPERTIES
