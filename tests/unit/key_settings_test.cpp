@@ -81,6 +81,26 @@ struct Window {
   std::optional<KeySettings> settings;
 };
 
+// The window on the fake files through the key map's own update and save.
+struct FileWindow {
+  explicit FileWindow(const std::string& bytes, FileStatus status = FileStatus::Read,
+                      Language language = Language::English) {
+    files.byPath[kUserKeyMap] = {status, bytes};
+    window.emplace(SettingsPlatform{files, codePage, keyboard, programs, save}, TextsFor(language),
+                   RemapMode::Default);
+  }
+  KeySettings* operator->() { return &*window; }
+  const std::string& Bytes() { return files.byPath[kUserKeyMap].bytes; }
+
+  CallLog log;
+  FakeFiles files;
+  keymap::FakeAnsiCodePage codePage;
+  FakeKeyboard keyboard{log};
+  FakeOpenPrograms programs;
+  FileKeyMapSave save{files, codePage};
+  std::optional<KeySettings> window;
+};
+
 std::size_t Offered(const char* name) {
   for (std::size_t i = 0; i < kOfferedKeyCount; ++i) {
     if (std::string(TextsFor(Language::English).keyNames[i]) == name) return i + 1;
@@ -328,43 +348,34 @@ TEST(KeySettings, ASavedFileIsReadAnew) {
 // file keeps its lines, another program's save is not overwritten unless the user says so, and
 // the reader reads back what was chosen.
 TEST(KeySettings, SavedIntoTheFileByTheKeyMapsUpdate) {
-  const std::string handWritten = "; my own comment\r\n[Default]\r\nVolumeUp = {UP}\r\nfoo bar\r\n";
-  CallLog log;
-  FakeFiles files;
-  files.byPath[kUserKeyMap] = {FileStatus::Read, handWritten};
-  keymap::FakeAnsiCodePage codePage;
-  FakeKeyboard keyboard{log};
-  FakeOpenPrograms programs;
-  FileKeyMapSave save(files, codePage);
-  KeySettings window({files, codePage, keyboard, programs, save}, TextsFor(Language::English),
-                     RemapMode::Default);
-  window.Choose(Button::VolumeDown, Offered("Page Down"));
-  ASSERT_TRUE(window.AddProgram("reader.exe"));
-  window.Choose(Button::VolumeDown, Offered("Space"));
-  EXPECT_EQ(window.Save(false), SaveResult::Saved);
-  const std::string saved = files.byPath[kUserKeyMap].bytes;
+  FileWindow window("; my own comment\r\n[Default]\r\nVolumeUp = {UP}\r\nfoo bar\r\n");
+  window->Choose(Button::VolumeDown, Offered("Page Down"));
+  ASSERT_TRUE(window->AddProgram("reader.exe"));
+  window->Choose(Button::VolumeDown, Offered("Space"));
+  EXPECT_EQ(window->Save(false), SaveResult::Saved);
+  const std::string saved = window.Bytes();
   EXPECT_EQ(saved,
             "; my own comment\r\n[Default]\r\nVolumeUp = {UP}\r\nfoo bar\r\n"
             "VolumeDown = {PGDN}\r\n[reader.exe]\r\nVolumeDown = {SPACE}\r\n");
-  const keymap::KeyMapReading reading = keymap::ReadKeyMap(saved, codePage);
+  const keymap::KeyMapReading reading = keymap::ReadKeyMap(saved, window.codePage);
   EXPECT_EQ(reading.table.Action(RemapMode::Default, Button::VolumeDown).keys,
             std::string("{PGDN}"));
   EXPECT_EQ(reading.table.Action(RemapMode::Default, Button::VolumeDown, 0).keys,
             std::string("{SPACE}"));
-  EXPECT_EQ(window.SectionCount(), 2u) << "the file read anew";
-  EXPECT_EQ(std::string(window.SectionLabel(window.Selected()).View()), "reader.exe")
+  EXPECT_EQ(window->SectionCount(), 2u) << "the file read anew";
+  EXPECT_EQ(std::string(window->SectionLabel(window->Selected()).View()), "reader.exe")
       << "the section saved stays selected";
-  window.Select(0);
+  window->Select(0);
 
   // Another program saves meanwhile: refused, the file as that program left it; the user's yes
   // puts the choice into that file.
-  window.Choose(Button::Mute, kChoiceNothing);
-  files.byPath[kUserKeyMap].bytes = saved + "; another's\r\n";
-  EXPECT_EQ(window.Save(false), SaveResult::ChangedSinceRead);
-  EXPECT_EQ(files.byPath[kUserKeyMap].bytes, saved + "; another's\r\n");
-  EXPECT_EQ(window.Save(true), SaveResult::Saved);
-  EXPECT_NE(files.byPath[kUserKeyMap].bytes.find("; another's"), std::string::npos);
-  EXPECT_NE(files.byPath[kUserKeyMap].bytes.find("Mute =\r\n"), std::string::npos);
+  window->Choose(Button::Mute, kChoiceNothing);
+  window.files.byPath[kUserKeyMap].bytes = saved + "; another's\r\n";
+  EXPECT_EQ(window->Save(false), SaveResult::ChangedSinceRead);
+  EXPECT_EQ(window.Bytes(), saved + "; another's\r\n");
+  EXPECT_EQ(window->Save(true), SaveResult::Saved);
+  EXPECT_NE(window.Bytes().find("; another's"), std::string::npos);
+  EXPECT_NE(window.Bytes().find("Mute =\r\n"), std::string::npos);
 }
 
 // A save that fails leaves the file as it was and tells why, in the user's language.
@@ -414,42 +425,26 @@ TEST(KeySettings, AFailedSaveTellsWhy) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    CallLog log;
-    FakeFiles files;
-    files.byPath[kUserKeyMap] = {c.status, c.file};
-    files.failingWrites[c.writeFails] = c.write;
-    keymap::FakeAnsiCodePage codePage;
-    FakeKeyboard keyboard{log};
-    FakeOpenPrograms programs;
-    FileKeyMapSave save(files, codePage);
-    KeySettings window({files, codePage, keyboard, programs, save}, TextsFor(c.language),
-                       RemapMode::Default);
-    if (c.program != nullptr) window.AddProgram(c.program);
-    window.Choose(Button::VolumeDown, kChoiceOwn);
-    window.SetOwnKeys(Button::VolumeDown, c.keys);
-    const SaveResult result = window.Save(false);
+    FileWindow window(c.file, c.status, c.language);
+    window.files.failingWrites[c.writeFails] = c.write;
+    if (c.program != nullptr) window->AddProgram(c.program);
+    window->Choose(Button::VolumeDown, kChoiceOwn);
+    window->SetOwnKeys(Button::VolumeDown, c.keys);
+    const SaveResult result = window->Save(false);
     EXPECT_EQ(std::string(SaveFailureMessage(result, TextsFor(c.language)).View()), c.message);
-    EXPECT_EQ(files.byPath[kUserKeyMap].bytes, c.file) << "the file as it was";
-    EXPECT_EQ(files.byPath.count(kUnsaved), 0u) << "no part of the new one left";
+    EXPECT_EQ(window.Bytes(), c.file) << "the file as it was";
+    EXPECT_EQ(window.files.byPath.count(kUnsaved), 0u) << "no part of the new one left";
   }
 
   // The window adds no program past the last one the file takes; another program's save may.
-  CallLog log;
-  FakeFiles files;
-  files.byPath[kUserKeyMap] = {FileStatus::Read, full};
-  keymap::FakeAnsiCodePage codePage;
-  FakeKeyboard keyboard{log};
-  FakeOpenPrograms programs;
-  FileKeyMapSave save(files, codePage);
-  KeySettings window({files, codePage, keyboard, programs, save}, TextsFor(Language::English),
-                     RemapMode::Default);
-  ASSERT_TRUE(window.AddProgram("mine.exe"));
-  files.byPath[kUserKeyMap].bytes += "[another.exe]\r\n";
-  EXPECT_EQ(window.Save(false), SaveResult::ChangedSinceRead);
-  EXPECT_EQ(std::string(SaveFailureMessage(window.Save(true), TextsFor(Language::English)).View()),
+  FileWindow window(full);
+  ASSERT_TRUE(window->AddProgram("mine.exe"));
+  window.files.byPath[kUserKeyMap].bytes += "[another.exe]\r\n";
+  EXPECT_EQ(window->Save(false), SaveResult::ChangedSinceRead);
+  EXPECT_EQ(std::string(SaveFailureMessage(window->Save(true), TextsFor(Language::English)).View()),
             "The key map file cannot be written. It stays as it was.\n\nIt can have sections for "
             "at most 32 programs.");
-  EXPECT_EQ(files.byPath[kUserKeyMap].bytes, full + "[another.exe]\r\n");
+  EXPECT_EQ(window.Bytes(), full + "[another.exe]\r\n");
 }
 
 }  // namespace
