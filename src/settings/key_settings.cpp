@@ -13,6 +13,10 @@
 namespace nubric::settings {
 namespace {
 
+static_assert(std::tuple_size_v<decltype(Texts::saveFailures)> ==
+              static_cast<std::size_t>(SaveResult::TooLarge) -
+                  static_cast<std::size_t>(SaveResult::NotRead) + 1);
+
 // Own keys of the longest the key map takes, each byte a character of three UTF-8 bytes at most.
 constexpr std::size_t kMaxOwnKeysCharacters = keymap::kMaxKeyStringBytes;
 
