@@ -106,6 +106,8 @@ def run_suite(args):
                 if running and scenario in scenarios.STARTS_PROGRAM:
                     ctx.stop_program()
                 ok, line = outcome(name, scenario, ctx)
+                if not ok:
+                    shoot_failure(ctx.lab, name)
             results.append(ok)
             say(line)
         if memory_thread:
@@ -122,6 +124,15 @@ def run_suite(args):
             if lab:
                 lab.close(remove_prefix=not args.keep)
     return summary(results, started)
+
+
+def shoot_failure(lab, name):
+    """The screen as the scenario left it, beside the lab's logs."""
+    slug = "".join(c if c.isalnum() else "-" for c in name)
+    try:
+        lab.display.screenshot(os.path.join(lab.log_dir, "failed-%s.png" % slug))
+    except Exception as error:  # the failure's line matters more than its picture
+        say("no picture of the failure: %s" % error)
 
 
 def lab_failed():

@@ -20,6 +20,8 @@
 //                          window's taskbar entry does
 //   click X Y [right]      moves the pointer to X,Y on the screen and clicks there, with the
 //                          left button or the right one
+//   items HWND             a combo box's items, a line each, then "selected I dropped D"
+//   focus HWND             the window with the keyboard focus in that window's thread
 //   list                   every top-level window, one a line
 //   state SELECTOR         the matching windows and their child windows
 //   count SELECTOR         how many top-level windows match
@@ -121,13 +123,17 @@ struct Selector {
   }
 };
 
+HWND ParseHandle(const std::string& handle) {
+  return reinterpret_cast<HWND>(static_cast<INT_PTR>(std::strtoull(handle.c_str(), nullptr, 16)));
+}
+
 Selector ParseSelector(const std::string& text) {
   Selector selector;
   if (text.rfind("title=", 0) == 0) {
     selector.byTitle = true;
     selector.title = Wide(text.substr(6));
   } else if (text.rfind("hwnd=", 0) == 0) {
-    selector.handle = reinterpret_cast<HWND>(std::strtoull(text.c_str() + 5, nullptr, 16));
+    selector.handle = ParseHandle(text.substr(5));
   } else {
     selector.className = Wide(text.rfind("class=", 0) == 0 ? text.substr(6) : text);
   }
@@ -214,10 +220,9 @@ bool Type(const std::string& utf8) {
 }
 
 // The items of a combo box, by its handle as Describe prints it, a line each, then the index of
-// the one selected (-1: none).
+// the one selected (-1: none) and whether its list is open (1) or not (0).
 bool Items(const std::string& handle) {
-  const HWND box =
-      reinterpret_cast<HWND>(static_cast<INT_PTR>(std::strtoull(handle.c_str(), nullptr, 16)));
+  const HWND box = ParseHandle(handle);
   const LRESULT count = SendMessageW(box, CB_GETCOUNT, 0, 0);
   if (count == CB_ERR) return false;
   for (LRESULT i = 0; i < count; ++i) {
@@ -226,7 +231,18 @@ bool Items(const std::string& handle) {
       SendMessageW(box, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item));
     Print(Utf8(item));
   }
-  Print("selected " + std::to_string(SendMessageW(box, CB_GETCURSEL, 0, 0)));
+  Print("selected " + std::to_string(SendMessageW(box, CB_GETCURSEL, 0, 0)) + " dropped " +
+        std::to_string(SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0)));
+  return true;
+}
+
+// The window that has the keyboard focus in the thread of the window given by its handle.
+bool Focus(const std::string& handle) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof(info);
+  const DWORD thread = GetWindowThreadProcessId(ParseHandle(handle), nullptr);
+  if (thread == 0 || !GetGUIThreadInfo(thread, &info)) return false;
+  Print(info.hwndFocus != nullptr ? Describe(info.hwndFocus) : std::string("no window"));
   return true;
 }
 
@@ -344,6 +360,7 @@ bool Run(const std::vector<std::string>& args) {
   if (command == "stamp" && n == 2) return Stamp(args[1]);
   if (command == "type" && n == 2) return Type(args[1]);
   if (command == "items" && n == 2) return Items(args[1]);
+  if (command == "focus" && n == 2) return Focus(args[1]);
   if (command == "clock" && n == 1) return Clock();
   if (command == "click" && (n == 3 || (n == 4 && args[3] == "right"))) {
     return Click(args[1], args[2], n == 4);
@@ -374,9 +391,8 @@ bool Run(const std::vector<std::string>& args) {
                       command == "foreground");
   }
   Print(
-      "usage: key | type | stamp | clock | close | restore | list | state | count | wait | "
-      "foreground | "
-      "activate | serve | launch");
+      "usage: key | type | stamp | clock | items | focus | click | close | restore | list | "
+      "state | count | wait | foreground | activate | serve | launch");
   return false;
 }
 

@@ -1518,6 +1518,7 @@ class Settings:
     def __init__(self, ctx, language="English"):
         self.ctx = ctx
         self.selector = "title=" + SETTINGS_TITLES[language]
+        self.taps_again = 0
 
     def open(self):
         icon = tray.wait_icon(self.ctx.injector, True)
@@ -1553,39 +1554,90 @@ class Settings:
         self.ctx.injector.call("click", x, (top + bottom) // 2)
         time.sleep(0.3)
 
+    def tap_until(self, ident, done, what, arrow=False):
+        """Taps the control until done() holds, as a user taps again when a tap was not taken:
+        Wine 10's desktop now and then drops a tap that comes soon after a window or a list
+        closed."""
+        for attempt in range(3):
+            self.taps_again += attempt > 0
+            self.tap(ident, arrow)
+            deadline = time.monotonic() + 3
+            while time.monotonic() < deadline:
+                if done():
+                    return
+                time.sleep(0.2)
+        raise Fail(what)
+
+    def press(self, ident, done, what):
+        """Taps a button once a user sees it usable, until done() holds."""
+        deadline = time.monotonic() + 5
+        while self.control(ident).style & WS_DISABLED and time.monotonic() < deadline:
+            time.sleep(0.2)
+        expect(not self.control(ident).style & WS_DISABLED, "%s: the button is disabled" % what)
+        self.tap_until(ident, done, what)
+
+    def open_list(self, ident, arrow=False):
+        """Opens the list with a tap."""
+        self.tap_until(ident, lambda: self.items(ident)[2], "the list %d did not open" % ident,
+                       arrow)
+
     def choose(self, ident, index):
         """Opens the list with a tap and picks its item at index."""
-        self.tap(ident)
+        self.open_list(ident)
         self.ctx.injector.keys(VK_HOME, *([tray.VK_DOWN] * index), tray.VK_RETURN)
+        self.wait_chosen(ident, index)
+
+    def wait_chosen(self, ident, index):
+        """The list closed on its item at index."""
+        deadline = time.monotonic() + 5
+        while self.items(ident)[1:] != (index, False) and time.monotonic() < deadline:
+            time.sleep(0.2)
+        _, chosen, dropped = self.items(ident)
+        expect((chosen, dropped) == (index, False),
+               "the list %d: item %d chosen, open %s, not item %d" % (ident, chosen, dropped, index))
         time.sleep(0.3)
 
     def items(self, ident):
-        """The list's items and the index of the one selected."""
+        """The list's items, the index of the one selected and whether the list is open."""
         lines = self.ctx.injector.call("items", self.control(ident).hwnd).lines
-        return lines[:-1], int(lines[-1].split()[1])
+        parts = lines[-1].split()
+        return lines[:-1], int(parts[1]), parts[3] == "1"
 
     def selected(self, ident):
-        items, index = self.items(ident)
+        items, index, _ = self.items(ident)
         return items[index] if 0 <= index < len(items) else None
+
+    def focused(self):
+        """The identifier of the control with the keyboard focus, None when it is not one of the
+        window's."""
+        line = self.ctx.injector.call("focus", self.window().hwnd).lines[0]
+        return next((c.id for c in self.window().children if line.startswith("hwnd=" + c.hwnd)),
+                    None)
 
     def shown(self, row):
         return self.control(SETTINGS_SHOWN + row).title
 
     def save(self, key_map, before):
-        """Taps Save; the file's bytes once they differ from before."""
-        self.tap(SETTINGS_SAVE)
-        return self.save_seen(key_map, before)
+        """Taps Save; the file's bytes once they differ from before. A Save that finds nothing
+        to change writes nothing, so a second tap is harmless."""
+        self.press(SETTINGS_SAVE, lambda: _bytes_of(key_map) != before,
+                   "Save did not change %s from %r" % (key_map, before))
+        return _bytes_of(key_map)
 
     def save_seen(self, key_map, before):
         """The file's bytes once they differ from before."""
         deadline = time.monotonic() + 10
         while time.monotonic() < deadline:
-            with open(key_map, "rb") as f:
-                data = f.read()
+            data = _bytes_of(key_map)
             if data != before:
                 return data
             time.sleep(0.2)
         raise Fail("Save did not change %s from %r" % (key_map, before))
+
+
+def _bytes_of(path):
+    with open(path, "rb") as f:
+        return f.read()
 
 
 def _dump_map(ctx, key_map):
@@ -1639,14 +1691,13 @@ def key_settings_window(ctx):
         ctx.expect_keys([VK_VOLUME_UP], UP, "volume up, as the file has it")
 
         settings.wait_in_front()
-        settings.tap(SETTINGS_PROGRAM, arrow=True)
-        items, _ = settings.items(SETTINGS_PROGRAM)
+        settings.open_list(SETTINGS_PROGRAM, arrow=True)
+        items, _, _ = settings.items(SETTINGS_PROGRAM)
         expect("reader.exe" in items, "the open programs offered: %s" % items)
         ctx.injector.keys(*([tray.VK_DOWN] * (items.index("reader.exe") + 1)), tray.VK_RETURN)
-        time.sleep(0.3)
-        settings.tap(SETTINGS_ADD)
-        section = settings.selected(SETTINGS_SECTION)
-        expect(section == "reader.exe", "the section shown after the add: %r" % section)
+        settings.wait_chosen(SETTINGS_PROGRAM, items.index("reader.exe"))
+        settings.press(SETTINGS_ADD, lambda: settings.selected(SETTINGS_SECTION) == "reader.exe",
+                       "Add did not show the reader's section")
         settings.choose(SETTINGS_KEYS, CHOICE_SPACE)
         expect(settings.shown(0) == "A press sends Space.",
                "the reader's volume down says %r" % settings.shown(0))
@@ -1671,8 +1722,8 @@ def key_settings_window(ctx):
         ctx.close_program()
     finally:
         _stop_reader(ctx, reader)
-    return "window %r; Page Down saved and sent; reader.exe added with Space; file %r" % (
-        dialog, data)
+    return ("window %r; Page Down saved and sent; reader.exe added with Space; file %r; "
+            "taps not taken: %d" % (dialog, data, settings.taps_again))
 
 
 def key_settings_own_keys_refused(ctx):
@@ -1682,7 +1733,8 @@ def key_settings_own_keys_refused(ctx):
     ctx.start()
     settings = Settings(ctx)
     settings.open()
-    settings.tap(SETTINGS_OWN + 3)
+    settings.tap_until(SETTINGS_OWN + 3, lambda: settings.focused() == SETTINGS_OWN + 3,
+                       "the own keys' field did not take the focus")
     ctx.injector.call("type", "\u00e9")
     time.sleep(0.5)
     reason = settings.shown(3)
@@ -1718,15 +1770,15 @@ def key_settings_overwrite_and_remove(ctx):
     with open(key_map, "wb") as f:
         f.write(another)
     time.sleep(APPLY_S)
-    settings.tap(SETTINGS_SAVE)
     question = "Another program changed the key map file since this window read it."
-    box = None
-    deadline = time.monotonic() + 15
-    while box is None and time.monotonic() < deadline:
-        box = next((w for w in ctx.injector.windows(settings.selector)
-                    if any(question in c.title for c in w.children)), None)
-        time.sleep(0.3)
-    expect(box is not None, "no question before the save over another program's")
+
+    def question_box():
+        return next((w for w in ctx.injector.windows(settings.selector)
+                     if any(question in c.title for c in w.children)), None)
+
+    settings.press(SETTINGS_SAVE, lambda: question_box() is not None,
+                   "no question before the save over another program's")
+    box = question_box()
     with open(key_map, "rb") as f:
         expect(f.read() == another, "written before the user said yes")
     expect(ctx.injector.foreground("hwnd=" + box.hwnd, 10), "the question is not in front")
@@ -1743,16 +1795,18 @@ def key_settings_overwrite_and_remove(ctx):
     settings.choose(SETTINGS_SECTION, 1)
     section = settings.selected(SETTINGS_SECTION)
     expect(section == "reader.exe", "the section chosen: %r" % section)
-    settings.tap(SETTINGS_REMOVE)
+    settings.press(SETTINGS_REMOVE,
+                   lambda: settings.items(SETTINGS_SECTION)[0] == ["Default mode"],
+                   "Remove left the reader's section in the list")
     removed = settings.save(key_map, data)
     expect(removed == HAND_WRITTEN.replace(b"   \r\n", b"   \r\nVolumeDown = {PGDN}\r\nMute = {DOWN 5}\r\n", 1) +
            b"; the reader's keys\r\n; saved by another program\r\n",
            "the reader's section removed: %r" % removed)
-    items, _ = settings.items(SETTINGS_SECTION)
-    expect(items == ["Default mode"], "the sections after the removal: %s" % items)
+    items, _, _ = settings.items(SETTINGS_SECTION)
+    expect(items == ["Default mode"], "the sections after the save: %s" % items)
     ctx.close_program()
-    return "own keys {DOWN 5}; asked, then saved over another's; reader.exe removed: %r" % (
-        removed)
+    return ("own keys {DOWN 5}; asked, then saved over another's; reader.exe removed: %r; "
+            "taps not taken: %d" % (removed, settings.taps_again))
 
 
 def key_settings_pictures(ctx):
