@@ -1518,7 +1518,7 @@ class Settings:
     def __init__(self, ctx, language="English"):
         self.ctx = ctx
         self.selector = "title=" + SETTINGS_TITLES[language]
-        self.taps_again = 0
+        self.taps_again = []  # the controls a tap was not taken on, in order
 
     def open(self):
         icon = tray.wait_icon(self.ctx.injector, True)
@@ -1559,7 +1559,8 @@ class Settings:
         Wine 10's desktop now and then drops a tap that comes soon after a window or a list
         closed."""
         for attempt in range(3):
-            self.taps_again += attempt > 0
+            if attempt > 0:
+                self.taps_again.append(ident)
             self.tap(ident, arrow)
             deadline = time.monotonic() + 3
             while time.monotonic() < deadline:
@@ -1723,7 +1724,7 @@ def key_settings_window(ctx):
     finally:
         _stop_reader(ctx, reader)
     return ("window %r; Page Down saved and sent; reader.exe added with Space; file %r; "
-            "taps not taken: %d" % (dialog, data, settings.taps_again))
+            "taps not taken: %s" % (dialog, data, settings.taps_again))
 
 
 def key_settings_own_keys_refused(ctx):
@@ -1806,7 +1807,7 @@ def key_settings_overwrite_and_remove(ctx):
     expect(items == ["Default mode"], "the sections after the save: %s" % items)
     ctx.close_program()
     return ("own keys {DOWN 5}; asked, then saved over another's; reader.exe removed: %r; "
-            "taps not taken: %d" % (removed, settings.taps_again))
+            "taps not taken: %s" % (removed, settings.taps_again))
 
 
 def key_settings_pictures(ctx):
