@@ -6,7 +6,6 @@
 #include "keymap/key_map_parser.h"
 #include "keymap/key_map_start_check.h"
 #include "keymap/shown_text.h"
-#include "text/append_number.h"
 #include "text/ascii_case.h"
 #include "text/text_slice.h"
 
@@ -159,24 +158,14 @@ std::size_t KeySettings::Choice(Button button) const {
   return SelectedSection().picks[IndexOf(button)].choice;
 }
 
-// Own keys start from what the button sends at that moment, to be changed rather than typed anew:
-// a key sent more than once as its repeat count ("{DOWN 5}"), other keys over again.
+// Own keys start from what the button sends at that moment, to be changed rather than typed anew.
 void KeySettings::Choose(Button button, std::size_t choice) {
   if (choice >= kChoiceCount) return;
   Pick& pick = SelectedSection().picks[IndexOf(button)];
   if (choice == kChoiceOwn && pick.choice != kChoiceOwn && pick.own.Empty()) {
     std::int32_t sends = 1;
     const std::string_view keys = Sent(button, sends);
-    const bool oneKey = keys.size() > 2 && keys.front() == '{' && keys.back() == '}' &&
-                        keys.find_first_of("{ ", 1) == std::string_view::npos;
-    if (oneKey && sends > 1) {
-      pick.own.Append(Slice(keys, 0, keys.size() - 1));
-      pick.own.Append(' ');
-      AppendNumber(pick.own, static_cast<std::uint32_t>(sends));
-      pick.own.Append('}');
-    } else {
-      for (std::int32_t i = 0; i < sends; ++i) pick.own.Append(keys);
-    }
+    AppendRepeatedKeys(pick.own, keys, sends);
   }
   pick.choice = choice;
 }

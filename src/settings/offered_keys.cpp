@@ -50,6 +50,19 @@ void AppendCount(Text& out, std::uint32_t count) {
 
 }  // namespace
 
+void AppendRepeatedKeys(Text& repeated, std::string_view keys, std::int32_t sends) {
+  const bool oneKey = keys.size() > 2 && keys.front() == '{' && keys.back() == '}' &&
+                      keys.find_first_of("{ ", 1) == std::string_view::npos;
+  if (oneKey && sends > 1) {
+    repeated.Append(Slice(keys, 0, keys.size() - 1));
+    repeated.Append(' ');
+    AppendNumber(repeated, static_cast<std::uint32_t>(sends));
+    repeated.Append('}');
+  } else {
+    for (std::int32_t i = 0; i < sends; ++i) repeated.Append(keys);
+  }
+}
+
 std::size_t FindOfferedKeys(std::string_view keys) {
   const std::size_t found = FindNamedKeys(keys);
   return found < kOfferedKeyCount ? found : kOfferedKeyCount;

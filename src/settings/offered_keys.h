@@ -27,6 +27,10 @@ inline constexpr std::size_t kOfferedKeyCount = 18;
 // The offered key of this key string (key names in braces in any case); kOfferedKeyCount for none.
 std::size_t FindOfferedKeys(std::string_view keys);
 
+// Keys sent `sends` times as one key string at the end of repeated: a braced key with its repeat
+// count ("{DOWN}" five times as "{DOWN 5}"), other keys over again.
+void AppendRepeatedKeys(Text& repeated, std::string_view keys, std::int32_t sends);
+
 // What a press sends in words: the language's name of the key string ("{DOWN 5}" as "Down ×5")
 // and of a key string sent more than once (sends), or the key string itself when the table has
 // no name for it.

@@ -181,6 +181,28 @@ TEST(KeySettings, TheNamesOfWhatAPressSends) {
   EXPECT_EQ(FindOfferedKeys("{CTRL}"), kOfferedKeyCount) << "a mode's key, not offered";
 }
 
+// Keys sent several times, written as one key string that sends the same.
+TEST(KeySettings, KeysSentSeveralTimesAsOneKeyString) {
+  const struct {
+    const char* keys;
+    std::int32_t sends;
+    const char* written;
+  } cases[] = {
+      {"{DOWN}", 5, "{DOWN 5}"},
+      {"{DOWN}", 1, "{DOWN}"},
+      {"^c", 2, "^c^c"},
+      {"{{}", 2, "{{}{{}"},
+      {"+{SPACE}", 2, "+{SPACE}+{SPACE}"},
+      {"", 3, ""},
+      {"{PGDN}{UP}", 2, "{PGDN}{UP}{PGDN}{UP}"},
+  };
+  for (const auto& c : cases) {
+    Text written;
+    AppendRepeatedKeys(written, c.keys, c.sends);
+    EXPECT_EQ(std::string(written.View()), c.written) << c.keys;
+  }
+}
+
 TEST(KeySettings, EachChoiceGivesTheEntryToSaveAndNothingElse) {
   Window window(kFile);
   EXPECT_EQ(window.Saved(), "") << "nothing changed, nothing saved";
@@ -394,31 +416,30 @@ TEST(KeySettings, AFailedSaveTellsWhy) {
     const char* writeFails;  // the path whose write fails
     WriteStatus write;
     const char* program;  // added
-    const char* keys;     // own keys of volume down
     Language language;
     const char* message;
   } cases[] = {
       {"the disk full", "", FileStatus::Read, kUnsaved.c_str(), WriteStatus::DiskFull, nullptr,
-       "{END}", Language::English,
+       Language::English,
        "The key map file cannot be written. It stays as it was.\n\nThe disk is full."},
       {"held by another program", "", FileStatus::Read, kUnsaved.c_str(), WriteStatus::InUse,
-       nullptr, "{END}", Language::Japanese,
+       nullptr, Language::Japanese,
        "キー割り当てファイルに書き込めません。ファイルは元のままです。\n\nほかのプログラムが使用中"
        "です。少し待ってからもう一度保存してください。"},
       {"read-only", "", FileStatus::Read, kUnsaved.c_str(), WriteStatus::AccessDenied, nullptr,
-       "{END}", Language::English,
+       Language::English,
        "The key map file cannot be written. It stays as it was.\n\nThis user may not change it "
        "or its folder, or it is read-only."},
       {"a failure of no reason worth telling", "", FileStatus::Read, kUnsaved.c_str(),
-       WriteStatus::Failed, nullptr, "{END}", Language::English,
+       WriteStatus::Failed, nullptr, Language::English,
        "The key map file cannot be written. It stays as it was."},
       {"a program's name an ANSI file cannot hold", ansi, FileStatus::Read, "", WriteStatus::Done,
-       "\xC3\xA9.exe", "{END}", Language::English,
+       "\xC3\xA9.exe", Language::English,
        "The key map file cannot be written. It stays as it was.\n\nA key or a program's name has "
        "a character that the file's encoding (this Windows' ANSI code page) cannot hold. Save "
        "the file as UTF-8 in an editor first."},
       {"a file that could not be read", "x", FileStatus::AccessDenied, "", WriteStatus::Done,
-       nullptr, "{END}", Language::English,
+       nullptr, Language::English,
        "The key map file cannot be written. It stays as it was.\n\nIt could not be read when "
        "this window opened: saving would lose its entries. Close this window and open it "
        "again."},
@@ -429,7 +450,7 @@ TEST(KeySettings, AFailedSaveTellsWhy) {
     window.files.failingWrites[c.writeFails] = c.write;
     if (c.program != nullptr) window->AddProgram(c.program);
     window->Choose(Button::VolumeDown, kChoiceOwn);
-    window->SetOwnKeys(Button::VolumeDown, c.keys);
+    window->SetOwnKeys(Button::VolumeDown, "{END}");
     const SaveResult result = window->Save(false);
     EXPECT_EQ(std::string(SaveFailureMessage(result, TextsFor(c.language)).View()), c.message);
     EXPECT_EQ(window.Bytes(), c.file) << "the file as it was";
