@@ -566,13 +566,17 @@ def box_hide_s(ctx):
 def _box_gone(ctx, hwnd, seconds):
     """Whether our message box `hwnd` went within `seconds`. The box is told by its handle: the
     box of a later notice may come up the moment this one goes, under the same class."""
+    return _within(seconds, lambda: all(box.hwnd != hwnd for box in _our_boxes(ctx)), 0.1)
+
+
+def _within(seconds, done, step=0.2):
+    """Whether done() holds within `seconds`, asked every `step` seconds."""
     deadline = time.monotonic() + seconds
-    while True:
-        if all(box.hwnd != hwnd for box in _our_boxes(ctx)):
-            return True
+    while not done():
         if time.monotonic() >= deadline:
             return False
-        time.sleep(0.1)
+        time.sleep(step)
+    return True
 
 
 def _dismiss_box(ctx, move_to_sink):
@@ -1562,19 +1566,14 @@ class Settings:
             if attempt > 0:
                 self.taps_again.append(ident)
             self.tap(ident, arrow)
-            deadline = time.monotonic() + 3
-            while time.monotonic() < deadline:
-                if done():
-                    return
-                time.sleep(0.2)
+            if _within(3, done):
+                return
         raise Fail(what)
 
     def press(self, ident, done, what):
         """Taps a button once a user sees it usable, until done() holds."""
-        deadline = time.monotonic() + 5
-        while self.control(ident).style & WS_DISABLED and time.monotonic() < deadline:
-            time.sleep(0.2)
-        expect(not self.control(ident).style & WS_DISABLED, "%s: the button is disabled" % what)
+        expect(_within(5, lambda: not self.control(ident).style & WS_DISABLED),
+               "%s: the button is disabled" % what)
         self.tap_until(ident, done, what)
 
     def open_list(self, ident, arrow=False):
@@ -1590,9 +1589,7 @@ class Settings:
 
     def wait_chosen(self, ident, index):
         """The list closed on its item at index."""
-        deadline = time.monotonic() + 5
-        while self.items(ident)[1:] != (index, False) and time.monotonic() < deadline:
-            time.sleep(0.2)
+        _within(5, lambda: self.items(ident)[1:] == (index, False))
         _, chosen, dropped = self.items(ident)
         expect((chosen, dropped) == (index, False),
                "the list %d: item %d chosen, open %s, not item %d" % (ident, chosen, dropped, index))
@@ -1627,13 +1624,9 @@ class Settings:
 
     def save_seen(self, key_map, before):
         """The file's bytes once they differ from before."""
-        deadline = time.monotonic() + 10
-        while time.monotonic() < deadline:
-            data = _bytes_of(key_map)
-            if data != before:
-                return data
-            time.sleep(0.2)
-        raise Fail("Save did not change %s from %r" % (key_map, before))
+        expect(_within(10, lambda: _bytes_of(key_map) != before),
+               "Save did not change %s from %r" % (key_map, before))
+        return _bytes_of(key_map)
 
 
 def _bytes_of(path):
